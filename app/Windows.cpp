@@ -1,0 +1,25 @@
+#include "Windows.h"
+
+#include "Grafika/Grafika.h"
+#include "Main/Main.h"
+#include "Result/Result.h"
+
+TForm1* Form1 = nullptr;
+TForm2* Form2 = nullptr;
+TForm3* Form3 = nullptr;
+
+void CreateWindows() {
+    Form1 = new TForm1;
+    Form2 = new TForm2;
+    Form3 = new TForm3;
+    Form1->show();
+}
+
+void DestroyWindows() {
+    delete Form3;
+    Form3 = nullptr;
+    delete Form2;
+    Form2 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+}

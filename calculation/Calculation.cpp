@@ -1,0 +1,1 @@
+#include "Calculation.h"

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "SetupData.h"
+
+#include <array>
+#include <string>
+
+// A snapshot of the main window's inputs at the moment "Розрахувати" is pressed. Texts are UTF-8.
+struct EditInput {
+    std::string text;
+    bool enabled = true;
+};
+
+struct ComboInput {
+    int index = -1;       // selected index, -1 for none
+    std::string itemText; // text of the selected item
+    bool visible = true;
+};
+
+struct CalculationInput {
+    std::string user;            // Edit6
+    ComboInput surface;          // ComboBox4
+    EditInput dNm;               // Edit17
+    EditInput dNb;               // Edit18
+    std::array<EditInput, 10> d; // Edit1..Edit5, Edit10, Edit13..Edit16 (D1..D10)
+    ComboInput method;           // ComboBox2
+    ComboInput division;         // ComboBox3
+    EditInput c;                 // Edit12
+};
+
+// Error marks of one run: a number field's mark is its error position, a list's mark is 1 when
+// nothing is selected; 0 means accepted. A mark of a control that was not examined (a disabled
+// optional field, a hidden division list) is 0 and its `examined` flag is false.
+struct InputMarks {
+    int user = 0;
+    int surface = 0;
+    int dNm = 0;
+    int dNb = 0;
+    std::array<int, 10> d{};
+    std::array<bool, 10> dExamined{};
+    int method = 0;
+    int division = 0;
+    bool divisionExamined = false;
+    int c = 0;
+
+    bool anyError() const;
+};
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+inline constexpr Rgb clGreen{0, 128, 0};
+inline constexpr Rgb clRed{255, 0, 0};
+inline constexpr Rgb clInputError{205, 92, 92};
+
+struct Verdict {
+    bool pass = false;
+    std::string text;
+    Rgb colour;
+};
+
+// What the window side needs after a run.
+struct CalculationOutcome {
+    InputMarks marks;
+    bool go = false;
+    // The record after the run: on stop it holds the readings of this run and the previous
+    // results; on go, everything.
+    TSetupData record;
+
+    // Only on go:
+    std::string resultT;       // Lbl_result_T
+    std::string resultS;       // Lbl_result_S
+    std::string resultTcina;   // Lbl_result_tcina
+    std::string resultE_rozr;  // Lbl_result_E_rozr
+    std::string resultT_nalag; // Lbl_result_T_nalag
+    std::string resultD_nalag; // Lbl_result_D_nalag
+    std::string resultD_ser;   // Lbl_result_D_ser
+    std::string qualityLine;   // Label107 of the results window
+    std::string accuracyLine;  // Label108 of the results window
+    Verdict quality;           // Label16
+    Verdict accuracy;          // Label106
+};
+
+// Reads and validates the inputs, and on go computes the set-up. `previous` is the record before
+// the run. Throws FloatingPointError when the arithmetic would divide by zero, take 0/0 or
+// overflow; the run then has no effect at all.
+CalculationOutcome RunCalculation(const TSetupData& previous, const CalculationInput& input,
+                                  std::string_view decimalSeparator);
+
+// The verdict texts.
+inline constexpr std::string_view kQualityPass = "Унова виконується, отже налагоджування якісне!";
+inline constexpr std::string_view kQualityFail =
+    "Унова не виконується, тому треба виконати підналагоджування!";
+inline constexpr std::string_view kAccuracyPass =
+    "Умова виконується, отже точність налагоджування достатня!";
+inline constexpr std::string_view kAccuracyFail =
+    "Умова не виконується, тому точність налагоджування не достатня!";

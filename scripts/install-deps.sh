@@ -1,0 +1,23 @@
+#!/bin/bash
+# Installs the Debian packages the program and its tests need, only those that are missing.
+set -euo pipefail
+
+packages=(build-essential cmake qt6-base-dev fonts-liberation)
+# The sanitizer build and the fuzz targets use clang with its run-time libraries.
+if [ "${KELVORN_WITH_CHECKS:-0}" = 1 ]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,6 @@
+#!/bin/bash
+# Installs what is missing, builds, and starts the program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh
+exec build/kelvorn
