@@ -4,3 +4,7 @@
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1) { ui->setupUi(this); }
 
 TForm1::~TForm1() { delete ui; }
+
+TSetupData SetupData;
+
+int SelectedSurfaceKind() { return -1; }

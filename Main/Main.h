@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SetupData.h"
+
 #include <QWidget>
 
 namespace Ui {
@@ -14,3 +16,9 @@ public:
 
     Ui::TForm1* ui;
 };
+
+// The record of the last calculation, owned by the main window's module for the whole run.
+extern TSetupData SetupData;
+
+// The surface list's selected index at this moment (SurfaceKind: 0 external, 1 internal, -1 none).
+int SelectedSurfaceKind();
