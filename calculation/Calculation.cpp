@@ -1,1 +1,185 @@
 #include "Calculation.h"
+
+#include "FloatingPointError.h"
+#include "Numbers.h"
+
+#include <cmath>
+#include <limits>
+
+// Every formula is evaluated in the x87 extended format and rounded to a double when stored.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the calculation needs long double with a 64-bit mantissa");
+
+namespace {
+
+using Extended = long double;
+
+// Rounds an extended result to the double it is stored as; a value a double cannot hold is an
+// overflow, never an infinity.
+double Store(Extended value) {
+    if (std::isnan(value))
+        throw FloatingPointError::invalidOperation();
+    const double stored = static_cast<double>(value);
+    if (!std::isfinite(stored))
+        throw FloatingPointError::overflow();
+    return stored;
+}
+
+Extended Divide(Extended numerator, Extended denominator) {
+    if (denominator == 0) {
+        if (numerator == 0)
+            throw FloatingPointError::invalidOperation();
+        throw FloatingPointError::divisionByZero();
+    }
+    const Extended quotient = numerator / denominator;
+    if (!std::isfinite(quotient))
+        throw FloatingPointError::overflow();
+    return quotient;
+}
+
+char Compare(Extended left, Extended right) {
+    if (left < right)
+        return '<';
+    if (left > right)
+        return '>';
+    return '=';
+}
+
+int ReadNumber(const EditInput& edit, double& target) {
+    const ParsedNumber parsed = ParseNumber(edit.text);
+    target = parsed.value;
+    return parsed.errorPosition;
+}
+
+int ReadSelection(const ComboInput& combo) {
+    return combo.index < 0 ? 1 : 0;
+}
+
+std::string ResultText(Extended value, int digits, std::string_view separator) {
+    return "= " + FormatFixed(value, digits, separator) + " мм";
+}
+
+// Validation: reads every input into the record and marks each bad one; all inputs are examined
+// even after a failure so that one press shows every bad input.
+void ReadInputs(const CalculationInput& input, TSetupData& record, InputMarks& marks) {
+    marks = InputMarks{};
+    marks.user = input.user.empty() ? 1 : 0;
+
+    record.N = kMinParts;
+    for (int i = kMinParts; i < kMaxParts; ++i) {
+        if (input.d[i].enabled)
+            record.N = i + 1;
+    }
+
+    marks.surface = ReadSelection(input.surface);
+    marks.dNm = ReadNumber(input.dNm, record.D_nm);
+    marks.dNb = ReadNumber(input.dNb, record.D_nb);
+    for (int i = 0; i < kMaxParts; ++i) {
+        const bool optional = i >= kMinParts;
+        if (optional && !input.d[i].enabled) {
+            record.D[i] = 0;
+            continue;
+        }
+        marks.dExamined[i] = true;
+        marks.d[i] = ReadNumber(input.d[i], record.D[i]);
+    }
+    marks.method = ReadSelection(input.method);
+    if (input.division.visible) {
+        marks.divisionExamined = true;
+        marks.division = ReadSelection(input.division);
+    }
+    marks.c = ReadNumber(input.c, record.C);
+
+    // Both limits read, but the largest is not above the smallest: the tolerance would be zero or
+    // negative and every result after it meaningless.
+    marks.limitsOutOfOrder = marks.dNm == 0 && marks.dNb == 0 && !(record.D_nb > record.D_nm);
+}
+
+void Compute(const CalculationInput& input, std::string_view separator, CalculationOutcome& out) {
+    TSetupData& r = out.record;
+    const Extended n = r.N;
+
+    r.T = Store(Extended(r.D_nb) - r.D_nm);
+    out.resultT = ResultText(r.T, 3, separator);
+
+    r.S = Store(kSigmaShare * r.T);
+    out.resultS = ResultText(r.S, 4, separator);
+
+    r.E_vym = r.C;
+    out.resultTcina = "= ± " + FormatFixed(r.C, 3, separator) + " мм";
+
+    ToolPositionErrorTable(input.method.itemText, input.division.index, r.E_reg);
+
+    r.E_rozr = Store(Divide(r.S, std::sqrt(n)));
+    out.resultE_rozr = ResultText(r.E_rozr, 4, separator);
+
+    r.T_nalag = Store(std::sqrt(Extended(r.E_vym) * r.E_vym + Extended(r.E_reg) * r.E_reg +
+                                Extended(r.E_rozr) * r.E_rozr) *
+                      kSetupFactor);
+    out.resultT_nalag = ResultText(r.T_nalag, 3, separator);
+
+    if (input.surface.index == SurfaceInternal)
+        r.D_nalag = Store(Extended(r.D_nb) - 3 * Extended(r.S) - 0.5L * r.T_nalag);
+    else
+        r.D_nalag = Store(3 * Extended(r.S) + r.D_nm + 0.5L * r.T_nalag);
+    out.resultD_nalag = ResultText(r.D_nalag, 3, separator);
+
+    Extended sum = 0;
+    for (double d : r.D)
+        sum += d;
+    r.D_ser = Store(Divide(sum, n));
+    out.resultD_ser = ResultText(r.D_ser, 3, separator);
+
+    // Quality: the mean within the set-up tolerance on either side of the set-up size.
+    const Extended low = Extended(r.D_nalag) - r.T_nalag;
+    const Extended high = Extended(r.D_nalag) + r.T_nalag;
+    r.Sign1 = Compare(low, r.D_ser);
+    r.Sign2 = Compare(r.D_ser, high);
+    out.qualityLine = FormatFixed(low, 3, separator) + " " + r.Sign1 + " " +
+                      FormatFixed(r.D_ser, 3, separator) + " " + r.Sign2 + " " +
+                      FormatFixed(high, 3, separator);
+    const bool qualityPass = low <= r.D_ser && r.D_ser <= high;
+    out.quality = {qualityPass, std::string(qualityPass ? kQualityPass : kQualityFail),
+                   qualityPass ? clGreen : clRed};
+
+    StudentTable(r.N, r.t_teor);
+
+    // Student's test. The sum of squares is kept as a double after every addition.
+    double squares = 0;
+    for (int i = 0; i < r.N; ++i) {
+        const Extended deviation = Extended(r.D[i]) - r.D_ser;
+        squares = Store(squares + deviation * deviation);
+    }
+    r.S_fakt = Store(std::sqrt(Divide(squares, n - 1)));
+    r.t_rozr = Store(Divide(std::fabs(Extended(r.D_nalag) - r.D_ser) * std::sqrt(n), r.S_fakt));
+
+    r.Sign3 = Compare(r.t_rozr, r.t_teor);
+    out.accuracyLine = FormatFixed(r.t_rozr, 3, separator) + " " + r.Sign3 + " " +
+                       FormatFixed(r.t_teor, 3, separator);
+    const bool accuracyPass = r.t_rozr < r.t_teor;
+    out.accuracy = {accuracyPass, std::string(accuracyPass ? kAccuracyPass : kAccuracyFail),
+                    accuracyPass ? clGreen : clRed};
+}
+
+} // namespace
+
+bool InputMarks::anyError() const {
+    if (user || surface || dNm || dNb || method || division || c || limitsOutOfOrder)
+        return true;
+    for (int mark : d) {
+        if (mark)
+            return true;
+    }
+    return false;
+}
+
+CalculationOutcome RunCalculation(const TSetupData& previous, const CalculationInput& input,
+                                  std::string_view decimalSeparator) {
+    CalculationOutcome out;
+    out.record = previous;
+    ReadInputs(input, out.record, out.marks);
+    out.go = !out.marks.anyError();
+    if (out.go)
+        Compute(input, decimalSeparator, out);
+    return out;
+}

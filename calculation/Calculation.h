@@ -42,8 +42,12 @@ struct InputMarks {
     int division = 0;
     bool divisionExamined = false;
     int c = 0;
+    // Both limits are numbers but D нб is not above D нм: both fields are in error.
+    bool limitsOutOfOrder = false;
 
     bool anyError() const;
+    bool dNmError() const { return dNm != 0 || limitsOutOfOrder; }
+    bool dNbError() const { return dNb != 0 || limitsOutOfOrder; }
 };
 
 struct Rgb {

@@ -21,4 +21,4 @@ ParsedNumber ParseNumber(std::string_view text);
 // taken to 18 significant digits, then rounded half away from zero to at most 8 significant digits
 // and at most `digits` decimals. No minus on a result that rounds to zero. A value whose integer
 // part needs more than 8 digits is written in scientific notation.
-std::string FormatFixed(double value, int digits, std::string_view decimalSeparator);
+std::string FormatFixed(long double value, int digits, std::string_view decimalSeparator);

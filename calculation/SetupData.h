@@ -32,8 +32,8 @@ struct TSetupData {
 enum SurfaceKind : int { SurfaceNone = -1, SurfaceExternal = 0, SurfaceInternal = 1 };
 
 // The method's constants, held in extended precision.
-inline constexpr long double kSigmaShare = 0.1L;     // S = 0.1 T
-inline constexpr long double kSetupFactor = 1.1L;    // K of the set-up tolerance
+inline constexpr long double kSigmaShare = 0.1L;  // S = 0.1 T
+inline constexpr long double kSetupFactor = 1.1L; // K of the set-up tolerance
 inline constexpr int kMinParts = 5;
 inline constexpr int kMaxParts = 10;
 
