@@ -3,8 +3,8 @@
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev fonts-liberation)
-# The sanitizer build and the fuzz targets use clang with its run-time libraries.
-if [ "${KELVORN_WITH_CHECKS:-0}" = 1 ]; then
+# The checking build of the tests (sanitizers, fuzz targets) uses clang and its run-time libraries.
+if [ "${1:-}" = "--with-checks" ]; then
     packages+=(clang libclang-rt-14-dev)
 fi
 

@@ -1,7 +1,19 @@
 #!/bin/bash
-# Installs what is missing, builds, and runs every test headless.
+# Installs what is missing, builds, and runs every test headless: first the normal build, then a
+# checking build under AddressSanitizer and UndefinedBehaviorSanitizer with short fuzz runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh --with-checks
 scripts/build.sh
-cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+
+echo "== Tests =="
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+
+echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer, with fuzzing =="
+CXX=clang++ cmake -S . -B build-check -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKELVORN_SANITIZE=ON -DKELVORN_FUZZ=ON
+cmake --build build-check -j"$(nproc)"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+(cd build-check && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
