@@ -1,6 +1,83 @@
 #include "Grafika.h"
 #include "ui_Grafika.h"
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(new Ui::TForm2) { ui->setupUi(this); }
+#include "Chart.h"
+#include "Main/Main.h"
 
-TForm2::~TForm2() { delete ui; }
+#include <QHideEvent>
+#include <QShowEvent>
+#include <QWheelEvent>
+
+namespace {
+
+// The chart's working values and the clean background, kept from opening to closing.
+TChartValues ChartValues;
+QImage BackgroundCopy;
+bool HaveBackgroundCopy = false;
+
+} // namespace
+
+TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(new Ui::TForm2) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(1090, 652);
+    setSizeGripEnabled(false);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
+TForm2::~TForm2() {
+    delete ui;
+}
+
+void TForm2::FormActivate() {
+    BackgroundCopy = ui->Image1->Bitmap();
+    HaveBackgroundCopy = true;
+
+    ChartValues = ComputeChartValues(SetupData, SelectedSurfaceKind());
+    TCanvas canvas(ui->Image1->Bitmap());
+    const TChartPlacement place = DrawChart(canvas, ChartValues, SetupData, SelectedSurfaceKind());
+    ui->Image1->Changed();
+
+    ui->Img_T->move(place.Img_T);
+    ui->Img_T_nalag->move(place.Img_T_nalag);
+    ui->Img_D_nm->move(place.Img_D_nm);
+    ui->Img_D_nalag->move(place.Img_D_nalag);
+    ui->Img_D_nb->move(place.Img_D_nb);
+    ui->Img_riz_zovn->move(ui->Img_riz_zovn->x(), place.Img_riz_zovn_Top);
+    ui->Img_riz_vnutr->move(ui->Img_riz_vnutr->x(), place.Img_riz_vnutr_Top);
+    if (place.ExternalCutterVisible)
+        ui->Img_riz_zovn->show();
+    if (place.InternalCutterVisible)
+        ui->Img_riz_vnutr->show();
+}
+
+void TForm2::FormClose() {
+    ui->Img_riz_zovn->hide();
+    ui->Img_riz_vnutr->hide();
+    ChartValues = TChartValues();
+    if (HaveBackgroundCopy) {
+        ui->Image1->SetBitmap(BackgroundCopy);
+        BackgroundCopy = QImage();
+        HaveBackgroundCopy = false;
+    }
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Restoring a minimised window is not a new opening.
+    if (!event->spontaneous())
+        FormActivate();
+}
+
+void TForm2::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        FormClose();
+}
+
+void TForm2::wheelEvent(QWheelEvent* event) {
+    event->accept();
+}

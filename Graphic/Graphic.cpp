@@ -1,1 +1,272 @@
 #include "Graphic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Floor of a / b for b > 0.
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    std::int64_t q = a / b;
+    if ((a % b != 0) && (a < 0))
+        --q;
+    return q;
+}
+
+// The integer nearest to num / den (den > 0); an exact half goes to the smaller integer, which is
+// the upper pixel of a shallow line and the left pixel of a steep one.
+std::int64_t NearestHalfDown(std::int64_t num, std::int64_t den) {
+    // ceil((2 num - den) / (2 den))
+    return -FloorDiv(den - 2 * num, 2 * den);
+}
+
+// Round to the nearest integer, ties to the even one, kept well inside int.
+int RoundPixel(long double v) {
+    if (!(v > -1.0e6L))
+        return -1000000;
+    if (v > 1.0e6L)
+        return 1000000;
+    return static_cast<int>(std::nearbyintl(v));
+}
+
+} // namespace
+
+TCanvas::TCanvas(QImage& image) : image_(image) {
+    if (image_.format() != QImage::Format_RGB32)
+        image_ = image_.convertToFormat(QImage::Format_RGB32);
+    width_ = image_.width();
+    height_ = image_.height();
+}
+
+QRgb TCanvas::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return 0;
+    return reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] | 0xff000000u;
+}
+
+void TCanvas::PenDot(int x, int y) {
+    const int w = Pen.Width < 1 ? 1 : (Pen.Width > 64 ? 64 : Pen.Width);
+    if (w == 1) {
+        SetPixel(x, y, Pen.Color);
+        return;
+    }
+    // A wide pen paints a w x w square centred on the 1-pixel path.
+    const int from = -(w - 1) / 2;
+    for (int dy = from; dy < from + w; ++dy)
+        for (int dx = from; dx < from + w; ++dx)
+            SetPixel(x + dx, y + dy, Pen.Color);
+}
+
+void TCanvas::BrushPixel(int x, int y) {
+    switch (Brush.Style) {
+    case TBrushStyle::bsSolid:
+        SetPixel(x, y, Brush.Color);
+        break;
+    case TBrushStyle::bsFDiagonal:
+        // Lines running down to the right, every 8 pixels, counted from the bitmap's (0, 0).
+        if (((x - y) & 7) == 0)
+            SetPixel(x, y, Brush.Color);
+        break;
+    case TBrushStyle::bsClear:
+        break;
+    }
+}
+
+void TCanvas::LineTo(int x2, int y2) {
+    const int x1 = PenPos.x();
+    const int y1 = PenPos.y();
+    PenPos = QPoint(x2, y2);
+    if (Pen.Style == TPenStyle::psClear)
+        return;
+    const std::int64_t dx = std::int64_t(x2) - x1;
+    const std::int64_t dy = std::int64_t(y2) - y1;
+    const std::int64_t adx = std::llabs(dx);
+    const std::int64_t ady = std::llabs(dy);
+    // Steps far outside the image paint nothing; only the part that can be seen is walked.
+    auto visibleSteps = [](std::int64_t from, std::int64_t sign, std::int64_t count,
+                           std::int64_t size, std::int64_t& first, std::int64_t& last) {
+        const std::int64_t lo = -64;
+        const std::int64_t hi = size + 64;
+        if (sign > 0) {
+            first = std::max<std::int64_t>(0, lo - from);
+            last = std::min<std::int64_t>(count, hi - from);
+        } else {
+            first = std::max<std::int64_t>(0, from - hi + 1);
+            last = std::min<std::int64_t>(count, from - lo + 1);
+        }
+    };
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+    if (adx >= ady) {
+        const std::int64_t sx = dx > 0 ? 1 : -1;
+        visibleSteps(x1, sx, adx, width_, first, last);
+        for (std::int64_t i = first; i < last; ++i) {
+            const std::int64_t y = y1 + NearestHalfDown(dy * i, adx);
+            PenDot(static_cast<int>(x1 + sx * i),
+                   static_cast<int>(std::clamp<std::int64_t>(y, -1000000, 1000000)));
+        }
+    } else {
+        const std::int64_t sy = dy > 0 ? 1 : -1;
+        visibleSteps(y1, sy, ady, height_, first, last);
+        for (std::int64_t i = first; i < last; ++i) {
+            const std::int64_t x = x1 + NearestHalfDown(dx * i, ady);
+            PenDot(static_cast<int>(std::clamp<std::int64_t>(x, -1000000, 1000000)),
+                   static_cast<int>(y1 + sy * i));
+        }
+    }
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    const std::int64_t w = std::int64_t(x2) - x1;
+    const std::int64_t h = std::int64_t(y2) - y1;
+    if (w < 1 || h < 1)
+        return;
+    // Skip boxes that cannot touch the image.
+    if (x2 < -64 || y2 < -64 || x1 > width_ + 64 || y1 > height_ + 64)
+        return;
+    // Work in doubled coordinates: pixel (x, y) has its centre at 2x + 1 - (x1 + x2), which is
+    // an odd or even integer; the shape is the set of pixel centres inside the ellipse that
+    // touches the box's edges.
+    const double rx = double(w);
+    const double ry = double(h);
+    auto inside = [&](std::int64_t x, std::int64_t y) {
+        if (x < x1 || x >= x2 || y < y1 || y >= y2)
+            return false;
+        const double u = double(2 * x + 1 - std::int64_t(x1) - x2) / rx;
+        const double v = double(2 * y + 1 - std::int64_t(y1) - y2) / ry;
+        return u * u + v * v <= 1.0;
+    };
+    auto outline = [&](std::int64_t x, std::int64_t y) {
+        return inside(x, y) &&
+               (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1));
+    };
+    // Only the rows and columns that can reach the image are visited.
+    const std::int64_t fromX = std::max<std::int64_t>(x1, -64);
+    const std::int64_t toX = std::min<std::int64_t>(x2, width_ + 64);
+    const std::int64_t fromY = std::max<std::int64_t>(y1, -64);
+    const std::int64_t toY = std::min<std::int64_t>(y2, height_ + 64);
+    const bool pen = Pen.Style != TPenStyle::psClear;
+    for (std::int64_t y = fromY; y < toY; ++y)
+        for (std::int64_t x = fromX; x < toX; ++x)
+            if (inside(x, y) && !(pen && outline(x, y)))
+                BrushPixel(int(x), int(y));
+    if (!pen)
+        return;
+    for (std::int64_t y = fromY; y < toY; ++y)
+        for (std::int64_t x = fromX; x < toX; ++x)
+            if (outline(x, y))
+                PenDot(int(x), int(y));
+}
+
+void TCanvas::FloodFill(int x, int y, QRgb color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return;
+    color |= 0xff000000u;
+    if (Pixel(x, y) != color)
+        return;
+    const std::size_t size = std::size_t(width_) * std::size_t(height_);
+    if (filled_.size() != size)
+        filled_.assign(size, 0);
+    auto matches = [&](const QRgb* row, const std::uint8_t* marks, int cx) {
+        return (row[cx] | 0xff000000u) == color && marks[cx] == 0;
+    };
+
+    // First find the region, span by span, then paint it: a hatch brush leaves most pixels in the
+    // colour being filled, so the region cannot be told by the new colour.
+    spans_.clear();
+    seeds_.clear();
+    seeds_.push_back(QPoint(x, y));
+    while (!seeds_.empty()) {
+        const QPoint seed = seeds_.back();
+        seeds_.pop_back();
+        const int sy = seed.y();
+        const QRgb* row = reinterpret_cast<const QRgb*>(image_.constScanLine(sy));
+        std::uint8_t* marks = filled_.data() + std::size_t(sy) * width_;
+        if (!matches(row, marks, seed.x()))
+            continue;
+        int left = seed.x();
+        while (left > 0 && matches(row, marks, left - 1))
+            --left;
+        int right = seed.x();
+        while (right + 1 < width_ && matches(row, marks, right + 1))
+            ++right;
+        for (int cx = left; cx <= right; ++cx)
+            marks[cx] = 1;
+        spans_.push_back(Span{sy, left, right});
+        for (int ny : {sy - 1, sy + 1}) {
+            if (ny < 0 || ny >= height_)
+                continue;
+            const QRgb* nrow = reinterpret_cast<const QRgb*>(image_.constScanLine(ny));
+            const std::uint8_t* nmarks = filled_.data() + std::size_t(ny) * width_;
+            int cx = left;
+            while (cx <= right) {
+                if (matches(nrow, nmarks, cx)) {
+                    seeds_.push_back(QPoint(cx, ny));
+                    while (cx <= right && matches(nrow, nmarks, cx))
+                        ++cx;
+                } else {
+                    ++cx;
+                }
+            }
+        }
+    }
+    for (const Span& span : spans_) {
+        std::uint8_t* marks = filled_.data() + std::size_t(span.y) * width_;
+        for (int cx = span.left; cx <= span.right; ++cx) {
+            marks[cx] = 0;
+            BrushPixel(cx, span.y);
+        }
+    }
+}
+
+void DrawLine(TCanvas& canvas, int x1, int y1, int x2, int y2) {
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(x2, y2);
+}
+
+void DrawSolidLine(TCanvas& canvas, int x1, int y1, int x2, int y2) {
+    canvas.Pen.Style = TPenStyle::psSolid;
+    canvas.Pen.Width = 1;
+    DrawLine(canvas, x1, y1, x2, y2);
+}
+
+void DrawMarker(TCanvas& canvas, int x, int y) {
+    canvas.Pen.Style = TPenStyle::psSolid;
+    canvas.Pen.Width = 3;
+    canvas.Ellipse(x - 6, y - 6, x + 6, y + 6);
+    canvas.Brush.Style = TBrushStyle::bsSolid;
+}
+
+void DrawArrowHead(TCanvas& canvas, int x1, int y1, int x2, int y2) {
+    const std::int64_t dx = std::int64_t(x2) - x1;
+    const std::int64_t dy = std::int64_t(y2) - y1;
+    if (dx == 0 && dy == 0)
+        return; // a line of no length has no direction to point the barbs along
+    // Extended precision, as the rest of the program's arithmetic.
+    const long double length = std::sqrt(static_cast<long double>(dx * dx + dy * dy));
+    const long double ux = dx / length;
+    const long double uy = dy / length;
+    const long double bx = x1 + 10 * ux;
+    const long double by = y1 + 10 * uy;
+    const int px = RoundPixel(bx + 3 * uy);
+    const int py = RoundPixel(by - 3 * ux);
+    const int qx = RoundPixel(bx - 3 * uy);
+    const int qy = RoundPixel(by + 3 * ux);
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(px, py);
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(qx, qy);
+}
+
+void DrawDimensionLine(TCanvas& canvas, int x1, int y1, int x2, int y2, bool bothEnds) {
+    canvas.Pen.Width = 1;
+    DrawLine(canvas, x1, y1, x2, y2);
+    if (bothEnds)
+        DrawArrowHead(canvas, x1, y1, x2, y2);
+    DrawArrowHead(canvas, x2, y2, x1, y1);
+}

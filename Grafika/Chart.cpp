@@ -1,0 +1,134 @@
+#include "Chart.h"
+
+#include "FloatingPointError.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kDarkGrey = qRgb(127, 127, 127);  // the drawing's tolerance field
+const QRgb kLightGrey = qRgb(195, 195, 195); // shading of the workpiece
+const QRgb kRed = qRgb(255, 0, 0);           // the set-up size
+const QRgb kWhite = qRgb(255, 255, 255);
+
+// Rows far outside the bitmap are held at a distance that still draws the same visible pixels,
+// so that no coordinate overflows.
+constexpr double kRowLimit = 16384;
+
+// Nearest integer, ties to the even one.
+int Round(long double v) {
+    if (std::isnan(v))
+        return 0;
+    v = std::clamp<long double>(v, -kRowLimit, kRowLimit);
+    return static_cast<int>(std::nearbyintl(v));
+}
+
+} // namespace
+
+int TChartValues::ValueRow(long double v) const {
+    return Round((v - Min) * static_cast<long double>(ChartScale)) + BaseY;
+}
+
+TChartValues ComputeChartValues(const TSetupData& data, int surfaceKind) {
+    TChartValues values;
+    values.ChartValues[0] = data.D_nb;
+    values.ChartValues[1] = data.D_nm;
+    values.ChartValues[2] = data.D_nalag;
+    for (int i = 0; i < 10; ++i)
+        values.ChartValues[3 + i] = data.D[i];
+    values.ValueCount = 3 + std::clamp<int>(data.N, 0, 10);
+    for (int i = 0; i < values.ValueCount; ++i)
+        if (!std::isfinite(values.ChartValues[i]))
+            throw FloatingPointError::invalidOperation();
+    values.Min = values.ChartValues[0];
+    values.Max = values.ChartValues[0];
+    for (int i = 1; i < values.ValueCount; ++i) {
+        values.Min = std::min(values.Min, values.ChartValues[i]);
+        values.Max = std::max(values.Max, values.ChartValues[i]);
+    }
+    const double pixels = surfaceKind == SurfaceExternal ? 400.0 : 300.0;
+    const double range = values.Max - values.Min;
+    if (std::isnan(range))
+        throw FloatingPointError::invalidOperation();
+    if (range == 0)
+        throw FloatingPointError::divisionByZero();
+    values.ChartScale = pixels / range;
+    if (!std::isfinite(values.ChartScale))
+        throw FloatingPointError::overflow();
+    return values;
+}
+
+TChartPlacement DrawChart(TCanvas& canvas, const TChartValues& values, const TSetupData& data,
+                          int surfaceKind) {
+    const bool external = surfaceKind == SurfaceExternal;
+    const int rowNm = values.ValueRow(data.D_nm);
+    const int rowNb = values.ValueRow(data.D_nb);
+    const int rowNalag = values.ValueRow(data.D_nalag);
+    const long double nalag = data.D_nalag;
+    const long double halfBand = static_cast<long double>(data.T_nalag) / 2;
+    const int lowRow = values.ValueRow(nalag - halfBand);
+    const int highRow = values.ValueRow(nalag + halfBand);
+    TChartPlacement placement;
+
+    canvas.Pen.Color = kBlack;
+
+    // The drawing's tolerance field between D нм and D нб, dark grey.
+    DrawSolidLine(canvas, 22, rowNm, AxisX, rowNm);
+    DrawSolidLine(canvas, 22, rowNb, AxisX, rowNb);
+    DrawDimensionLine(canvas, 27, rowNm, 27, rowNb, true);
+    canvas.Brush.Style = TBrushStyle::bsSolid;
+    canvas.Brush.Color = kDarkGrey;
+    canvas.FloodFill(189, rowNm + 1, kWhite);
+    placement.Img_T = QPoint(14, Round((rowNm + rowNb) / 2.0L) - 5);
+
+    // The set-up band, half the set-up tolerance either side of D налаг, hatched over the grey.
+    DrawSolidLine(canvas, 62, lowRow, AxisX, lowRow);
+    DrawSolidLine(canvas, 62, highRow, AxisX, highRow);
+    DrawDimensionLine(canvas, 67, lowRow, 67, highRow, true);
+    canvas.Brush.Style = TBrushStyle::bsFDiagonal;
+    canvas.Brush.Color = kBlack;
+    canvas.FloodFill(190, rowNalag, kDarkGrey);
+    placement.Img_T_nalag = QPoint(55, Round((lowRow + highRow) / 2.0L) - 20);
+
+    // Leaders of D нм, D налаг and D нб with their labels above the workpiece.
+    DrawSolidLine(canvas, AxisX, rowNm, 309, rowNm);
+    DrawDimensionLine(canvas, 304, 50, 304, rowNm, false);
+    placement.Img_D_nm = QPoint(292, 108);
+
+    DrawSolidLine(canvas, AxisX, rowNalag, external ? 884 : 737, rowNalag);
+    DrawDimensionLine(canvas, 344, 50, 344, rowNalag, false);
+    placement.Img_D_nalag = QPoint(332, 93);
+
+    DrawSolidLine(canvas, AxisX, rowNb, 389, rowNb);
+    DrawDimensionLine(canvas, 384, 50, 384, rowNb, false);
+    placement.Img_D_nb = QPoint(372, 110);
+
+    // The measured test parts, in their order, then the set-up size in red.
+    canvas.Brush.Style = TBrushStyle::bsSolid;
+    canvas.Brush.Color = kBlack;
+    for (int j = 0; j < values.ValueCount - 3; ++j)
+        DrawMarker(canvas, AxisX, values.ValueRow(data.D[j]));
+    canvas.Pen.Color = kRed;
+    canvas.Brush.Color = kRed;
+    DrawMarker(canvas, AxisX, rowNalag);
+
+    // The cutter touches the set-up size line: the external one from below, the internal one
+    // from above.
+    placement.Img_riz_zovn_Top = rowNalag;
+    placement.Img_riz_vnutr_Top = rowNalag - 432;
+
+    canvas.Brush.Style = TBrushStyle::bsSolid;
+    canvas.Brush.Color = kLightGrey;
+    if (external) {
+        placement.ExternalCutterVisible = true;
+        canvas.FloodFill(189, rowNm - 1, kWhite);
+        canvas.FloodFill(189, 50, kWhite);
+        canvas.FloodFill(189, rowNb + 1, kWhite);
+    } else {
+        placement.InternalCutterVisible = true;
+        canvas.FloodFill(164, 623, kWhite);
+    }
+    return placement;
+}

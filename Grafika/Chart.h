@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Graphic.h"
+#include "SetupData.h"
+
+#include <QPoint>
+
+#include <array>
+
+// The drawing of a set-up over the workpiece picture. Coordinates are pixels of the background
+// bitmap unless said to be window coordinates (window = bitmap + 8 in x, the same in y).
+
+inline constexpr int AxisX = 264; // column of the machined edge: markers are centred on it
+inline constexpr int BaseY = 228; // row of the smallest plotted value
+
+// The chart's working values, filled afresh at every opening.
+struct TChartValues {
+    // V[1..13] at indices 0..12: D нб, D нм, D налаг, then the measurements D1..D10.
+    std::array<double, 13> ChartValues{};
+    int ValueCount = 0;
+    double Min = 0;
+    double Max = 0;
+    double ChartScale = 0; // pixels per millimetre
+
+    // Row of a value: larger values lie lower. Evaluated in extended precision.
+    int ValueRow(long double v) const;
+};
+
+// Fills the working values from the record. ValueCount is 3 + N, so a measurement of exactly 0
+// still counts. Throws FloatingPointError when the plotted range is empty (division by zero) or
+// too small to give a finite scale, before anything is drawn.
+TChartValues ComputeChartValues(const TSetupData& data, int surfaceKind);
+
+// Where the drawing puts the window's pictures (window coordinates).
+struct TChartPlacement {
+    QPoint Img_T;
+    QPoint Img_T_nalag;
+    QPoint Img_D_nm;
+    QPoint Img_D_nalag;
+    QPoint Img_D_nb;
+    int Img_riz_zovn_Top = 0;
+    int Img_riz_vnutr_Top = 0;
+    bool ExternalCutterVisible = false;
+    bool InternalCutterVisible = false;
+};
+
+// Draws the tolerance field, the set-up band, the dimension lines, the test parts, the set-up
+// size and the workpiece shading onto the canvas, and says where the pictures go. The surface
+// kind is the surface list's index: 0 external, anything else is drawn as internal.
+TChartPlacement DrawChart(TCanvas& canvas, const TChartValues& values, const TSetupData& data,
+                          int surfaceKind);
