@@ -1,11 +1,20 @@
 #include "Application.h"
 
 #include "FloatingPointError.h"
+#include "FormDesign.h"
 
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleFactory>
 
 KelvornApplication::KelvornApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Kelvorn"));
+    InstallFontSubstitutes();
+    // The windows were drawn for the classic desktop look: group box titles stand on the frame
+    // line, and the controls' coordinates count on that.
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+        setStyle(classic);
+    }
 }
 
 bool KelvornApplication::notify(QObject* receiver, QEvent* event) {
@@ -17,8 +26,13 @@ bool KelvornApplication::notify(QObject* receiver, QEvent* event) {
     }
 }
 
+QString KelvornApplication::ExceptionText(const QString& message) {
+    return message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.');
+}
+
 void KelvornApplication::ShowException(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Kelvorn"), message + QLatin1Char('.'),
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Kelvorn"), ExceptionText(message),
                     QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ErrorMessageBox"));
     box.exec();
 }

@@ -12,6 +12,9 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Shows the error's message followed by a full stop.
+    // Shows the error's message followed by a full stop in a modal box with the error icon and the
+    // title "Kelvorn"; returns when the user closes it.
     static void ShowException(const QString& message);
+    // The box's text for a message: the message with a full stop added, unless it has one.
+    static QString ExceptionText(const QString& message);
 };

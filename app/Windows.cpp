@@ -12,6 +12,10 @@ void CreateWindows() {
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form3 = new TForm3;
+    // Closing the chart or the results window only hides it; closing the main window ends the
+    // program even while one of them is open.
+    Form2->setAttribute(Qt::WA_QuitOnClose, false);
+    Form3->setAttribute(Qt::WA_QuitOnClose, false);
     Form1->show();
 }
 

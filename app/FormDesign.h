@@ -1,0 +1,22 @@
+#pragma once
+
+class QWidget;
+
+// The windows are laid out in pixels for a 96 dpi screen: every control at a fixed place, text in
+// "MS Sans Serif" 8 and 12 points (11 and 16 pixels).
+
+// Where "MS Sans Serif" is missing, Liberation Sans stands in: with whole-pixel glyph advances it
+// has the same widths, so texts end where the layout expects.
+void InstallFontSubstitutes();
+
+// Turns the point sizes of a window's layout into the pixel heights they have at 96 dpi (8 pt ->
+// 11 px, 10 pt -> 13 px, 12 pt -> 16 px), whatever the screen's resolution, and asks for
+// whole-pixel glyph advances. Call once after the layout is built.
+void ApplyDesignFonts(QWidget* window);
+
+// Sizes every label of the window to its text, as a label does after each change of its text.
+void AutoSizeLabels(QWidget* window);
+
+// Gives a window its designed screen position (of its outer frame, in pixels) and keeps its client
+// area at its present size: it can be neither resized nor maximised.
+void FixWindowFrame(QWidget* window, int left, int top);
