@@ -23,6 +23,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(new Ui::TForm2) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(1090, 652);
+    move(154, 19);
     setSizeGripEnabled(false);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);

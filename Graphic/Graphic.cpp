@@ -30,6 +30,13 @@ int RoundPixel(long double v) {
     return static_cast<int>(std::nearbyintl(v));
 }
 
+// Marks of the flood fill: kept from fill to fill (every canvas of the one drawing thread shares
+// them) and cleared span by span after each fill, so a fill never clears a whole bitmap's worth.
+std::vector<std::uint8_t>& FillMarks() {
+    static thread_local std::vector<std::uint8_t> marks;
+    return marks;
+}
+
 } // namespace
 
 TCanvas::TCanvas(QImage& image) : image_(image) {
@@ -169,9 +176,10 @@ void TCanvas::FloodFill(int x, int y, QRgb color) {
     color |= 0xff000000u;
     if (Pixel(x, y) != color)
         return;
+    std::vector<std::uint8_t>& filled_ = FillMarks();
     const std::size_t size = std::size_t(width_) * std::size_t(height_);
     if (filled_.size() != size)
-        filled_.assign(size, 0);
+        filled_.assign(size, 0); // all clear again after every fill
     auto matches = [&](const QRgb* row, const std::uint8_t* marks, int cx) {
         return (row[cx] | 0xff000000u) == color && marks[cx] == 0;
     };
@@ -217,9 +225,22 @@ void TCanvas::FloodFill(int x, int y, QRgb color) {
     }
     for (const Span& span : spans_) {
         std::uint8_t* marks = filled_.data() + std::size_t(span.y) * width_;
-        for (int cx = span.left; cx <= span.right; ++cx) {
-            marks[cx] = 0;
-            BrushPixel(cx, span.y);
+        std::fill(marks + span.left, marks + span.right + 1, std::uint8_t(0));
+        QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(span.y));
+        const QRgb paint = Brush.Color | 0xff000000u;
+        switch (Brush.Style) {
+        case TBrushStyle::bsSolid:
+            std::fill(row + span.left, row + span.right + 1, paint);
+            break;
+        case TBrushStyle::bsFDiagonal: {
+            // First column of the span on a hatch line, then every 8th.
+            int cx = span.left + ((span.y - span.left) % 8 + 8) % 8;
+            for (; cx <= span.right; cx += 8)
+                row[cx] = paint;
+            break;
+        }
+        case TBrushStyle::bsClear:
+            break;
         }
     }
 }

@@ -60,8 +60,6 @@ private:
     QImage& image_;
     int width_ = 0;
     int height_ = 0;
-    // Marks of the flood fill, kept between fills and cleared span by span after each one.
-    std::vector<std::uint8_t> filled_;
     struct Span {
         int y, left, right;
     };

@@ -1,0 +1,60 @@
+// Opens the chart window after setting the default record, once for each surface kind, and
+// saves what the window shows; then opens it once more with an empty record, which reports the
+// division by zero and shows the clean picture: chart_snapshot OUTPUT_FOLDER
+
+#include "ChartTestData.h"
+#include "Grafika/Grafika.h"
+#include "Main/Main.h"
+#include "app/Application.h"
+#include "app/Windows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    KelvornApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: chart_snapshot OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    CreateWindows();
+    auto* surface = Form1->findChild<QComboBox*>(QStringLiteral("ComboBox4"));
+    int code = 0;
+    for (int kind : {int(SurfaceExternal), int(SurfaceInternal)}) {
+        if (surface)
+            surface->setCurrentIndex(kind);
+        SetupData = DefaultRecord(kind);
+        const QString name = kind == SurfaceExternal ? QStringLiteral("chart_external.png")
+                                                     : QStringLiteral("chart_internal.png");
+        QTimer::singleShot(500, Form2, [&, name] {
+            if (!Form2->grab().save(folder + QLatin1Char('/') + name))
+                code = 1;
+            Form2->close();
+        });
+        Form2->exec();
+        std::printf("%s: surface kind %d\n", qPrintable(name), SelectedSurfaceKind());
+    }
+    // The record before any run: no scale can be found, the error box appears, the window stays.
+    SetupData = TSetupData();
+    QTimer::singleShot(500, Form2, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                std::printf("error box: %s\n", qPrintable(box->text()));
+                box->accept();
+            }
+    });
+    QTimer::singleShot(1000, Form2, [&] {
+        if (!Form2->grab().save(folder + QStringLiteral("/chart_empty.png")))
+            code = 1;
+        std::printf("chart window open after the error: %d\n", int(Form2->isVisible()));
+        Form2->close();
+    });
+    Form2->exec();
+    DestroyWindows();
+    return code;
+}

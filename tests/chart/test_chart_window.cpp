@@ -1,0 +1,133 @@
+// The chart window: its controls, one drawing per opening, the clean picture back on closing.
+
+#include "ChartTestData.h"
+#include "FloatingPointError.h"
+#include "Grafika/Chart.h"
+#include "Grafika/Grafika.h"
+#include "Grafika/Image.h"
+#include "Main/Main.h"
+
+#include <QTest>
+
+class TestChartWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        form = new TForm2;
+        SetupData = DefaultRecord(SelectedSurfaceKind() == SurfaceExternal ? SurfaceExternal
+                                                                           : SurfaceInternal);
+    }
+    void cleanup() {
+        delete form;
+        form = nullptr;
+        SetupData = TSetupData();
+    }
+
+    void frame() {
+        QCOMPARE(form->windowTitle(),
+                 QStringLiteral("Kelvorn. Графічне представлення результатів"));
+        QCOMPARE(form->geometry(), QRect(154, 19, 1090, 652));
+        QCOMPARE(form->minimumSize(), QSize(1090, 652));
+        QCOMPARE(form->maximumSize(), QSize(1090, 652));
+        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    void controls_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("Image1") << "Image1" << QRect(8, 0, 1012, 641) << QSize(1200, 650) << true;
+        QTest::newRow("Img_D_nalag")
+            << "Img_D_nalag" << QRect(392, 136, 17, 40) << QSize(17, 40) << true;
+        QTest::newRow("Img_T_nalag")
+            << "Img_T_nalag" << QRect(56, 392, 17, 41) << QSize(17, 41) << true;
+        QTest::newRow("Img_D_nb") << "Img_D_nb" << QRect(456, 152, 17, 23) << QSize(17, 23) << true;
+        QTest::newRow("Img_D_nm") << "Img_D_nm" << QRect(336, 152, 17, 25) << QSize(17, 25) << true;
+        QTest::newRow("Img_T") << "Img_T" << QRect(16, 440, 14, 11) << QSize(14, 11) << true;
+        QTest::newRow("Img_riz_zovn")
+            << "Img_riz_zovn" << QRect(482, 360, 589, 714) << QSize(589, 714) << false;
+        QTest::newRow("Img_riz_vnutr")
+            << "Img_riz_vnutr" << QRect(552, -104, 489, 432) << QSize(489, 432) << false;
+    }
+    void controls() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QSize, picture);
+        QFETCH(bool, visible);
+        auto* image = form->findChild<TImage*>(name);
+        QVERIFY(image);
+        QCOMPARE(image->geometry(), geometry);
+        QCOMPARE(image->Bitmap().size(), picture);
+        QCOMPARE(image->isVisibleTo(form), visible);
+    }
+
+    void picturesAsShipped() {
+        QCOMPARE(img("Image1")->Bitmap(), ShippedBackground());
+        QVERIFY(img("Img_riz_zovn")->Transparent());
+        QVERIFY(img("Img_riz_vnutr")->Transparent());
+        // The cutters' tips are where the set-up line ends.
+        const QImage& ext = img("Img_riz_zovn")->Bitmap();
+        QCOMPARE(ext.pixel(410, 0), qRgb(0, 0, 0));
+        for (int x = 0; x < ext.width(); ++x)
+            QVERIFY(x == 410 || ext.pixel(x, 0) == qRgb(255, 255, 255));
+        QCOMPARE(ext.pixel(0, 410), qRgb(0, 0, 0));
+        QCOMPARE(ext.pixel(0, 411), qRgb(0, 0, 0));
+        const QImage& inner = img("Img_riz_vnutr")->Bitmap();
+        for (int x = 0; x < inner.width(); ++x)
+            QCOMPARE(inner.pixel(x, 431) == qRgb(0, 0, 0), x >= 191 && x <= 194);
+    }
+
+    void openDrawsOnceAndCloseRestores() {
+        const int kind = SelectedSurfaceKind();
+        const QImage clean = img("Image1")->Bitmap();
+
+        QImage expected = clean;
+        TCanvas canvas(expected);
+        const TChartPlacement place =
+            DrawChart(canvas, ComputeChartValues(SetupData, kind), SetupData, kind);
+
+        form->show();
+        QCOMPARE(img("Image1")->Bitmap(), expected);
+        QCOMPARE(img("Img_T")->pos(), place.Img_T);
+        QCOMPARE(img("Img_T_nalag")->pos(), place.Img_T_nalag);
+        QCOMPARE(img("Img_D_nm")->pos(), QPoint(292, 108));
+        QCOMPARE(img("Img_D_nalag")->pos(), QPoint(332, 93));
+        QCOMPARE(img("Img_D_nb")->pos(), QPoint(372, 110));
+        QCOMPARE(img("Img_riz_zovn")->pos(), QPoint(482, place.Img_riz_zovn_Top));
+        QCOMPARE(img("Img_riz_vnutr")->pos(), QPoint(552, place.Img_riz_vnutr_Top));
+        QCOMPARE(img("Img_riz_zovn")->isVisible(), place.ExternalCutterVisible);
+        QCOMPARE(img("Img_riz_vnutr")->isVisible(), place.InternalCutterVisible);
+        const QImage first = img("Image1")->Bitmap().copy();
+        const QImage firstGrab = form->grab().toImage();
+
+        form->close();
+        QVERIFY(!form->isVisible());
+        QCOMPARE(img("Image1")->Bitmap(), clean);
+        QVERIFY(!img("Img_riz_zovn")->isVisibleTo(form));
+        QVERIFY(!img("Img_riz_vnutr")->isVisibleTo(form));
+
+        form->show();
+        QCOMPARE(img("Image1")->Bitmap(), first);
+        QCOMPARE(form->grab().toImage(), firstGrab);
+        form->hide();
+        QCOMPARE(img("Image1")->Bitmap(), clean);
+    }
+
+    void emptyRangeDrawsNothing() {
+        SetupData = TSetupData();
+        const QImage clean = img("Image1")->Bitmap();
+        QVERIFY_THROWS_EXCEPTION(FloatingPointError, form->FormActivate());
+        QCOMPARE(img("Image1")->Bitmap(), clean);
+        form->FormClose();
+        QCOMPARE(img("Image1")->Bitmap(), clean);
+    }
+
+private:
+    TImage* img(const char* name) const { return form->findChild<TImage*>(QLatin1String(name)); }
+
+    TForm2* form = nullptr;
+};
+
+QTEST_MAIN(TestChartWindow)
+#include "test_chart_window.moc"
