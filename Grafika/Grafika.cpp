@@ -37,9 +37,10 @@ void TForm2::FormActivate() {
     BackgroundCopy = ui->Image1->Bitmap();
     HaveBackgroundCopy = true;
 
-    ChartValues = ComputeChartValues(SetupData, SelectedSurfaceKind());
+    const int surfaceKind = SelectedSurfaceKind();
+    ChartValues = ComputeChartValues(SetupData, surfaceKind);
     TCanvas canvas(ui->Image1->Bitmap());
-    const TChartPlacement place = DrawChart(canvas, ChartValues, SetupData, SelectedSurfaceKind());
+    const TChartPlacement place = DrawChart(canvas, ChartValues, SetupData, surfaceKind);
     ui->Image1->Changed();
 
     ui->Img_T->move(place.Img_T);
