@@ -6,19 +6,23 @@
 
 namespace {
 
+// Wide enough for a step count times a coordinate difference of two ints.
+using Wide = __int128;
+
 // Floor of a / b for b > 0.
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    std::int64_t q = a / b;
+Wide FloorDiv(Wide a, Wide b) {
+    Wide q = a / b;
     if ((a % b != 0) && (a < 0))
         --q;
     return q;
 }
 
-// The integer nearest to num / den (den > 0); an exact half goes to the smaller integer, which is
-// the upper pixel of a shallow line and the left pixel of a steep one.
-std::int64_t NearestHalfDown(std::int64_t num, std::int64_t den) {
-    // ceil((2 num - den) / (2 den))
-    return -FloorDiv(den - 2 * num, 2 * den);
+// The integer nearest to step * delta / count (count > 0); an exact half goes to the smaller
+// integer, which is the upper pixel of a shallow line and the left pixel of a steep one.
+std::int64_t NearestHalfDown(std::int64_t step, std::int64_t delta, std::int64_t count) {
+    const Wide num = Wide(step) * delta;
+    // ceil((2 num - count) / (2 count))
+    return static_cast<std::int64_t>(-FloorDiv(Wide(count) - 2 * num, 2 * Wide(count)));
 }
 
 // Round to the nearest integer, ties to the even one, kept well inside int.
@@ -109,7 +113,7 @@ void TCanvas::LineTo(int x2, int y2) {
         const std::int64_t sx = dx > 0 ? 1 : -1;
         visibleSteps(x1, sx, adx, width_, first, last);
         for (std::int64_t i = first; i < last; ++i) {
-            const std::int64_t y = y1 + NearestHalfDown(dy * i, adx);
+            const std::int64_t y = y1 + NearestHalfDown(i, dy, adx);
             PenDot(static_cast<int>(x1 + sx * i),
                    static_cast<int>(std::clamp<std::int64_t>(y, -1000000, 1000000)));
         }
@@ -117,7 +121,7 @@ void TCanvas::LineTo(int x2, int y2) {
         const std::int64_t sy = dy > 0 ? 1 : -1;
         visibleSteps(y1, sy, ady, height_, first, last);
         for (std::int64_t i = first; i < last; ++i) {
-            const std::int64_t x = x1 + NearestHalfDown(dx * i, ady);
+            const std::int64_t x = x1 + NearestHalfDown(i, dx, ady);
             PenDot(static_cast<int>(std::clamp<std::int64_t>(x, -1000000, 1000000)),
                    static_cast<int>(y1 + sy * i));
         }
@@ -176,10 +180,10 @@ void TCanvas::FloodFill(int x, int y, QRgb color) {
     color |= 0xff000000u;
     if (Pixel(x, y) != color)
         return;
-    std::vector<std::uint8_t>& filled_ = FillMarks();
+    std::vector<std::uint8_t>& fillMarks = FillMarks();
     const std::size_t size = std::size_t(width_) * std::size_t(height_);
-    if (filled_.size() != size)
-        filled_.assign(size, 0); // all clear again after every fill
+    if (fillMarks.size() != size)
+        fillMarks.assign(size, 0); // all clear again after every fill
     auto matches = [&](const QRgb* row, const std::uint8_t* marks, int cx) {
         return (row[cx] | 0xff000000u) == color && marks[cx] == 0;
     };
@@ -194,7 +198,7 @@ void TCanvas::FloodFill(int x, int y, QRgb color) {
         seeds_.pop_back();
         const int sy = seed.y();
         const QRgb* row = reinterpret_cast<const QRgb*>(image_.constScanLine(sy));
-        std::uint8_t* marks = filled_.data() + std::size_t(sy) * width_;
+        std::uint8_t* marks = fillMarks.data() + std::size_t(sy) * width_;
         if (!matches(row, marks, seed.x()))
             continue;
         int left = seed.x();
@@ -210,7 +214,7 @@ void TCanvas::FloodFill(int x, int y, QRgb color) {
             if (ny < 0 || ny >= height_)
                 continue;
             const QRgb* nrow = reinterpret_cast<const QRgb*>(image_.constScanLine(ny));
-            const std::uint8_t* nmarks = filled_.data() + std::size_t(ny) * width_;
+            const std::uint8_t* nmarks = fillMarks.data() + std::size_t(ny) * width_;
             int cx = left;
             while (cx <= right) {
                 if (matches(nrow, nmarks, cx)) {
@@ -224,7 +228,7 @@ void TCanvas::FloodFill(int x, int y, QRgb color) {
         }
     }
     for (const Span& span : spans_) {
-        std::uint8_t* marks = filled_.data() + std::size_t(span.y) * width_;
+        std::uint8_t* marks = fillMarks.data() + std::size_t(span.y) * width_;
         std::fill(marks + span.left, marks + span.right + 1, std::uint8_t(0));
         QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(span.y));
         const QRgb paint = Brush.Color | 0xff000000u;
@@ -269,7 +273,9 @@ void DrawArrowHead(TCanvas& canvas, int x1, int y1, int x2, int y2) {
     if (dx == 0 && dy == 0)
         return; // a line of no length has no direction to point the barbs along
     // Extended precision, as the rest of the program's arithmetic.
-    const long double length = std::sqrt(static_cast<long double>(dx * dx + dy * dy));
+    const long double ldx = static_cast<long double>(dx);
+    const long double ldy = static_cast<long double>(dy);
+    const long double length = std::sqrt(ldx * ldx + ldy * ldy);
     const long double ux = dx / length;
     const long double uy = dy / length;
     const long double bx = x1 + 10 * ux;

@@ -169,6 +169,10 @@ void TestGraphic::lineFarOutsideIsClipped() {
     QVERIFY(black.contains(QPoint(0, 25)) && black.contains(QPoint(49, 25)));
     QVERIFY(black.contains(QPoint(10, 0)) && black.contains(QPoint(10, 49)));
     QCOMPARE(canvas.PenPos, QPoint(-10, -300));
+    // Extreme ends: nothing overflows, the visible part is still drawn.
+    DrawDimensionLine(canvas, -2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647, true);
+    QCOMPARE(canvas.Pixel(20, 20), kBlack);
+    canvas.Ellipse(-2147483647 - 1, -5, 2147483647, 5);
 }
 
 void TestGraphic::arrowHeads_data() {
