@@ -6,9 +6,15 @@
 #include "app/Colours.h"
 #include "app/FormDesign.h"
 #include "app/Windows.h"
+#include "ui_Result.h"
 
 #include <QDialog>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QStyle>
 #include <QTimer>
+
+#include <cmath>
 
 TSetupData SetupData;
 
@@ -20,6 +26,50 @@ QTimer* MakeTimer(QWidget* owner, const char* name) {
     timer->setInterval(10);
     timer->start();
     return timer;
+}
+
+// The decimal separator of the user's locale, as result texts show it.
+std::string DecimalSeparator() {
+    return QLocale().decimalPoint().toStdString();
+}
+
+EditInput ReadEdit(const QLineEdit* edit) {
+    return {edit->text().toStdString(), edit->isEnabled()};
+}
+
+// A list counts as visible while it is not hidden, whether or not its window is on screen.
+ComboInput ReadCombo(const QComboBox* combo) {
+    return {combo->currentIndex(), combo->currentText().toStdString(), !combo->isHidden()};
+}
+
+void MarkEdit(QLineEdit* edit, int errorPosition) {
+    SetControlColour(edit, errorPosition != 0 ? ToQColor(clInputError) : clWindow());
+}
+
+void MarkComboBox(QComboBox* combo, int mark) {
+    SetControlColour(combo, mark != 0 ? ToQColor(clInputError) : clWindow());
+}
+
+// Nearest integer, ties to the even one.
+int RoundEven(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+void SetLabel(QLabel* label, const std::string& text) {
+    label->setText(QString::fromStdString(text));
+    label->adjustSize();
+}
+
+// Left edge that centres a label on x = centre of its parent.
+void CentreOn(QLabel* label, double centre) {
+    label->move(RoundEven(centre - label->width() / 2.0), label->y());
+}
+
+void ShowVerdict(QLabel* label, const Verdict& verdict) {
+    SetFontColour(label, ToQColor(verdict.colour));
+    SetLabel(label, verdict.text);
+    CentreOn(label, label->parentWidget()->width() / 2.0);
+    label->show();
 }
 
 } // namespace
@@ -39,15 +89,46 @@ TForm1::TForm1(QWidget* parent)
     if (!FormCanResize(width, height)) {
         FixWindowFrame(this, 142, 126);
     }
-
-    connect(ui->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
-    connect(ui->BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
-
+    ConnectHandlers();
     FormCreate();
 }
 
 TForm1::~TForm1() {
     delete ui;
+}
+
+void TForm1::ConnectHandlers() {
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(ui->BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    // Lists react to the user's choice only, as the program never selects an item itself.
+    connect(ui->ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
+    connect(ui->ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
+    connect(ui->ComboBox4, &QComboBox::activated, this, &TForm1::ComboBox4Change);
+    // Texts and check boxes fire their handler on every change, the program's own included.
+    connect(ui->Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+    connect(ui->Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
+    connect(ui->Edit3, &QLineEdit::textChanged, this, &TForm1::Edit3Change);
+    connect(ui->Edit4, &QLineEdit::textChanged, this, &TForm1::Edit4Change);
+    connect(ui->Edit5, &QLineEdit::textChanged, this, &TForm1::Edit5Change);
+    connect(ui->Edit6, &QLineEdit::textChanged, this, &TForm1::Edit6Change);
+    connect(ui->Edit10, &QLineEdit::textChanged, this, &TForm1::Edit10Change);
+    connect(ui->Edit12, &QLineEdit::textChanged, this, &TForm1::Edit12Change);
+    connect(ui->Edit13, &QLineEdit::textChanged, this, &TForm1::Edit13Change);
+    connect(ui->Edit14, &QLineEdit::textChanged, this, &TForm1::Edit14Change);
+    connect(ui->Edit15, &QLineEdit::textChanged, this, &TForm1::Edit15Change);
+    connect(ui->Edit16, &QLineEdit::textChanged, this, &TForm1::Edit16Change);
+    connect(ui->Edit17, &QLineEdit::textChanged, this, &TForm1::Edit17Change);
+    connect(ui->Edit18, &QLineEdit::textChanged, this, &TForm1::Edit18Change);
+    connect(ui->CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
+    connect(ui->CheckBox2, &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
+    connect(ui->CheckBox3, &QCheckBox::toggled, this, &TForm1::CheckBox3Click);
+    connect(ui->CheckBox4, &QCheckBox::toggled, this, &TForm1::CheckBox4Click);
+    connect(ui->CheckBox5, &QCheckBox::toggled, this, &TForm1::CheckBox5Click);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
 }
 
 bool TForm1::FormCanResize(int& /*newWidth*/, int& /*newHeight*/) {
@@ -59,6 +140,135 @@ void TForm1::FormCreate() {
     ui->ComboBox3->hide();
     ui->ComboBox2->move(ui->ComboBox2->x(), 40);
     SetupData.N = 5;
+}
+
+std::array<QLineEdit*, 10> TForm1::MeasurementEdits() const {
+    return {ui->Edit1,  ui->Edit2,  ui->Edit3,  ui->Edit4,  ui->Edit5,
+            ui->Edit10, ui->Edit13, ui->Edit14, ui->Edit15, ui->Edit16};
+}
+
+CalculationInput TForm1::ReadCalculationInput() const {
+    CalculationInput in;
+    in.user = ui->Edit6->text().toStdString();
+    in.surface = ReadCombo(ui->ComboBox4);
+    in.dNm = ReadEdit(ui->Edit17);
+    in.dNb = ReadEdit(ui->Edit18);
+    const auto edits = MeasurementEdits();
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        in.d[i] = ReadEdit(edits[i]);
+    }
+    in.method = ReadCombo(ui->ComboBox2);
+    in.division = ReadCombo(ui->ComboBox3);
+    in.c = ReadEdit(ui->Edit12);
+    return in;
+}
+
+void TForm1::BitBtn1Click() {
+    // A floating-point error leaves this handler before anything is changed; the application's
+    // general handler shows it.
+    const CalculationOutcome outcome =
+        RunCalculation(SetupData, ReadCalculationInput(), DecimalSeparator());
+    SetupData = outcome.record;
+    PaintMarks(outcome.marks);
+    if (outcome.go) {
+        ShowResults(outcome);
+    }
+}
+
+void TForm1::PaintMarks(const InputMarks& marks) {
+    // The user field is only ever painted here on error; typing in it whitens it again.
+    if (marks.user != 0) {
+        SetControlColour(ui->Edit6, ToQColor(clInputError));
+    }
+    MarkComboBox(ui->ComboBox4, marks.surface);
+    MarkEdit(ui->Edit17, marks.dNmError() ? 1 : 0);
+    MarkEdit(ui->Edit18, marks.dNbError() ? 1 : 0);
+    const auto edits = MeasurementEdits();
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        // A switched-off optional field keeps its colour.
+        if (marks.dExamined[i]) {
+            MarkEdit(edits[i], marks.d[i]);
+        }
+    }
+    MarkComboBox(ui->ComboBox2, marks.method);
+    // A hidden division list is neither examined nor repainted.
+    if (marks.divisionExamined) {
+        MarkComboBox(ui->ComboBox3, marks.division);
+    }
+    MarkEdit(ui->Edit12, marks.c);
+}
+
+void TForm1::ShowResults(const CalculationOutcome& outcome) {
+    SetLabel(ui->Lbl_result_T, outcome.resultT);
+    SetLabel(ui->Lbl_result_S, outcome.resultS);
+    SetLabel(ui->Lbl_result_tcina, outcome.resultTcina);
+    SetLabel(ui->Lbl_result_E_rozr, outcome.resultE_rozr);
+    SetLabel(ui->Lbl_result_T_nalag, outcome.resultT_nalag);
+    SetLabel(ui->Lbl_result_D_nalag, outcome.resultD_nalag);
+    SetLabel(ui->Lbl_result_D_ser, outcome.resultD_ser);
+
+    Ui::TForm3* results = Form3->ui;
+    SetLabel(results->Label107, outcome.qualityLine);
+    CentreOn(results->Label107, results->GroupBox18->width() / 2.0);
+    ShowVerdict(results->Label16, outcome.quality);
+    SetLabel(results->Label108, outcome.accuracyLine);
+    // Centred under the accuracy condition, not in the middle of its group box.
+    CentreOn(results->Label108, 132);
+    ShowVerdict(results->Label106, outcome.accuracy);
+
+    // The calculated state.
+    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ui->BitBtn1->setText(QStringLiteral("Розраховано"));
+    ui->BitBtn1->setEnabled(false);
+    enterPressesCalculate = true;
+    ui->BitBtn2->setEnabled(true);
+    ui->BitBtn3->setEnabled(true);
+    for (QLabel* label :
+         {ui->Lbl_result_T, ui->Lbl_result_S, ui->Lbl_result_tcina, ui->Lbl_result_E_rozr,
+          ui->Lbl_result_T_nalag, ui->Lbl_result_D_ser, ui->Lbl_result_D_nalag}) {
+        label->show();
+    }
+}
+
+void TForm1::RestoreCalculateButton() {
+    ui->BitBtn1->setEnabled(true);
+    ui->BitBtn1->setIcon(QIcon());
+    ui->BitBtn1->setText(QStringLiteral("Розрахувати"));
+}
+
+void TForm1::ResetResults() {
+    RestoreCalculateButton();
+    ui->BitBtn2->setEnabled(false);
+    ui->BitBtn3->setEnabled(false);
+    for (QLabel* label :
+         {ui->Lbl_result_D_nalag, ui->Lbl_result_D_ser, ui->Lbl_result_T_nalag,
+          ui->Lbl_result_E_rozr, ui->Lbl_result_tcina, ui->Lbl_result_S, ui->Lbl_result_T}) {
+        label->hide();
+    }
+}
+
+void TForm1::ApplyCheckBox(QCheckBox* checkBox, QLineEdit* edit) {
+    const bool on = checkBox->isChecked();
+    edit->setEnabled(on);
+    edit->clear();
+    SetControlColour(edit, on ? clWindow() : clBtnFace());
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && enterPressesCalculate && ui->BitBtn1->isEnabled()) {
+        ui->BitBtn1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm1::Button2Click() {
+    for (QLineEdit* edit : MeasurementEdits()) {
+        edit->clear();
+    }
+    RestoreCalculateButton();
+    Form3->ui->Label16->hide();
 }
 
 void TForm1::BitBtn2Click() {
@@ -76,6 +286,145 @@ void TForm1::BitBtn3Click() {
         chart->setWindowModality(Qt::ApplicationModal);
         chart->show();
     }
+}
+
+void TForm1::ComboBox2Change() {
+    Timer1->start();
+    ResetResults();
+}
+
+void TForm1::ComboBox3Change() {
+    ResetResults();
+}
+void TForm1::ComboBox4Change() {
+    ResetResults();
+}
+void TForm1::Edit1Change() {
+    ResetResults();
+}
+void TForm1::Edit2Change() {
+    ResetResults();
+}
+void TForm1::Edit3Change() {
+    ResetResults();
+}
+void TForm1::Edit4Change() {
+    ResetResults();
+}
+void TForm1::Edit5Change() {
+    ResetResults();
+}
+void TForm1::Edit10Change() {
+    ResetResults();
+}
+void TForm1::Edit12Change() {
+    ResetResults();
+}
+void TForm1::Edit13Change() {
+    ResetResults();
+}
+void TForm1::Edit14Change() {
+    ResetResults();
+}
+void TForm1::Edit15Change() {
+    ResetResults();
+}
+void TForm1::Edit16Change() {
+    ResetResults();
+}
+void TForm1::Edit17Change() {
+    ResetResults();
+}
+void TForm1::Edit18Change() {
+    ResetResults();
+}
+
+void TForm1::Edit6Change() {
+    SetControlColour(ui->Edit6, QColor(255, 255, 255));
+    ResetResults();
+}
+
+void TForm1::CheckBox1Click() {
+    ApplyCheckBox(ui->CheckBox1, ui->Edit10);
+    ResetResults();
+}
+void TForm1::CheckBox2Click() {
+    ApplyCheckBox(ui->CheckBox2, ui->Edit13);
+    ResetResults();
+}
+void TForm1::CheckBox3Click() {
+    ApplyCheckBox(ui->CheckBox3, ui->Edit14);
+    ResetResults();
+}
+void TForm1::CheckBox4Click() {
+    ApplyCheckBox(ui->CheckBox4, ui->Edit15);
+    ResetResults();
+}
+void TForm1::CheckBox5Click() {
+    ApplyCheckBox(ui->CheckBox5, ui->Edit16);
+    ResetResults();
+}
+
+void TForm1::Timer1Timer() {
+    // The division list for the chosen tool positioning method.
+    static const QStringList dialDivisions{QStringLiteral("0,03"), QStringLiteral("0,05"),
+                                           QStringLiteral("0,1 - 0,5")};
+    static const QStringList indicatorDivisions{QStringLiteral("0,01"), QStringLiteral("0,002")};
+    const int method = ui->ComboBox2->currentIndex();
+    if (method < 0) {
+        return; // keeps polling until a method is chosen
+    }
+    ui->ComboBox3->setCurrentIndex(-1);
+    ui->ComboBox3->clear();
+    if (method == 0 || method == 1) {
+        ui->Label17->show();
+        ui->ComboBox3->show();
+        ui->ComboBox2->move(ui->ComboBox2->x(), 27);
+        ui->ComboBox3->addItems(method == 0 ? dialDivisions : indicatorDivisions);
+        ui->ComboBox3->setCurrentIndex(-1); // the user must choose the division
+    } else {
+        ui->Label17->hide();
+        ui->ComboBox3->hide();
+        ui->ComboBox2->move(ui->ComboBox2->x(), 40);
+    }
+    Timer1->stop();
+}
+
+void TForm1::Timer2Timer() {
+    // Keeps the switched-on optional fields a leading run D6, D7, …: a box is usable only while
+    // the one before it is checked.
+    const std::array<QCheckBox*, 5> boxes{ui->CheckBox1, ui->CheckBox2, ui->CheckBox3,
+                                          ui->CheckBox4, ui->CheckBox5};
+    for (std::size_t k = 0; k + 1 < boxes.size(); ++k) {
+        if (boxes[k]->isChecked()) {
+            boxes[k + 1]->setEnabled(true);
+        } else {
+            boxes[k + 1]->setChecked(false); // fires its handler only when it was checked
+            boxes[k + 1]->setEnabled(false);
+        }
+    }
+}
+
+void TForm1::Timer3Timer() {
+    // The set-up size formula for the surface kind.
+    switch (ui->ComboBox4->currentIndex()) {
+    case SurfaceExternal:
+        ui->Label115->setText(QStringLiteral("D        = D     + 3S + 0,5T"));
+        ui->Label134->move(187, ui->Label134->y());
+        ui->Lbl_result_D_nalag->move(220, ui->Lbl_result_D_nalag->y());
+        ui->Label135->setText(QStringLiteral("нм"));
+        break;
+    case SurfaceInternal:
+        ui->Label115->setText(QStringLiteral("D        = D     - 3S - 0,5T"));
+        ui->Label134->move(179, ui->Label134->y());
+        ui->Lbl_result_D_nalag->move(212, ui->Lbl_result_D_nalag->y());
+        ui->Label135->setText(QStringLiteral("нб"));
+        break;
+    default:
+        return; // the design text stays
+    }
+    ui->Label115->adjustSize();
+    ui->Label135->adjustSize();
 }
 
 int SelectedSurfaceKind() {

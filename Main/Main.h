@@ -1,9 +1,15 @@
 #pragma once
 
+#include "Calculation.h"
 #include "SetupData.h"
 
 #include <QWidget>
 
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
 class QTimer;
 
 namespace Ui {
@@ -29,13 +35,65 @@ public:
     // The window keeps its designed size: every size change is refused.
     bool FormCanResize(int& newWidth, int& newHeight);
 
+    // The not-calculated state: "Розрахувати" enabled, the two window buttons disabled, the
+    // result labels hidden. Leaves the results window and the record alone.
+    void ResetResults();
+    // Switches an optional measurement field on or off with its check box; empties it either way.
+    void ApplyCheckBox(QCheckBox* checkBox, QLineEdit* edit);
+
+    // The inputs as they stand now, for the calculation.
+    CalculationInput ReadCalculationInput() const;
+    // The measurement fields D1..D10 in order.
+    std::array<QLineEdit*, 10> MeasurementEdits() const;
+
 public slots:
+    void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();
+    void Button2Click();
+    void ComboBox2Change();
+    void ComboBox3Change();
+    void ComboBox4Change();
+    void Edit1Change();
+    void Edit2Change();
+    void Edit3Change();
+    void Edit4Change();
+    void Edit5Change();
+    void Edit6Change();
+    void Edit10Change();
+    void Edit12Change();
+    void Edit13Change();
+    void Edit14Change();
+    void Edit15Change();
+    void Edit16Change();
+    void Edit17Change();
+    void Edit18Change();
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox3Click();
+    void CheckBox4Click();
+    void CheckBox5Click();
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+
+protected:
+    // From the first complete run on, Enter pressed anywhere in the window presses "Розрахувати"
+    // whenever it is enabled.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Start-up adjustments, once, after the controls exist.
     void FormCreate();
+    void ConnectHandlers();
+    // Paints every examined input by its mark.
+    void PaintMarks(const InputMarks& marks);
+    // Writes a complete run's results on this window and the results window.
+    void ShowResults(const CalculationOutcome& outcome);
+    // "Розрахувати" as it is before a run: enabled, no glyph.
+    void RestoreCalculateButton();
+
+    bool enterPressesCalculate = false;
 };
 
 // The record of the last calculation, owned by the main window's module for the whole run.
