@@ -1,0 +1,55 @@
+// Shows the main window with the default inputs, runs the default example through its controls
+// and saves what the windows show: main_window_snapshot OUTPUT_FOLDER (needs a display, e.g.
+// xvfb-run). Saves main_before.png, main_after.png, results.png and chart.png.
+
+#include "Grafika/Grafika.h"
+#include "Main/Main.h"
+#include "Result/Result.h"
+#include "app/Application.h"
+#include "app/Windows.h"
+#include "ui_Main.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    KelvornApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: main_window_snapshot OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
+    CreateWindows();
+    QTest::qWait(300);
+    bool saved = Form1->grab().save(folder + QStringLiteral("main_before.png"));
+
+    Ui::TForm1& ui = *Form1->ui;
+    const auto choose = [](QComboBox* combo, int index) {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    };
+    choose(ui.ComboBox4, argc > 2 ? 1 : 0);
+    choose(ui.ComboBox2, 0);
+    QTest::qWait(100);
+    choose(ui.ComboBox3, 1);
+    ui.Edit6->setText(QStringLiteral("Петренко І. В."));
+    ui.BitBtn1->click();
+    QTest::qWait(100);
+    saved = Form1->grab().save(folder + QStringLiteral("main_after.png")) && saved;
+
+    ui.BitBtn2->click();
+    QTest::qWait(200);
+    saved = Form3->grab().save(folder + QStringLiteral("results.png")) && saved;
+
+    QTimer::singleShot(500, [&] {
+        saved = Form2->grab().save(folder + QStringLiteral("chart.png")) && saved;
+        Form2->close();
+    });
+    ui.BitBtn3->click();
+    DestroyWindows();
+    return saved ? 0 : 1;
+}
