@@ -2,7 +2,9 @@
 #include "ui_Grafika.h"
 
 #include "Chart.h"
+#include "FloatingPointError.h"
 #include "Main/Main.h"
+#include "app/Application.h"
 
 #include <QHideEvent>
 #include <QShowEvent>
@@ -69,9 +71,16 @@ void TForm2::FormClose() {
 
 void TForm2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // Restoring a minimised window is not a new opening.
-    if (!event->spontaneous())
-        FormActivate();
+    // Restoring a minimised window is not a new opening. A floating-point error stops the drawing
+    // and is shown from here, so that it never unwinds through Qt's own frames; the window stays
+    // open with what was drawn so far.
+    if (!event->spontaneous()) {
+        try {
+            FormActivate();
+        } catch (const FloatingPointError& error) {
+            KelvornApplication::ShowException(QString::fromUtf8(error.what()));
+        }
+    }
 }
 
 void TForm2::hideEvent(QHideEvent* event) {

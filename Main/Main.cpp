@@ -1,8 +1,10 @@
 #include "Main.h"
 #include "ui_Main.h"
 
+#include "FloatingPointError.h"
 #include "Grafika/Grafika.h"
 #include "Result/Result.h"
+#include "app/Application.h"
 #include "app/Colours.h"
 #include "app/FormDesign.h"
 #include "app/Windows.h"
@@ -164,10 +166,17 @@ CalculationInput TForm1::ReadCalculationInput() const {
 }
 
 void TForm1::BitBtn1Click() {
-    // A floating-point error leaves this handler before anything is changed; the application's
-    // general handler shows it.
-    const CalculationOutcome outcome =
-        RunCalculation(SetupData, ReadCalculationInput(), DecimalSeparator());
+    // A floating-point error ends the run before anything is changed. It is shown from here, not
+    // left to the application's general handler: an exception must never unwind through Qt's
+    // own frames between the event loop and this slot (Qt skips its clean-up then and keeps
+    // stale pointers and event data).
+    CalculationOutcome outcome;
+    try {
+        outcome = RunCalculation(SetupData, ReadCalculationInput(), DecimalSeparator());
+    } catch (const FloatingPointError& error) {
+        KelvornApplication::ShowException(QString::fromUtf8(error.what()));
+        return;
+    }
     SetupData = outcome.record;
     PaintMarks(outcome.marks);
     if (outcome.go) {

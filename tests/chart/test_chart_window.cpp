@@ -7,7 +7,10 @@
 #include "Grafika/Image.h"
 #include "Main/Main.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 class TestChartWindow : public QObject {
     Q_OBJECT
@@ -120,6 +123,33 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(FloatingPointError, form->FormActivate());
         QCOMPARE(img("Image1")->Bitmap(), clean);
         form->FormClose();
+        QCOMPARE(img("Image1")->Bitmap(), clean);
+    }
+
+    // Opening the window shows a drawing error from inside the window's own handler: no exception
+    // leaves show(), so none passes through Qt's frames. The window stays open on the clean
+    // picture.
+    void drawingErrorDoesNotUnwindThroughQt() {
+        SetupData = TSetupData();
+        const QImage clean = img("Image1")->Bitmap();
+        QString message;
+        QTimer::singleShot(0, [&message] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = box->text();
+                box->accept();
+            }
+        });
+        bool escaped = false;
+        try {
+            form->show();
+        } catch (const FloatingPointError&) {
+            escaped = true;
+        }
+        QVERIFY(!escaped);
+        QCOMPARE(message, QStringLiteral("Floating point division by zero."));
+        QVERIFY(form->isVisible());
+        QCOMPARE(img("Image1")->Bitmap(), clean);
+        form->close();
         QCOMPARE(img("Image1")->Bitmap(), clean);
     }
 

@@ -2,6 +2,7 @@
 // bad inputs, the optional fields, the methods' division lists, the surface kind, cancelling and
 // clearing, and Enter. The locale is Ukrainian, so numbers show a decimal comma.
 
+#include "FloatingPointError.h"
 #include "Main/Main.h"
 #include "Result/Result.h"
 #include "app/Application.h"
@@ -114,6 +115,7 @@ private slots:
     void clearFields();
     void enterAfterFirstRun();
     void floatingPointErrorChangesNothing();
+    void calculationErrorDoesNotUnwindThroughQt();
 };
 
 void TestMainWindow::init() {
@@ -480,6 +482,32 @@ void TestMainWindow::floatingPointErrorChangesNothing() {
     Main().BitBtn1->click();
     VerifyCalculated();
     Form3->close();
+}
+
+// The error is shown from inside the click handler: no exception leaves the button's signal, so
+// none passes through Qt's own frames (which skip their clean-up when unwound).
+void TestMainWindow::calculationErrorDoesNotUnwindThroughQt() {
+    ChooseDefaultExample();
+    for (QLineEdit* edit : Form1->MeasurementEdits()) {
+        if (edit->isEnabled())
+            edit->setText(QStringLiteral("39,9"));
+    }
+    QString message;
+    QTimer::singleShot(0, [&message] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->accept();
+        }
+    });
+    bool escaped = false;
+    try {
+        Main().BitBtn1->click();
+    } catch (const FloatingPointError&) {
+        escaped = true;
+    }
+    QVERIFY(!escaped);
+    QCOMPARE(message, QStringLiteral("Floating point division by zero."));
+    VerifyNotCalculated();
 }
 
 int main(int argc, char** argv) {
