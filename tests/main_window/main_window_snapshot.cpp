@@ -1,6 +1,7 @@
 // Shows the main window with the default inputs, runs the default example through its controls
 // and saves what the windows show: main_window_snapshot OUTPUT_FOLDER (needs a display, e.g.
-// xvfb-run). Saves main_before.png, main_after.png, results.png and chart.png.
+// xvfb-run). Saves main_before.png, main_after.png, results.png and chart.png; with a second
+// argument the surface is internal.
 
 #include "Grafika/Grafika.h"
 #include "Main/Main.h"
@@ -18,8 +19,8 @@
 
 int main(int argc, char** argv) {
     KelvornApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: main_window_snapshot OUTPUT_FOLDER\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: main_window_snapshot OUTPUT_FOLDER [internal]\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     };
-    choose(ui.ComboBox4, argc > 2 ? 1 : 0);
+    choose(ui.ComboBox4, argc > 2 ? SurfaceInternal : SurfaceExternal);
     choose(ui.ComboBox2, 0);
     QTest::qWait(100);
     choose(ui.ComboBox3, 1);
