@@ -10,7 +10,6 @@
 #include "app/Windows.h"
 #include "ui_Result.h"
 
-#include <QDialog>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QStyle>
@@ -288,13 +287,7 @@ void TForm1::BitBtn2Click() {
 
 void TForm1::BitBtn3Click() {
     // The chart window is modal: this returns when it is closed.
-    QWidget* chart = Form2;
-    if (auto* dialog = qobject_cast<QDialog*>(chart)) {
-        dialog->exec();
-    } else {
-        chart->setWindowModality(Qt::ApplicationModal);
-        chart->show();
-    }
+    Form2->exec();
 }
 
 void TForm1::ComboBox2Change() {
