@@ -1,6 +1,7 @@
 #include "Chart.h"
 
 #include "FloatingPointError.h"
+#include "Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,14 +16,10 @@ const QRgb kWhite = qRgb(255, 255, 255);
 
 // Rows far outside the bitmap are held at a distance that still draws the same visible pixels,
 // so that no coordinate overflows.
-constexpr double kRowLimit = 16384;
+constexpr int kRowLimit = 16384;
 
-// Nearest integer, ties to the even one.
 int Round(long double v) {
-    if (std::isnan(v))
-        return 0;
-    v = std::clamp<long double>(v, -kRowLimit, kRowLimit);
-    return static_cast<int>(std::nearbyintl(v));
+    return RoundEven(v, kRowLimit);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Graphic.h"
 
+#include "Numbers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -27,11 +29,7 @@ std::int64_t NearestHalfDown(std::int64_t step, std::int64_t delta, std::int64_t
 
 // Round to the nearest integer, ties to the even one, kept well inside int.
 int RoundPixel(long double v) {
-    if (!(v > -1.0e6L))
-        return -1000000;
-    if (v > 1.0e6L)
-        return 1000000;
-    return static_cast<int>(std::nearbyintl(v));
+    return RoundEven(v, 1000000);
 }
 
 // Marks of the flood fill: kept from fill to fill (every canvas of the one drawing thread shares

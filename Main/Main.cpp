@@ -3,6 +3,7 @@
 
 #include "FloatingPointError.h"
 #include "Grafika/Grafika.h"
+#include "Numbers.h"
 #include "Result/Result.h"
 #include "app/Application.h"
 #include "app/Colours.h"
@@ -14,8 +15,6 @@
 #include <QLocale>
 #include <QStyle>
 #include <QTimer>
-
-#include <cmath>
 
 TSetupData SetupData;
 
@@ -49,11 +48,6 @@ void MarkEdit(QLineEdit* edit, int errorPosition) {
 
 void MarkComboBox(QComboBox* combo, int mark) {
     SetControlColour(combo, mark != 0 ? ToQColor(clInputError) : clWindow());
-}
-
-// Nearest integer, ties to the even one.
-int RoundEven(double value) {
-    return static_cast<int>(std::nearbyint(value));
 }
 
 void SetLabel(QLabel* label, const std::string& text) {

@@ -1,5 +1,6 @@
 #include "Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -83,6 +84,13 @@ ParsedNumber ParseNumber(std::string_view text) {
     if (!std::isfinite(value))
         return {0, position(start)};
     return {value, 0};
+}
+
+int RoundEven(long double value, int limit) {
+    if (std::isnan(value))
+        return 0;
+    const long double bound = limit;
+    return static_cast<int>(std::nearbyintl(std::clamp(value, -bound, bound)));
 }
 
 namespace {

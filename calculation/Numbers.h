@@ -17,6 +17,10 @@ struct ParsedNumber {
 // least one digit, nothing after. A value outside the range of a double is an error too.
 ParsedNumber ParseNumber(std::string_view text);
 
+// Nearest integer, ties to the even one: the rounding of every real to a pixel or a count. Values
+// beyond ±limit are held at ±limit and a NaN gives 0, so the result always fits an int.
+int RoundEven(long double value, int limit = 1 << 30);
+
 // Fixed-point text with exactly `digits` decimals and the given decimal separator: the value is
 // taken to 18 significant digits, then rounded half away from zero to at most 8 significant digits
 // and at most `digits` decimals. No minus on a result that rounds to zero. A value whose integer

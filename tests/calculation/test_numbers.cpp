@@ -12,6 +12,8 @@ private slots:
     void parseNumberIgnoresProcessLocale();
     void formatFixed_data();
     void formatFixed();
+    void roundEven_data();
+    void roundEven();
 };
 
 void TestNumbers::parseNumber_data() {
@@ -145,6 +147,24 @@ void TestNumbers::formatFixed() {
     QFETCH(QString, text);
 
     QCOMPARE(QString::fromStdString(FormatFixed(value, digits, separator.toStdString())), text);
+}
+
+void TestNumbers::roundEven_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("rounded");
+    QTest::newRow("half to even below") << 0.5 << 0;
+    QTest::newRow("half to even above") << 1.5 << 2;
+    QTest::newRow("negative half to even") << -2.5 << -2;
+    QTest::newRow("centring a label") << 272.5 - 141.0 / 2 << 202;
+    QTest::newRow("held at the limit") << 1e300 << (1 << 30);
+    QTest::newRow("held at the negative limit") << -1e300 << -(1 << 30);
+    QTest::newRow("NaN gives zero") << std::nan("") << 0;
+}
+
+void TestNumbers::roundEven() {
+    QFETCH(double, value);
+    QFETCH(int, rounded);
+    QCOMPARE(RoundEven(value), rounded);
 }
 
 QTEST_APPLESS_MAIN(TestNumbers)

@@ -6,6 +6,7 @@
 #include "Grafika/Grafika.h"
 #include "Grafika/Image.h"
 #include "Main/Main.h"
+#include "support/ErrorBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -133,12 +134,7 @@ private slots:
         SetupData = TSetupData();
         const QImage clean = img("Image1")->Bitmap();
         QString message;
-        QTimer::singleShot(0, [&message] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                message = box->text();
-                box->accept();
-            }
-        });
+        AcceptErrorBoxLater(message);
         bool escaped = false;
         try {
             form->show();

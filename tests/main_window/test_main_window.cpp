@@ -8,6 +8,7 @@
 #include "app/Application.h"
 #include "app/Colours.h"
 #include "app/Windows.h"
+#include "support/ErrorBox.h"
 #include "ui_Main.h"
 #include "ui_Result.h"
 
@@ -461,12 +462,7 @@ void TestMainWindow::floatingPointErrorChangesNothing() {
     }
     const TSetupData before = SetupData;
     QString message;
-    QTimer::singleShot(50, [&message] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            message = box->text();
-            box->accept();
-        }
-    });
+    AcceptErrorBoxLater(message, 50);
     QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
     QCOMPARE(message, QStringLiteral("Floating point division by zero."));
 
@@ -493,12 +489,7 @@ void TestMainWindow::calculationErrorDoesNotUnwindThroughQt() {
             edit->setText(QStringLiteral("39,9"));
     }
     QString message;
-    QTimer::singleShot(0, [&message] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            message = box->text();
-            box->accept();
-        }
-    });
+    AcceptErrorBoxLater(message);
     bool escaped = false;
     try {
         Main().BitBtn1->click();
