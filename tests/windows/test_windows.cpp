@@ -5,6 +5,7 @@
 #include "FloatingPointError.h"
 #include "Grafika/Grafika.h"
 #include "Main/Main.h"
+#include "Main/MainMenu.h"
 #include "Result/Result.h"
 #include "app/Application.h"
 #include "app/Colours.h"
@@ -39,6 +40,12 @@ QWidget* Window(int number) {
 
 QWidget* Control(int window, const QString& name) {
     return Window(window)->findChild<QWidget*>(name);
+}
+
+// The main window's menu bar lies above its designed client area: the window is that much taller
+// and the controls placed on the window itself that much lower. The other windows have no menu.
+int ClientTop(int window) {
+    return window == 1 ? MainMenuOf(Form1)->ClientTop() : 0;
 }
 
 // What a control shows: an edit's or a label's text, a button's caption, a group box's title, a
@@ -131,11 +138,12 @@ void TestWindows::startUp() {
     QVERIFY(form->isWindow());
     QCOMPARE(form->windowTitle(), caption);
     QCOMPARE(form->pos(), position);
-    QCOMPARE(form->size(), clientSize);
+    const QSize size = clientSize + QSize(0, ClientTop(window));
+    QCOMPARE(form->size(), size);
     QCOMPARE(form->isVisible(), visible);
     // The user can neither resize nor maximise it.
-    QCOMPARE(form->minimumSize(), clientSize);
-    QCOMPARE(form->maximumSize(), clientSize);
+    QCOMPARE(form->minimumSize(), size);
+    QCOMPARE(form->maximumSize(), size);
     QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
 }
 
@@ -263,6 +271,9 @@ void TestWindows::controls() {
     QVERIFY2(control, qPrintable(name));
     QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
     QCOMPARE(control->parentWidget()->objectName(), parentName);
+    if (control->parentWidget() == Window(window)) {
+        geometry.translate(0, ClientTop(window));
+    }
     if (geometry.width() < 0) {
         if (geometry.left() >= 0) {
             QCOMPARE(control->x(), geometry.left());
