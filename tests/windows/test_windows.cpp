@@ -87,6 +87,8 @@ private slots:
     void lessEqualPictures();
     void designFonts_data();
     void designFonts();
+    void programIcon_data();
+    void programIcon();
     void carriedFontsAreUsed_data();
     void carriedFontsAreUsed();
     void setUpSizeFormulaLeavesRoomForItsIndices_data();
@@ -354,6 +356,27 @@ void TestWindows::designFonts() {
     QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
+}
+
+void TestWindows::programIcon_data() {
+    QTest::addColumn<int>("window");
+    QTest::newRow("main window") << 1;
+    QTest::newRow("chart window") << 2;
+    QTest::newRow("results window") << 3;
+}
+
+void TestWindows::programIcon() {
+    // The icon each window shows is the program's own picture, at both of its sizes.
+    QFETCH(int, window);
+    const QIcon icon = Window(window)->windowIcon();
+    for (int size : {48, 256}) {
+        const QImage shown =
+            icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage drawn = QImage(QStringLiteral(":/icons/kelvorn-%1.png").arg(size))
+                                 .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(shown, drawn);
+    }
 }
 
 void TestWindows::carriedFontsAreUsed_data() {
