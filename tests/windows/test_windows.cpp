@@ -9,6 +9,7 @@
 #include "app/Application.h"
 #include "app/Colours.h"
 #include "app/Windows.h"
+#include "support/OffscreenScreen.h"
 #include "ui_Main.h"
 #include "ui_Result.h"
 
@@ -571,6 +572,8 @@ void TestWindows::closingMainWindowEndsProgram() {
 }
 
 int main(int argc, char** argv) {
+    // A desktop monitor on which every window fits at its designed place.
+    UseOffscreenScreen(1920, 1080);
     KelvornApplication app(argc, argv);
     CreateWindows();
     TestWindows test;
