@@ -203,6 +203,12 @@ void TestMainWindow::defaultRun() {
     QCOMPARE(Main().Lbl_result_T_nalag->text(), QStringLiteral("= 0,061 мм"));
     QCOMPARE(Main().Lbl_result_D_nalag->text(), QStringLiteral("= 39,918 мм"));
     QCOMPARE(Main().Lbl_result_D_ser->text(), QStringLiteral("= 39,925 мм"));
+    // Screen readers read each result by its name and value.
+    QCOMPARE(AccessibleName(Main().Lbl_result_T), QStringLiteral("Допуск T = 0,160 мм"));
+    QCOMPARE(AccessibleName(Main().Lbl_result_E_rozr),
+             QStringLiteral("Похибка розрахунку ε розр = 0,0065 мм"));
+    QCOMPARE(AccessibleName(Main().Lbl_result_D_ser),
+             QStringLiteral("Середній розмір пробних деталей D̄ = 39,925 мм"));
     // Labels size themselves to their text.
     QCOMPARE(Main().Lbl_result_T->width(), Main().Lbl_result_T->sizeHint().width());
 
