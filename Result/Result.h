@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace Ui {
 class TForm3;
 }
@@ -19,4 +21,17 @@ public:
 
     // The window keeps its designed size: every size change is refused.
     bool FormCanResize(int& newWidth, int& newHeight);
+
+    // Out of date: the main window's inputs changed since the run this window shows. The content
+    // stays, but the value lines and verdicts are greyed and a line asks for a new run. A complete
+    // run makes it current again. Everything this window shows about a run follows this one switch.
+    void SetStale(bool stale);
+    bool IsStale() const { return stale; }
+
+    // The line shown while out of date, between the two group boxes.
+    QLabel* StaleNotice() const { return staleNotice; }
+
+private:
+    QLabel* staleNotice;
+    bool stale = false;
 };
