@@ -164,8 +164,9 @@ void TForm1::BitBtn1Click() {
     // own frames between the event loop and this slot (Qt skips its clean-up then and keeps
     // stale pointers and event data).
     CalculationOutcome outcome;
+    const CalculationInput input = ReadCalculationInput();
     try {
-        outcome = RunCalculation(SetupData, ReadCalculationInput(), DecimalSeparator());
+        outcome = RunCalculation(SetupData, input, DecimalSeparator());
     } catch (const FloatingPointError& error) {
         KelvornApplication::ShowException(QString::fromUtf8(error.what()));
         return;
@@ -174,6 +175,7 @@ void TForm1::BitBtn1Click() {
     PaintMarks(outcome.marks);
     if (outcome.go) {
         ShowResults(outcome);
+        Form3->ShowReport(BuildReport(input, outcome, DecimalSeparator()));
     }
 }
 
@@ -240,6 +242,9 @@ void TForm1::RestoreCalculateButton() {
 
 void TForm1::ResetResults() {
     RestoreCalculateButton();
+    if (Form3) {
+        Form3->SetReportStale(true);
+    }
     ui->BitBtn2->setEnabled(false);
     ui->BitBtn3->setEnabled(false);
     for (QLabel* label :

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "Report.h"
+
 #include <QWidget>
 
 namespace Ui {
 class TForm3;
 }
+class TForm4;
 
 // The results window: the quality and accuracy conditions of a set-up with their values and
-// verdicts. It has no handlers of its own; the calculation writes its labels (ui->Label107,
-// ui->Label16, ui->Label108, ui->Label106) and the main window opens it. Closing it only hides it.
+// verdicts, and below them the recommendations of the run's report. The calculation writes the
+// verdict labels (ui->Label107, ui->Label16, ui->Label108, ui->Label106) and the main window
+// opens it. Closing it only hides it.
 class TForm3 : public QWidget {
     Q_OBJECT
 public:
@@ -17,6 +21,30 @@ public:
 
     Ui::TForm3* ui;
 
-    // The window keeps its designed size: every size change is refused.
+    // The window keeps its size: every size change is refused.
     bool FormCanResize(int& newWidth, int& newHeight);
+
+    // Shows the advice and warnings of a complete run and keeps the report for the worked
+    // solution, the copy and the protocol.
+    void ShowReport(const Report& report);
+    const Report& CurrentReport() const { return report; }
+    // The shown recommendations and worked solution belong to inputs that have changed since:
+    // they stay readable, in grey, until the next complete run.
+    void SetReportStale(bool stale);
+    bool ReportStale() const { return stale; }
+
+    // The value lines, verdicts, advice and warnings as plain text (Ctrl+C).
+    QString ResultsText() const;
+
+    TForm4* SolutionWindow() const { return solution; }
+
+public slots:
+    void Btn_khid_rozvyazkuClick();
+
+private:
+    void RenderAdvice();
+
+    Report report;
+    bool stale = false;
+    TForm4* solution = nullptr;
 };

@@ -296,6 +296,15 @@ std::string Report::AdviceText() const {
     return text;
 }
 
+std::string Report::SummaryText() const {
+    std::string text;
+    for (const ReportStep& step : steps) {
+        if (step.verdict)
+            text += step.Text() + "\n";
+    }
+    return text + AdviceText();
+}
+
 Report BuildReport(const CalculationInput& input, const CalculationOutcome& outcome,
                    std::string_view decimalSeparator) {
     Report report;
