@@ -52,6 +52,9 @@ struct ReportInputs {
 
 struct Report {
     bool complete = false; // false when the run stopped on bad input: everything below is empty
+    // The run's record and surface kind, for the chart of a document that shows one.
+    TSetupData record;
+    int surfaceKind = SurfaceNone;
     ReportInputs inputs;
     std::vector<ReportStep> steps;
     std::string note; // how the intermediate values are rounded
