@@ -55,6 +55,7 @@ void TForm3::ShowReport(const Report& newReport) {
     stale = false;
     ui->Btn_khid_rozvyazku->setEnabled(report.complete);
     RenderAdvice();
+    emit reportChanged();
 }
 
 void TForm3::SetReportStale(bool newStale) {
@@ -62,6 +63,7 @@ void TForm3::SetReportStale(bool newStale) {
         return;
     stale = newStale;
     RenderAdvice();
+    emit reportChanged();
 }
 
 void TForm3::RenderAdvice() {

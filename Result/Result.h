@@ -41,6 +41,10 @@ public:
 public slots:
     void Btn_khid_rozvyazkuClick();
 
+signals:
+    // The report was replaced, or became stale or current again.
+    void reportChanged();
+
 private:
     void RenderAdvice();
 

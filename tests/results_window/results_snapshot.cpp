@@ -1,9 +1,11 @@
 // Runs the default example, then a failing set-up (parts turned too small, one typed with a slip),
 // and saves the results window and the worked solution of each: results_snapshot OUTPUT_FOLDER
 // (needs a display, e.g. xvfb-run). Saves results_default.png, solution_default.png,
-// results_failing.png and solution_failing.png.
+// results_failing.png and solution_failing.png, and the protocol's print preview as
+// print_preview.png.
 
 #include "Main/Main.h"
+#include "Result/ProtocolActions.h"
 #include "Result/Result.h"
 #include "Result/Solution.h"
 #include "app/Application.h"
@@ -11,10 +13,13 @@
 #include "ui_Main.h"
 #include "ui_Result.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -51,6 +56,18 @@ int main(int argc, char** argv) {
                 saved;
     };
     snap(QStringLiteral("default"));
+
+    // The protocol's print preview, from Ctrl+P's menu entry.
+    auto* protocol = Form1->findChild<ProtocolActions*>();
+    QTimer::singleShot(1500, [&] {
+        if (QWidget* preview = QApplication::activeModalWidget()) {
+            saved = preview->grab().save(folder + QStringLiteral("print_preview.png")) && saved;
+            preview->close();
+        } else {
+            saved = false;
+        }
+    });
+    protocol->printAction->trigger();
 
     const QList<QLineEdit*> edits{ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5, ui.Edit10};
     const QStringList failing{"39,74", "39,78", "39,75", "397,7", "39,76", "39,76"};

@@ -2,7 +2,9 @@
 // both show the texts of the run's report, follow a change of the inputs, and copy plain text.
 
 #include "Main/Main.h"
+#include "Main/MainMenu.h"
 #include "Report.h"
+#include "Result/ProtocolActions.h"
 #include "Result/Result.h"
 #include "Result/Solution.h"
 #include "app/Application.h"
@@ -14,8 +16,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -84,6 +88,7 @@ private slots:
     void showsTheReport();
     void staleAfterInputChange();
     void copyAsPlainText();
+    void protocolMenuEntries();
 };
 
 void TestResultsWindow::init() {
@@ -211,6 +216,49 @@ void TestResultsWindow::copyAsPlainText() {
     QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(),
              QStringLiteral("T = D нб − D нм = 40 − 39,84 = 0,160 мм"));
+}
+
+void TestResultsWindow::protocolMenuEntries() {
+    // Both entries sit in the "Файл" menu, Ctrl+P prints.
+    QMenu* file = MainMenuOf(Form1)->fileMenu;
+    QAction* save = nullptr;
+    QAction* print = nullptr;
+    for (QAction* action : file->actions()) {
+        if (action->text() == QStringLiteral("Зберегти протокол (PDF)…"))
+            save = action;
+        if (action->text() == QStringLiteral("Друкувати протокол…"))
+            print = action;
+    }
+    QVERIFY(save);
+    QVERIFY(print);
+    QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+
+    // Disabled before a run, enabled after, disabled again by a change of the inputs.
+    QVERIFY(!save->isEnabled());
+    QVERIFY(!print->isEnabled());
+    Run({"39,87", "39,95", "39,91", "39,89", "39,97", "39,96"});
+    QVERIFY(save->isEnabled());
+    QVERIFY(print->isEnabled());
+    Main().Edit12->setText(QStringLiteral("0,04"));
+    QVERIFY(!save->isEnabled());
+    QVERIFY(!print->isEnabled());
+    // A run stopped by bad input leaves them disabled.
+    Main().Edit12->setText(QStringLiteral("0,0x"));
+    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    QVERIFY(!save->isEnabled());
+    Main().Edit12->setText(QStringLiteral("0,05"));
+    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    QVERIFY(save->isEnabled());
+
+    // The entry writes the report on screen.
+    QTemporaryDir folder;
+    auto* actions = Form1->findChild<ProtocolActions*>();
+    QVERIFY(actions);
+    const QString path = folder.filePath(QStringLiteral("protocol.pdf"));
+    QVERIFY(actions->SaveProtocolTo(path));
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
 }
 
 int main(int argc, char** argv) {
