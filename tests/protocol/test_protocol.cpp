@@ -42,6 +42,7 @@ private slots:
     void chartIsTheWholeBitmap();
     void incompleteRunWritesNothing();
     void unwritablePath();
+    void commandLine();
 
 private:
     QTemporaryDir folder;
@@ -169,6 +170,37 @@ void TestProtocol::unwritablePath() {
     QVERIFY(!WriteProtocolPdf(report, {}, folder.filePath(QStringLiteral("no/such/folder/p.pdf")),
                               &error));
     QVERIFY2(error.contains(QStringLiteral("no/such/folder/p.pdf")), qPrintable(error));
+}
+
+void TestProtocol::commandLine() {
+    // kelvorn --batch FILE --protocol OUT.pdf, without a display: the same document.
+    const QString path = folder.filePath(QStringLiteral("batch.pdf"));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // Numbers are written with the locale's decimal separator.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("uk_UA.UTF-8"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KELVORN_PROGRAM),
+                  {QStringLiteral("--batch"), QStringLiteral(KELVORN_EXAMPLE),
+                   QStringLiteral("--protocol"), path});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    const QString text = Simplified(Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
+    for (const char* part :
+         {"Оператор", "example.kelvorn.json", "T = D нб − D нм = 40 − 39,84 = 0,160 мм",
+          "39,858 < 39,925 < 39,979", "Налагодження прийнято: можна обробляти партію."})
+        QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+
+    // Two files and one protocol: refused, nothing written.
+    const QString refused = folder.filePath(QStringLiteral("two.pdf"));
+    program.start(QStringLiteral(KELVORN_PROGRAM),
+                  {QStringLiteral("--batch"), QStringLiteral(KELVORN_EXAMPLE),
+                   QStringLiteral(KELVORN_EXAMPLE), QStringLiteral("--protocol"), refused});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 2);
+    QVERIFY(!QFile::exists(refused));
 }
 
 QTEST_MAIN(TestProtocol)
