@@ -243,8 +243,9 @@ void TForm1::BitBtn1Click() {
     // own frames between the event loop and this slot (Qt skips its clean-up then and keeps
     // stale pointers and event data).
     CalculationOutcome outcome;
+    const CalculationInput input = ReadCalculationInput();
     try {
-        outcome = RunCalculation(SetupData, ReadCalculationInput(), DecimalSeparator());
+        outcome = RunCalculation(SetupData, input, DecimalSeparator());
     } catch (const FloatingPointError& error) {
         // The error comes after the inputs were all accepted: their marks are shown; the results,
         // the results window, the calculated state and the record stay as they were.
@@ -258,6 +259,7 @@ void TForm1::BitBtn1Click() {
     PaintMarks(outcome.marks);
     if (outcome.go) {
         ShowResults(outcome);
+        Form3->ShowReport(BuildReport(input, outcome, DecimalSeparator()));
     }
     FocusAfterRun(outcome.go);
 }

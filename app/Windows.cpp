@@ -3,6 +3,7 @@
 #include "Grafika/Grafika.h"
 #include "Main/Main.h"
 #include "Main/MainMenu.h"
+#include "Result/ProtocolActions.h"
 #include "Result/Result.h"
 
 #include <QScreen>
@@ -38,6 +39,12 @@ void CreateWindows() {
     new MainMenu(Form1);
     Form2 = new TForm2;
     Form3 = new TForm3;
+    // The protocol's entries in the main window's "Файл" menu, for the report the results window
+    // holds.
+    MainMenu* menu = MainMenuOf(Form1);
+    auto* protocol = new ProtocolActions(Form3, Form1, [menu] { return menu->CurrentFile(); });
+    menu->AddFileAction(protocol->saveAction);
+    menu->AddFileAction(protocol->printAction);
     // Closing the chart or the results window only hides it; closing the main window ends the
     // program even while one of them is open.
     Form2->setAttribute(Qt::WA_QuitOnClose, false);

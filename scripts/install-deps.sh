@@ -6,8 +6,9 @@ packages=(build-essential cmake qt6-base-dev)
 # Qt's own texts (context menus, message box buttons) in Ukrainian.
 packages+=(qt6-translations-l10n)
 # The checking build of the tests (sanitizers, fuzz targets) uses clang and its run-time libraries.
+# The protocol's test reads its PDF back with pdftotext, pdfimages and pdffonts.
 if [ "${1:-}" = "--with-checks" ]; then
-    packages+=(clang libclang-rt-14-dev)
+    packages+=(clang libclang-rt-14-dev poppler-utils)
 fi
 
 missing=()

@@ -129,7 +129,7 @@ void TestWindows::startUp_data() {
                                         << QPoint(154, 19) << QSize(1090, 652) << false;
     QTest::newRow("Form3 results window") << 3 << "TForm3"
                                           << "Kelvorn. Якість і точність налагоджування"
-                                          << QPoint(377, 195) << QSize(571, 357) << false;
+                                          << QPoint(377, 195) << QSize(571, 556) << false;
 }
 
 void TestWindows::startUp() {
@@ -263,6 +263,10 @@ void TestWindows::controls_data() {
     row(3, "Label108", "QLabel", "GroupBox19", at(-1, 96), kDesignValue);
     row(3, "Label106", "QLabel", "GroupBox19", at(160, 136),
         "Умова виконується, отже точність налагоджування достатня!", true, false);
+    // Below the two conditions, the window grown downward by it.
+    row(3, "GroupBox20", "QGroupBox", "TForm3", {14, 359, 545, 185}, "Рекомендації");
+    row(3, "Btn_khid_rozvyazku", "QPushButton", "GroupBox20", {408, 154, 129, 23},
+        "Хід розв'язку…", false);
 }
 
 void TestWindows::controls() {
