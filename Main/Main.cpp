@@ -219,7 +219,9 @@ void TForm1::ShowResults(const CalculationOutcome& outcome) {
     ShowVerdict(results->Label106, outcome.accuracy);
 
     // The calculated state.
-    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    // One glyph for the whole session: every new stock icon would stay in the picture cache.
+    static const QIcon* const okGlyph = new QIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ui->BitBtn1->setIcon(*okGlyph);
     ui->BitBtn1->setText(QStringLiteral("Розраховано"));
     ui->BitBtn1->setEnabled(false);
     enterPressesCalculate = true;

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTimer>
 #include <QtTest>
 
@@ -93,6 +94,10 @@ private slots:
     void lessEqualPictures();
     void designFonts_data();
     void designFonts();
+    void programIcon_data();
+    void programIcon();
+    void carriedFontsAreUsed_data();
+    void carriedFontsAreUsed();
     void setUpSizeFormulaLeavesRoomForItsIndices_data();
     void setUpSizeFormulaLeavesRoomForItsIndices();
     void formulaEndsBeforeItsResult_data();
@@ -362,6 +367,57 @@ void TestWindows::designFonts() {
     QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
+}
+
+void TestWindows::programIcon_data() {
+    QTest::addColumn<int>("window");
+    QTest::newRow("main window") << 1;
+    QTest::newRow("chart window") << 2;
+    QTest::newRow("results window") << 3;
+}
+
+void TestWindows::programIcon() {
+    // The icon each window shows is the program's own picture, at both of its sizes.
+    QFETCH(int, window);
+    const QIcon icon = Window(window)->windowIcon();
+    for (int size : {48, 256}) {
+        const QImage shown =
+            icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage drawn = QImage(QStringLiteral(":/icons/kelvorn-%1.png").arg(size))
+                                 .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(shown, drawn);
+    }
+}
+
+void TestWindows::carriedFontsAreUsed_data() {
+    // The system here has its own Liberation Sans of another version: the windows must still draw
+    // with the fonts the program carries.
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("regular") << 1 << "Edit1"
+                             << ":/fonts/LiberationSans-Regular.ttf";
+    QTest::newRow("regular, formula") << 1 << "Label115"
+                                      << ":/fonts/LiberationSans-Regular.ttf";
+    QTest::newRow("bold verdict") << 3 << "Label16"
+                                  << ":/fonts/LiberationSans-Bold.ttf";
+}
+
+void TestWindows::carriedFontsAreUsed() {
+    QFETCH(int, window);
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    QWidget* widget = Control(window, name);
+    QVERIFY(widget);
+    const QRawFont carried(file, 11);
+    QVERIFY(carried.isValid());
+    const QRawFont used = QRawFont::fromFont(widget->font());
+    QVERIFY(used.isValid());
+    QCOMPARE(used.familyName().toLower(), QStringLiteral("liberation sans"));
+    // The font header holds the font's revision and checksum: the same header, the same file.
+    QCOMPARE(used.fontTable("head").mid(4, 12), carried.fontTable("head").mid(4, 12));
+    QCOMPARE(used.weight(), carried.weight());
 }
 
 void TestWindows::setUpSizeFormulaLeavesRoomForItsIndices_data() {
