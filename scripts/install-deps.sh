@@ -2,10 +2,12 @@
 # Installs the Debian packages the program and its tests need, only those that are missing.
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev fonts-liberation)
-# The checking build of the tests (sanitizers, fuzz targets) uses clang and its run-time libraries.
+packages=(build-essential cmake qt6-base-dev fonts-liberation doctest-dev)
+# The checking build of the tests (sanitizers, fuzz targets) uses clang and its run-time libraries;
+# the cross-built core tests use the aarch64 and MinGW-w64 compilers, qemu and wine.
 if [ "${1:-}" = "--with-checks" ]; then
     packages+=(clang libclang-rt-14-dev)
+    packages+=(g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64 wine64)
 fi
 
 missing=()
