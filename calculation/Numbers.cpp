@@ -316,15 +316,17 @@ ParsedNumber ParseNumber(std::string_view text) {
         digit(at(i++), false);
         mantissaDigits = true;
     }
-    bool point = false;
     if (i < n && at(i) == '.') {
         ++i;
-        point = true;
         while (i < n && IsDigit(at(i))) {
             digit(at(i++), true);
             mantissaDigits = true;
         }
     }
+    // A number needs a digit before its exponent: ".", "E5", "-e2" are marked where the first
+    // digit was due.
+    if (!mantissaDigits)
+        return {0, position(i)};
     if (i < n && (at(i) == 'e' || at(i) == 'E')) {
         ++i;
         bool exponentNegative = false;
@@ -340,15 +342,9 @@ ParsedNumber ParseNumber(std::string_view text) {
         if (!exponentDigits)
             return {0, position(i)};
         exponent10 += exponentNegative ? -exponent : exponent;
-    } else if (!mantissaDigits && !point) {
-        return {0, position(i)};
     }
     if (i < n)
         return {0, position(i)};
-
-    // A mantissa without digits ("E5", "-e2", ".") reads as 0.
-    if (!mantissaDigits)
-        return {0, 0};
 
     if (sticky) {
         // Digits past the kept ones only break ties and must not be lost: one more non-zero

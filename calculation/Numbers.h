@@ -15,12 +15,13 @@ struct ParsedNumber {
 };
 
 // Reads a typed number (UTF-8). Commas count as decimal points. Grammar: leading spaces, an
-// optional sign, digits with at most one point (digits may be absent on either side, or
-// altogether when an exponent follows), an optional exponent "E"/"e" with an optional sign and at
-// least one digit, nothing after. A value outside the range of a double is an error too. The
-// value is the text's exact value rounded to the working precision (64-bit mantissa), then to a
-// double, both to nearest with ties to even; neither the C library nor the process locale is
-// involved.
+// optional sign, digits with at most one point (digits may be absent on one side of it, but at
+// least one digit is needed), an optional exponent "E"/"e" with an optional sign and at least one
+// digit, nothing after. A text with no digit before the exponent is marked where the first digit
+// was needed: "." at 2, "E5" at 1, "-e2" at 2, "+." at 3. A value outside the range of a double is
+// an error too. The value is the text's exact value rounded to the working precision (64-bit
+// mantissa), then to a double, both to nearest with ties to even; neither the C library nor the
+// process locale is involved.
 ParsedNumber ParseNumber(std::string_view text);
 
 // Nearest integer, ties to the even one: the rounding of every real to a pixel or a count. Values

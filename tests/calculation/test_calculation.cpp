@@ -205,6 +205,30 @@ TEST_CASE("every bad input is marked in one press") {
     CHECK(out.marks.c == 1);
 }
 
+TEST_CASE("a field with no digit stops the run instead of reading as 0") {
+    // Read as 0, "." in the c field would give D налаг 39,901 with both verdicts green.
+    struct Row {
+        const char* text;
+        int position;
+    };
+    const Row rows[] = {{".", 2}, {",", 2}, {"E5", 1}, {"-e2", 2}, {"+.", 3}, {"  .", 4}};
+    for (const Row& row : rows) {
+        CAPTURE(row.text);
+        CalculationInput in = DefaultInput();
+        in.c = {row.text};
+        in.d[3] = {row.text};
+        const CalculationOutcome out = RunCalculation(TSetupData{}, in, ",");
+        CHECK_FALSE(out.go);
+        CHECK(out.marks.c == row.position);
+        CHECK(out.marks.d[3] == row.position);
+        CHECK(out.resultD_nalag.empty());
+        InputMarks others = out.marks;
+        others.c = 0;
+        others.d[3] = 0;
+        CHECK_FALSE(others.anyError());
+    }
+}
+
 TEST_CASE("a stopped run keeps the previous results") {
     const CalculationOutcome first = RunCalculation(TSetupData{}, DefaultInput(), ",");
     CalculationInput in = DefaultInput();

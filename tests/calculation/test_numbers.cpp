@@ -37,12 +37,9 @@ TEST_CASE("reading a typed number") {
         {"integer", "40", 40.0, 0},
         {"point only after", "5.", 5.0, 0},
         {"point only before", ".5", 0.5, 0},
-        {"lone point", ".", 0.0, 0},
         {"small exponent", "1e-2", 0.01, 0},
         {"capital exponent", "1E2", 100.0, 0},
         {"exponent with plus", "2,5e+1", 25.0, 0},
-        {"exponent without mantissa", "E5", 0.0, 0},
-        {"signed exponent without mantissa", "-e2", 0.0, 0},
         {"underflow reads as zero", "1e-400", 0.0, 0},
         {"largest double", "1.7976931348623157e308", 1.7976931348623157e308, 0},
         {"many digits", std::string(300, '1') + "e-299", 1.1111111111111112, 0},
@@ -96,6 +93,16 @@ TEST_CASE("reading a typed number") {
         {"negative overflow after blanks", "  -1e999", 0.0, 3},
         {"overflow beyond extended", "9e99999999999999999999", 0.0, 1},
         {"rounds up past the largest double", "1.7976931348623159e308", 0.0, 1},
+        // No digit before the exponent: marked where the first digit was needed, never read as 0.
+        {"lone point", ".", 0.0, 2},
+        {"lone comma", ",", 0.0, 2},
+        {"exponent without mantissa", "E5", 0.0, 1},
+        {"signed exponent without mantissa", "-e2", 0.0, 2},
+        {"sign and point", "+.", 0.0, 3},
+        {"blanks and point", "  .", 0.0, 4},
+        {"point and exponent", ".e5", 0.0, 2},
+        {"minus, comma and exponent", "-,E-3", 0.0, 3},
+        {"lone e", "e", 0.0, 1},
     };
     for (const Row& row : rows) {
         CAPTURE(row.name);
