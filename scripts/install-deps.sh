@@ -3,9 +3,10 @@
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev)
-# The checking build of the tests (sanitizers, fuzz targets) uses clang and its run-time libraries.
+# The checking build of the tests (sanitizers, fuzz targets) uses clang and its run-time libraries;
+# the packaging checks use the desktop's own validators and lintian.
 if [ "${1:-}" = "--with-checks" ]; then
-    packages+=(clang libclang-rt-14-dev)
+    packages+=(clang libclang-rt-14-dev desktop-file-utils appstream lintian)
 fi
 
 missing=()
