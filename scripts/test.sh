@@ -14,6 +14,19 @@ echo "== Tests =="
 echo "== Core tests cross-built for aarch64 Linux (qemu-aarch64) and 64-bit Windows (wine) =="
 scripts/cross-test.sh
 
+echo "== Packaging: launcher, metainfo, Debian package, staged install =="
+desktop-file-validate resources/linux/org.kelvorn.Kelvorn.desktop
+appstreamcli validate --no-net build/org.kelvorn.Kelvorn.metainfo.xml
+rm -f build/kelvorn_*.deb
+(cd build && cpack -G DEB)
+lintian --fail-on error build/kelvorn_*.deb
+rm -rf build/stage
+DESTDIR="$PWD/build/stage" cmake --install build --prefix /usr
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
+printed=$(QT_QPA_PLATFORM=offscreen timeout 20 build/stage/usr/bin/kelvorn --version)
+echo "staged kelvorn --version: $printed"
+grep -qF "$version" <<<"$printed"
+
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer, with fuzzing =="
 CXX=clang++ cmake -S . -B build-check -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKELVORN_SANITIZE=ON -DKELVORN_FUZZ=ON
