@@ -815,13 +815,20 @@ private:
         const bool byMouse = Bounded(2);
         Note(QStringLiteral("%1 opens %2, %3 item %4")
                  .arg(openings[opening], combo->objectName(),
-                      index < 0 ? "Escape closes it without" : byMouse ? "a click picks" : "keys pick")
+                      index < 0 ? "Escape closes it without"
+                      : byMouse ? "a click picks"
+                                : "keys pick")
                  .arg(index));
         if (index < 0) {
             QTest::keyClick(view, Qt::Key_Escape);
         } else if (byMouse) {
             // The pointer travels to the item first, as a hand does.
             const QRect item = view->visualRect(view->model()->index(index, 0));
+            // A click right where the opening click was counts as part of it: the hand moves off.
+            const QRect area = view->viewport()->rect();
+            QTest::mouseMove(view->viewport(), item.center().y() > area.center().y()
+                                                   ? area.topLeft() + QPoint(1, 1)
+                                                   : area.bottomRight() - QPoint(1, 1));
             QTest::mouseMove(view->viewport(), item.center());
             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
         } else {
@@ -831,7 +838,6 @@ private:
             QTest::keyClick(view, Bounded(2) ? Qt::Key_Return : Qt::Key_Enter);
         }
         QCoreApplication::processEvents();
-        if (qEnvironmentVariableIsSet("DBG")) qInfo() << "popup" << combo->objectName() << index << "open" << view->isVisible() << combo->currentIndex();
         if (view->isVisible())
             Fail(QStringLiteral("the popup of %1 stayed open").arg(combo->objectName()));
         const int expected = index < 0 ? before : index;
@@ -949,7 +955,8 @@ private:
         }
         if (!pressed_.contains(button))
             Fail(QStringLiteral("%1 was not pressed").arg(button->objectName()));
-        if (button == Main().BitBtn2 && (!Form3->isVisible() || !QTest::qWaitForWindowActive(Form3)))
+        if (button == Main().BitBtn2 &&
+            (!Form3->isVisible() || !QTest::qWaitForWindowActive(Form3)))
             Fail(QStringLiteral("the results window did not open in front"));
         FinishChart();
     }
@@ -979,9 +986,9 @@ private:
         if (newLimits) {
             static const double bases[] = {39.84, 0.5, 12345.678, 1e-3, 250, 1e300, 0};
             static const double tolerances[] = {0.16, 0.01, 0.5, 2, 0.001, 1e300, -0.1};
-            const int b = Bounded(12);
+            const int b = Bounded(20);
             base_ = b < int(std::size(bases)) ? bases[b] : Uniform(1.0, 500.0);
-            const int t = Bounded(12);
+            const int t = Bounded(20);
             tolerance_ = t < int(std::size(tolerances)) ? tolerances[t] : Uniform(0.01, 1.0);
             Retype(ui.Edit17, ValueText(base_));
             Retype(ui.Edit18, ValueText(base_ + tolerance_));
@@ -1168,7 +1175,7 @@ private:
         };
         Ui::TForm1& ui = Main();
         std::vector<Choice> choices{
-            {46, [this] { FixAndRun(); }},
+            {55, [this] { FixAndRun(); }},
             {10, [this] { TypeIntoEdit(); }},
             {6, [this] { PasteClipboard(); }},
             {2, [this] { MakeMeasurementsEqual(); }},
@@ -1573,14 +1580,29 @@ private:
 
 } // namespace
 
+// The offscreen platform's notes on what it cannot do (raise a window, grab the keyboard for a
+// popup) would bury a long run's report.
+QtMessageHandler qtHandler = nullptr;
+void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QStringLiteral("This plugin does not support")))
+        return;
+    qtHandler(type, context, message);
+}
+
 class TestRandomUse : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void randomUse_data();
     void randomUse();
 };
+
+void TestRandomUse::initTestCase() {
+    // In front of the test library's own handler, which is in place from here on.
+    qtHandler = qInstallMessageHandler(FilterMessages);
+}
 
 void TestRandomUse::init() {
     SetupData = TSetupData{};
@@ -1618,17 +1640,7 @@ void TestRandomUse::randomUse() {
                                 .arg(steps)));
 }
 
-// The offscreen platform's notes on what it cannot do (raise a window, grab the keyboard for a
-// popup) would bury a long run's report.
-QtMessageHandler qtHandler = nullptr;
-void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QStringLiteral("This plugin does not support")))
-        return;
-    qtHandler(type, context, message);
-}
-
 int main(int argc, char** argv) {
-    qtHandler = qInstallMessageHandler(FilterMessages);
     QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
     KelvornApplication app(argc, argv);
     TestRandomUse test;
