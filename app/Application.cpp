@@ -3,12 +3,20 @@
 #include "FloatingPointError.h"
 #include "FormDesign.h"
 
+#include <QIcon>
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleFactory>
 
 KelvornApplication::KelvornApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Kelvorn"));
+    // The launcher's name, so that the desktop matches the windows to it.
+    setDesktopFileName(QStringLiteral("org.kelvorn.Kelvorn"));
+    // Every window, message boxes included, carries the program's icon.
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/kelvorn-48.png"), QSize(48, 48));
+    icon.addFile(QStringLiteral(":/icons/kelvorn-256.png"), QSize(256, 256));
+    setWindowIcon(icon);
     InstallFontSubstitutes();
     // The windows were drawn for the classic desktop look: group box titles stand on the frame
     // line, and the controls' coordinates count on that.

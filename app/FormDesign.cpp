@@ -1,13 +1,26 @@
 #include "FormDesign.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QLabel>
+#include <QStringList>
 #include <QWidget>
 
-void InstallFontSubstitutes() {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+QString DesignFontFamily() {
+    return QStringLiteral("Liberation Sans");
 }
 
+bool InstallFontSubstitutes() {
+    bool all = true;
+    for (const QString& file : {QStringLiteral(":/fonts/LiberationSans-Regular.ttf"),
+                                QStringLiteral(":/fonts/LiberationSans-Bold.ttf")}) {
+        const int id = QFontDatabase::addApplicationFont(file);
+        if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(DesignFontFamily()))
+            all = false;
+    }
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), DesignFontFamily());
+    return all;
+}
 namespace {
 
 void SetDesignPixelSize(QWidget* widget) {

@@ -1,13 +1,19 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 // The windows are laid out in pixels for a 96 dpi screen: every control at a fixed place, text in
 // "MS Sans Serif" 8 and 12 points (11 and 16 pixels).
 
-// Where "MS Sans Serif" is missing, Liberation Sans stands in: with whole-pixel glyph advances it
-// has the same widths, so texts end where the layout expects.
-void InstallFontSubstitutes();
+// "MS Sans Serif" is drawn in Liberation Sans (regular and bold), which the program carries as
+// resources and registers at start-up, whatever fonts the system has: with whole-pixel glyph
+// advances it has the same widths, so texts end where the layout expects. Returns false when the
+// carried fonts could not be registered (the system's fonts then stand in).
+bool InstallFontSubstitutes();
+
+// The family name under which the carried fonts are registered.
+QString DesignFontFamily();
 
 // Turns the point sizes of a window's layout into the pixel heights they have at 96 dpi (8 pt ->
 // 11 px, 10 pt -> 13 px, 12 pt -> 16 px), whatever the screen's resolution, and asks for

@@ -2,6 +2,7 @@
 
 #include "Grafika/Grafika.h"
 #include "Main/Main.h"
+#include "Main/MainMenu.h"
 #include "Result/Result.h"
 
 TForm1* Form1 = nullptr;
@@ -10,6 +11,8 @@ TForm3* Form3 = nullptr;
 
 void CreateWindows() {
     Form1 = new TForm1;
+    // The menu bar above the designed client area; the menu belongs to the window.
+    new MainMenu(Form1);
     Form2 = new TForm2;
     Form3 = new TForm3;
     // Closing the chart or the results window only hides it; closing the main window ends the

@@ -2,7 +2,7 @@
 # Installs the Debian packages the program and its tests need, only those that are missing.
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev fonts-liberation)
+packages=(build-essential cmake qt6-base-dev)
 # The checking build of the tests (sanitizers, fuzz targets) uses clang and its run-time libraries.
 if [ "${1:-}" = "--with-checks" ]; then
     packages+=(clang libclang-rt-14-dev)

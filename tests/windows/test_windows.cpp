@@ -5,6 +5,7 @@
 #include "FloatingPointError.h"
 #include "Grafika/Grafika.h"
 #include "Main/Main.h"
+#include "Main/MainMenu.h"
 #include "Result/Result.h"
 #include "app/Application.h"
 #include "app/Colours.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTimer>
 #include <QtTest>
 
@@ -39,6 +41,12 @@ QWidget* Window(int number) {
 
 QWidget* Control(int window, const QString& name) {
     return Window(window)->findChild<QWidget*>(name);
+}
+
+// The main window's menu bar lies above its designed client area: the window is that much taller
+// and the controls placed on the window itself that much lower. The other windows have no menu.
+int ClientTop(int window) {
+    return window == 1 ? MainMenuOf(Form1)->ClientTop() : 0;
 }
 
 // What a control shows: an edit's or a label's text, a button's caption, a group box's title, a
@@ -86,6 +94,10 @@ private slots:
     void lessEqualPictures();
     void designFonts_data();
     void designFonts();
+    void programIcon_data();
+    void programIcon();
+    void carriedFontsAreUsed_data();
+    void carriedFontsAreUsed();
     void setUpSizeFormulaLeavesRoomForItsIndices_data();
     void setUpSizeFormulaLeavesRoomForItsIndices();
     void formulaEndsBeforeItsResult_data();
@@ -131,11 +143,12 @@ void TestWindows::startUp() {
     QVERIFY(form->isWindow());
     QCOMPARE(form->windowTitle(), caption);
     QCOMPARE(form->pos(), position);
-    QCOMPARE(form->size(), clientSize);
+    const QSize size = clientSize + QSize(0, ClientTop(window));
+    QCOMPARE(form->size(), size);
     QCOMPARE(form->isVisible(), visible);
     // The user can neither resize nor maximise it.
-    QCOMPARE(form->minimumSize(), clientSize);
-    QCOMPARE(form->maximumSize(), clientSize);
+    QCOMPARE(form->minimumSize(), size);
+    QCOMPARE(form->maximumSize(), size);
     QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
 }
 
@@ -263,6 +276,9 @@ void TestWindows::controls() {
     QVERIFY2(control, qPrintable(name));
     QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
     QCOMPARE(control->parentWidget()->objectName(), parentName);
+    if (control->parentWidget() == Window(window)) {
+        geometry.translate(0, ClientTop(window));
+    }
     if (geometry.width() < 0) {
         if (geometry.left() >= 0) {
             QCOMPARE(control->x(), geometry.left());
@@ -351,6 +367,57 @@ void TestWindows::designFonts() {
     QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
+}
+
+void TestWindows::programIcon_data() {
+    QTest::addColumn<int>("window");
+    QTest::newRow("main window") << 1;
+    QTest::newRow("chart window") << 2;
+    QTest::newRow("results window") << 3;
+}
+
+void TestWindows::programIcon() {
+    // The icon each window shows is the program's own picture, at both of its sizes.
+    QFETCH(int, window);
+    const QIcon icon = Window(window)->windowIcon();
+    for (int size : {48, 256}) {
+        const QImage shown =
+            icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage drawn = QImage(QStringLiteral(":/icons/kelvorn-%1.png").arg(size))
+                                 .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(shown, drawn);
+    }
+}
+
+void TestWindows::carriedFontsAreUsed_data() {
+    // The system here has its own Liberation Sans of another version: the windows must still draw
+    // with the fonts the program carries.
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("regular") << 1 << "Edit1"
+                             << ":/fonts/LiberationSans-Regular.ttf";
+    QTest::newRow("regular, formula") << 1 << "Label115"
+                                      << ":/fonts/LiberationSans-Regular.ttf";
+    QTest::newRow("bold verdict") << 3 << "Label16"
+                                  << ":/fonts/LiberationSans-Bold.ttf";
+}
+
+void TestWindows::carriedFontsAreUsed() {
+    QFETCH(int, window);
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    QWidget* widget = Control(window, name);
+    QVERIFY(widget);
+    const QRawFont carried(file, 11);
+    QVERIFY(carried.isValid());
+    const QRawFont used = QRawFont::fromFont(widget->font());
+    QVERIFY(used.isValid());
+    QCOMPARE(used.familyName().toLower(), QStringLiteral("liberation sans"));
+    // The font header holds the font's revision and checksum: the same header, the same file.
+    QCOMPARE(used.fontTable("head").mid(4, 12), carried.fontTable("head").mid(4, 12));
+    QCOMPARE(used.weight(), carried.weight());
 }
 
 void TestWindows::setUpSizeFormulaLeavesRoomForItsIndices_data() {
