@@ -442,15 +442,21 @@ private:
             looks_[it.key()] = it.value() ? Look::Error : Look::Window;
         if (noUser)
             looks_[ui.Edit6] = Look::Error;
-        lastRunStopped_ = stop;
-        lastRunStep_ = step_;
         if (threw)
             return;
         if (stop) {
             ++stoppedRuns;
+            QWidget* focus = QApplication::focusWidget();
+            if (kFocusAfterRun && (!focus || looks_.value(focus) != Look::Error))
+                Fail(QStringLiteral("after a stopped run the focus is on %1, not a painted field")
+                         .arg(focus ? focus->objectName() : QStringLiteral("nothing")));
             return;
         }
         ++completedRuns;
+        if (kFocusAfterRun && QApplication::focusWidget() != ui.BitBtn2)
+            Fail(QStringLiteral("after a complete run the focus is on %1")
+                     .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                      : QStringLiteral("nothing")));
         calculated_ = true;
         enterPresses_ = true;
         qualityShown_ = true;
@@ -723,27 +729,36 @@ private:
         CheckPaste(edit, clip, whole ? QString() : before, whole ? 0 : cursor);
     }
 
+    // A spreadsheet's cells: separated by tabs or line breaks ("\r\n" is one), empty cells kept in
+    // their place, none made by separators at the end.
+    static QStringList Cells(const QString& clip) {
+        static const QRegularExpression separator(QStringLiteral("\r\n|[\r\n\t]"));
+        QStringList cells = clip.split(separator);
+        while (!cells.isEmpty() && cells.last().isEmpty())
+            cells.removeLast();
+        return cells;
+    }
+
     void CheckPaste(QLineEdit* edit, const QString& clip, const QString& before, int cursor) {
-        static const QRegularExpression lineBreak(QStringLiteral("[\r\n]"));
-        static const QRegularExpression separators(QStringLiteral("[\r\n\t]+"));
-        const QStringList cells = clip.split(separators, Qt::SkipEmptyParts);
-        if (kPasteFillsColumn && edit == Main().Edit1 && before.isEmpty() && cells.size() >= 2) {
+        static const QRegularExpression separator(QStringLiteral("[\r\n\t]"));
+        const QStringList cells = Cells(clip);
+        if (kPasteFillsColumn && edit == Main().Edit1 && cells.size() > 1) {
             const QList<QLineEdit*> edits = MeasurementEdits();
             for (int i = 0; i < qMin<int>(cells.size(), edits.size()); ++i) {
                 if (edits[i]->text() != cells[i] || !edits[i]->isEnabled())
                     Fail(QStringLiteral("the pasted column put \"%1\" into D%2 instead of \"%3\"")
                              .arg(Shorten(edits[i]->text()))
                              .arg(i + 1)
-                             .arg(cells[i]));
+                             .arg(Shorten(cells[i])));
             }
             return;
         }
         QString kept = clip;
         if (kPasteFirstLineOnly) {
-            const int at = clip.indexOf(lineBreak);
+            const int at = clip.indexOf(separator);
             if (at >= 0)
                 kept = clip.left(at);
-        } else if (clip.contains(lineBreak) || clip.contains(QLatin1Char('\t'))) {
+        } else if (clip.contains(separator)) {
             return; // what the edit makes of a line break is the platform's business
         }
         for (QChar c : kept) {
@@ -754,6 +769,9 @@ private:
         if (edit->text() != expected)
             Fail(QStringLiteral("%1 reads \"%2\" after the paste, not \"%3\"")
                      .arg(edit->objectName(), Shorten(edit->text()), Shorten(expected)));
+        if (kPasteFirstLineOnly && edit->text().contains(separator))
+            Fail(QStringLiteral("%1 holds a line break or a tab after a paste")
+                     .arg(edit->objectName()));
     }
 
     void ClickCheckBox() {
@@ -1267,10 +1285,6 @@ private:
         CheckResultsWindow();
         if (cleared_)
             CheckCleared();
-        if (justCompleted_ && kFocusAfterRun && QApplication::focusWidget() != Main().BitBtn2)
-            Fail(QStringLiteral("after a complete run the focus is on %1")
-                     .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                                      : QStringLiteral("nothing")));
         justCompleted_ = false;
     }
 
@@ -1396,12 +1410,6 @@ private:
                              .arg(control->objectName(), painted ? "painted" : "accepted",
                                   control->toolTip()));
             }
-        }
-        if (kFocusAfterRun && lastRunStopped_ && step_ == lastRunStep_) {
-            QWidget* focus = QApplication::focusWidget();
-            if (!focus || looks_.value(focus) != Look::Error)
-                Fail(QStringLiteral("after a stopped run the focus is on %1, not a painted field")
-                         .arg(focus ? focus->objectName() : QStringLiteral("nothing")));
         }
     }
 
@@ -1557,8 +1565,6 @@ private:
     bool qualityShown_ = false;
     bool haveRun_ = false;
     bool justCompleted_ = false;
-    bool lastRunStopped_ = false;
-    int lastRunStep_ = 0;
     bool cleared_ = false;
     bool divisionEmptied_ = false;
     CalculationOutcome last_;
