@@ -171,16 +171,14 @@ void TestMainMenu::menuEntries() {
 }
 
 void TestMainMenu::moreFileEntriesGoBeforeQuit() {
-    auto* pdf = new QAction(QStringLiteral("Зберегти протокол (PDF)…"), Form1);
-    auto* print = new QAction(QStringLiteral("Друкувати протокол…"), Form1);
-    Menu().AddFileAction(pdf);
-    Menu().AddFileAction(print);
+    // The protocol's entries, added at start-up, then one more.
+    Menu().AddFileAction(new QAction(QStringLiteral("Ще один"), Form1));
     QStringList entries;
     for (QAction* action : Menu().fileMenu->actions())
         entries << (action->isSeparator() ? QStringLiteral("—") : action->text());
-    QCOMPARE(entries,
-             (QStringList{"Відкрити…", "Недавні файли", "—", "Зберегти…", "Зберегти як…", "—",
-                          "Зберегти протокол (PDF)…", "Друкувати протокол…", "—", "Вийти"}));
+    QCOMPARE(entries, (QStringList{"Відкрити…", "Недавні файли", "—", "Зберегти…", "Зберегти як…",
+                                   "—", "Зберегти протокол (PDF)…", "Друкувати протокол…",
+                                   "Ще один", "—", "Вийти"}));
 }
 
 void TestMainMenu::clientAreaKeepsEveryControlInPlace() {
