@@ -98,7 +98,8 @@ void TForm3::ShowReport(const Report& newReport) {
 }
 
 void TForm3::RenderAdvice() {
-    const QColor grey(128, 128, 128);
+    // Out of date: the same grey as the value lines and verdicts above.
+    const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
     const QColor text = stale ? grey : QApplication::palette().color(QPalette::WindowText);
     const QColor warning = stale ? grey : ToQColor(clWarning);
     QString html;

@@ -75,6 +75,7 @@ void TForm4::ShowSolution(const QString& text, bool stale) {
     }
     QPalette palette = Memo_rozvyazok->palette();
     palette.setColor(QPalette::Text,
-                     stale ? QColor(128, 128, 128) : QApplication::palette().color(QPalette::Text));
+                     stale ? QApplication::palette().color(QPalette::Disabled, QPalette::WindowText)
+                           : QApplication::palette().color(QPalette::Text));
     Memo_rozvyazok->setPalette(palette);
 }

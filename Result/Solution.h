@@ -16,7 +16,7 @@ public:
 
     QPlainTextEdit* Memo_rozvyazok;
 
-    // Shows the text (UTF-8 lines); a stale solution is shown in grey.
+    // Shows the text; a solution of inputs changed since is shown in the results window's grey.
     void ShowSolution(const QString& text, bool stale);
 
 private:

@@ -170,7 +170,7 @@ void TestResultsWindow::staleAfterInputChange() {
     QCOMPARE(memo->toPlainText(), before);
     QCOMPARE(PixelsNear(memo, ToQColor(clWarning)), 0);
     QCOMPARE(Form3->SolutionWindow()->Memo_rozvyazok->palette().color(QPalette::Text),
-             QColor(128, 128, 128));
+             QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
 
     // The next run brings them back in colour with the new numbers.
     QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
