@@ -109,7 +109,7 @@ void TForm3::RenderAdvice() {
         html += Paragraph(line.text, warning);
     ui->Memo_rekomendatsii->setHtml(html);
     if (solution)
-        solution->ShowSolution(QString::fromStdString(report.WorkedText()), stale);
+        solution->ShowSolution(report, stale);
 }
 
 QString TForm3::ResultsText() const {
@@ -121,7 +121,7 @@ void TForm3::Btn_khid_rozvyazkuClick() {
         solution = new TForm4(this);
         solution->setWindowFlag(Qt::Window);
     }
-    solution->ShowSolution(QString::fromStdString(report.WorkedText()), stale);
+    solution->ShowSolution(report, stale);
     solution->show();
     solution->raise();
     solution->activateWindow();
