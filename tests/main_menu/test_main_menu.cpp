@@ -171,14 +171,13 @@ void TestMainMenu::menuEntries() {
 }
 
 void TestMainMenu::moreFileEntriesGoBeforeQuit() {
-    // The protocol's entries, added at start-up, then one more.
-    Menu().AddFileAction(new QAction(QStringLiteral("Ще один"), Form1));
+    // The protocol's entries are added to the file menu by the results side at start-up.
     QStringList entries;
     for (QAction* action : Menu().fileMenu->actions())
         entries << (action->isSeparator() ? QStringLiteral("—") : action->text());
-    QCOMPARE(entries, (QStringList{"Відкрити…", "Недавні файли", "—", "Зберегти…", "Зберегти як…",
-                                   "—", "Зберегти протокол (PDF)…", "Друкувати протокол…",
-                                   "Ще один", "—", "Вийти"}));
+    QCOMPARE(entries,
+             (QStringList{"Відкрити…", "Недавні файли", "—", "Зберегти…", "Зберегти як…", "—",
+                          "Зберегти протокол (PDF)…", "Друкувати протокол…", "—", "Вийти"}));
 }
 
 void TestMainMenu::clientAreaKeepsEveryControlInPlace() {

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolTip>
@@ -176,6 +177,7 @@ private slots:
     void pasteFromSpreadsheet_data();
     void pasteFromSpreadsheet();
     void pasteThroughContextMenu();
+    void dropKeepsFirstCell();
 };
 
 void TestMainWindow::init() {
@@ -1039,6 +1041,21 @@ void TestMainWindow::pasteThroughContextMenu() {
     paste->trigger();
     menu->close();
     QCOMPARE(edit->text(), QStringLiteral("0,01"));
+}
+
+void TestMainWindow::dropKeepsFirstCell() {
+    QLineEdit* edit = Main().Edit17;
+    edit->clear();
+    QMimeData data;
+    data.setText(QStringLiteral("39,85\r\n39,86\r\n"));
+    const QPointF centre = edit->rect().center();
+    // As a drag does it: it enters the field, then drops there.
+    QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &drop);
+    QCOMPARE(edit->text(), QStringLiteral("39,85"));
 }
 
 int main(int argc, char** argv) {
