@@ -349,7 +349,7 @@ InputFileData ReadControls(const TForm1& window) {
     const auto edits = window.MeasurementEdits();
     for (int i = 0; i < kMaxParts; ++i) {
         // The switched-on optional fields are a leading run D6, D7, ….
-        if (i >= kMinParts && !edits[i]->isEnabledTo(const_cast<TForm1*>(&window)))
+        if (i >= kMinParts && !edits[i]->isEnabledTo(&window))
             break;
         data.parts.append(edits[i]->text());
     }

@@ -94,7 +94,8 @@ bool Headless(int argc, char** argv, bool& chart) {
                arguments.contains(QStringLiteral("--chart"));
     }
     return chart || line.parser.isSet(line.batch) || line.parser.isSet(line.json) ||
-           line.parser.isSet(line.help) || line.parser.isSet(line.version);
+           line.parser.isSet(line.help) || line.parser.isSet(line.version) ||
+           line.parser.positionalArguments().size() > 1;
 }
 
 void Fail(const QString& message) {
@@ -129,7 +130,9 @@ int main(int argc, char** argv) {
         if (line.parser.isSet(line.version))
             line.parser.showVersion();
         if (!line.parser.isSet(line.batch) && !line.parser.isSet(line.chart)) {
-            Fail(QStringLiteral("--json діє лише з --batch"));
+            Fail(line.parser.isSet(line.json)
+                     ? QStringLiteral("--json діє лише з --batch")
+                     : QStringLiteral("без --batch відкривається лише один файл"));
             return BatchUsageOrFileError;
         }
         BatchOptions options;

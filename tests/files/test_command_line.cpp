@@ -265,6 +265,9 @@ void TestCommandLine::severalFiles() {
 void TestCommandLine::usageErrors_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--bogus")};
+    // An unknown option is refused before any window is made, so no display is needed for that.
+    QTest::newRow("unknown option with a file") << QStringList{QStringLiteral("-bogus"), Example()};
+    QTest::newRow("two files without batch") << QStringList{Example(), Example()};
     QTest::newRow("batch without files") << QStringList{QStringLiteral("--batch")};
     QTest::newRow("chart of two files")
         << QStringList{QStringLiteral("--chart"), QStringLiteral("x.png"), Example(), Example()};
