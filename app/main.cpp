@@ -27,6 +27,10 @@ struct CommandLine {
     QCommandLineOption chart{QStringLiteral("chart"),
                              QStringLiteral("Записати графік розрахунку одного файла в PNG."),
                              QStringLiteral("FILE.png")};
+    QCommandLineOption protocol{
+        QStringLiteral("protocol"),
+        QStringLiteral("Записати протокол налагодження одного файла в PDF (з --batch)."),
+        QStringLiteral("OUT.pdf")};
 
     CommandLine() {
         // "-platform offscreen" is one option, as Qt reads it, not eight letters.
@@ -39,6 +43,7 @@ struct CommandLine {
         parser.addOption(batch);
         parser.addOption(json);
         parser.addOption(chart);
+        parser.addOption(protocol);
         parser.addPositionalArgument(
             QStringLiteral("FILE"),
             QStringLiteral("Файл вхідних даних (.kelvorn.json); з --batch їх може бути кілька."),
@@ -77,13 +82,14 @@ bool IsQtOption(const QString& name) {
 
 // Whether the run needs no window: decided before any application object exists, since that
 // decides which one to make. A usage error needs no window either.
-bool Headless(int argc, char** argv, bool& chart) {
+bool Headless(int argc, char** argv, bool& drawing) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     CommandLine line;
     const bool parsed = line.parser.parse(arguments);
-    chart = parsed && line.parser.isSet(line.chart);
+    // The chart and the protocol are drawn on a picture and on pages.
+    drawing = parsed && (line.parser.isSet(line.chart) || line.parser.isSet(line.protocol));
     if (!parsed) {
         for (const QString& name : line.parser.unknownOptionNames()) {
             if (!IsQtOption(name))
@@ -91,9 +97,10 @@ bool Headless(int argc, char** argv, bool& chart) {
         }
         // Only Qt's own options are unknown here: the windows' application object takes them.
         return arguments.contains(QStringLiteral("--batch")) ||
-               arguments.contains(QStringLiteral("--chart"));
+               arguments.contains(QStringLiteral("--chart")) ||
+               arguments.contains(QStringLiteral("--protocol"));
     }
-    return chart || line.parser.isSet(line.batch) || line.parser.isSet(line.json) ||
+    return drawing || line.parser.isSet(line.batch) || line.parser.isSet(line.json) ||
            line.parser.isSet(line.help) || line.parser.isSet(line.version) ||
            line.parser.positionalArguments().size() > 1;
 }
@@ -106,13 +113,13 @@ void Fail(const QString& message) {
 } // namespace
 
 int main(int argc, char** argv) {
-    bool chart = false;
-    if (Headless(argc, argv, chart)) {
+    bool drawing = false;
+    if (Headless(argc, argv, drawing)) {
         // --help, --version and the batch run need no window and no display. The chart is drawn on
         // a picture; the off-screen platform gives the picture code what it needs without a
         // display.
         std::unique_ptr<QCoreApplication> core;
-        if (chart) {
+        if (drawing) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             core = std::make_unique<QGuiApplication>(argc, argv);
         } else {
@@ -129,7 +136,8 @@ int main(int argc, char** argv) {
             line.parser.showHelp(0);
         if (line.parser.isSet(line.version))
             line.parser.showVersion();
-        if (!line.parser.isSet(line.batch) && !line.parser.isSet(line.chart)) {
+        if (!line.parser.isSet(line.batch) && !line.parser.isSet(line.chart) &&
+            !line.parser.isSet(line.protocol)) {
             Fail(line.parser.isSet(line.json)
                      ? QStringLiteral("--json діє лише з --batch")
                      : QStringLiteral("без --batch відкривається лише один файл"));
@@ -139,6 +147,7 @@ int main(int argc, char** argv) {
         options.files = line.parser.positionalArguments();
         options.json = line.parser.isSet(line.json);
         options.chartPath = line.parser.value(line.chart);
+        options.protocolPath = line.parser.value(line.protocol);
         options.decimalSeparator = QLocale().decimalPoint();
         if (options.files.isEmpty()) {
             Fail(QStringLiteral("--batch потребує хоча б одного файла вхідних даних"));

@@ -171,10 +171,7 @@ void TestMainMenu::menuEntries() {
 }
 
 void TestMainMenu::moreFileEntriesGoBeforeQuit() {
-    auto* pdf = new QAction(QStringLiteral("Зберегти протокол (PDF)…"), Form1);
-    auto* print = new QAction(QStringLiteral("Друкувати протокол…"), Form1);
-    Menu().AddFileAction(pdf);
-    Menu().AddFileAction(print);
+    // The protocol's entries are added to the file menu by the results side at start-up.
     QStringList entries;
     for (QAction* action : Menu().fileMenu->actions())
         entries << (action->isSeparator() ? QStringLiteral("—") : action->text());
