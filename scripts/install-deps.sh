@@ -2,7 +2,7 @@
 # Installs the Debian packages the program and its tests need, only those that are missing.
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev)
+packages=(build-essential cmake qt6-base-dev libx11-dev)
 # The checking build of the tests (sanitizers, fuzz targets) uses clang and its run-time libraries;
 # the packaging checks use the desktop's own validators and lintian.
 if [ "${1:-}" = "--with-checks" ]; then
