@@ -2,11 +2,18 @@
 # Installs the Debian packages the program and its tests need, only those that are missing.
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev libx11-dev)
+packages=(build-essential cmake qt6-base-dev doctest-dev)
+# The start-up benchmark watches the display through Xlib.
+packages+=(libx11-dev)
+# Qt's own texts (context menus, message box buttons) in Ukrainian.
+packages+=(qt6-translations-l10n)
 # The checking build of the tests (sanitizers, fuzz targets) uses clang and its run-time libraries;
-# the packaging checks use the desktop's own validators and lintian.
+# the cross-built core tests use the aarch64 and MinGW-w64 compilers, qemu and wine; the protocol's
+# test reads its PDF back with pdftotext, pdfimages and pdffonts; the packaging checks use
+# the desktop's own validators and lintian.
 if [ "${1:-}" = "--with-checks" ]; then
-    packages+=(clang libclang-rt-14-dev desktop-file-utils appstream lintian)
+    packages+=(clang libclang-rt-14-dev poppler-utils desktop-file-utils appstream lintian)
+    packages+=(g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64 wine64)
 fi
 
 missing=()

@@ -1,6 +1,8 @@
 #!/bin/bash
-# Installs what is missing, builds, and runs every test headless: first the normal build, then a
-# checking build under AddressSanitizer and UndefinedBehaviorSanitizer with short fuzz runs.
+# Installs what is missing, builds, and runs every test headless: first the normal build, then the
+# Qt-free libraries and their tests cross-built for aarch64 Linux (run under qemu) and 64-bit
+# Windows (run under wine), then a checking build under AddressSanitizer and
+# UndefinedBehaviorSanitizer with short fuzz runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --with-checks
@@ -8,6 +10,9 @@ scripts/build.sh
 
 echo "== Tests =="
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+
+echo "== Core tests cross-built for aarch64 Linux (qemu-aarch64) and 64-bit Windows (wine) =="
+scripts/cross-test.sh
 
 echo "== Packaging: launcher, metainfo, Debian package, staged install =="
 desktop-file-validate resources/linux/org.kelvorn.Kelvorn.desktop

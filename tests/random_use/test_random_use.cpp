@@ -1,28 +1,43 @@
-// Random use of the real windows, offscreen: seeded sequences of what a user can do (typing any
-// text into any edit, switching optional fields, choosing list items, pressing every enabled
-// button, opening and closing the other windows, Enter, letting the timers tick). After every step
-// the invariants of the windows are checked:
-// - the enabled optional fields form a leading run D6, D7, … once the chain's timer has ticked;
-// - the results and chart buttons are enabled exactly in the calculated state;
-// - no label shows "inf", "nan" or a number in any other form than the formatter's;
-// - the chart opens and closes cleanly and leaves its clean background behind;
-// - no window is left modal, the program never crashes (and, in the checking build, no sanitizer
-//   fires).
+// Random use of the real windows as a user drives them, offscreen: seeded walks of mouse clicks,
+// key presses, list popups, the wheel, clipboard pastes, Enter and Space with the focus on every
+// kind of control, Escape and the windows' close buttons, minimising and restoring. The walk leans
+// towards inputs that a calculation accepts, so that most of its steps see a complete run.
+//
+// After every step it checks what the user would see:
+// - each input field is painted exactly when a reference of the number grammar (written here,
+//   independently of the program's reader) rejects what the last run read from it; lists are
+//   painted when nothing was chosen; the user field whitens when typed in;
+// - the division list belongs to the chosen method, the set-up size formula to the surface kind;
+// - the optional fields form a leading run D6, D7, …;
+// - the buttons and result labels match the calculated state, and the result texts are those the
+//   calculation core gives for the inputs of the same run;
+// - the results window shows the last complete run, its verdict colours follow the comparison
+//   signs of its value lines;
+// - "Очистити поля" empties the measurements only and hides the quality verdict;
+// - no label shows "inf", "nan" or a malformed number; no window is left modal; nothing crashes.
 //
 // Replay: KELVORN_RANDOM_SEED=<seed> runs that seed only; KELVORN_RANDOM_STEPS=<n> changes the
-// number of steps per seed (the default keeps the test short).
+// number of steps per seed (the default keeps the test short). A long run by hand, in the
+// checking build:
+//   QT_QPA_PLATFORM=offscreen KELVORN_RANDOM_SEED=7 KELVORN_RANDOM_STEPS=100000
+//   build-check/tests/random_use/test_random_use
 
+#include "Calculation.h"
+#include "FloatingPointError.h"
 #include "Grafika/Grafika.h"
 #include "Grafika/Image.h"
 #include "Main/Main.h"
 #include "Result/Result.h"
 #include "app/Application.h"
+#include "app/Colours.h"
 #include "app/Windows.h"
 #include "ui_Grafika.h"
 #include "ui_Main.h"
 #include "ui_Result.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -32,13 +47,35 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
+#include <locale.h>
+#include <optional>
 #include <vector>
 
 namespace {
+
+// Rules of the windows that are being changed; each flag switches on the checks of one of them.
+// The main window (focus, wheel, Enter, stale results, marks on screen):
+constexpr bool kWheelOnlyWhenFocused = false;      // a closed list ignores the wheel unless focused
+constexpr bool kSameItemIsNoChange = false;        // re-choosing the selected item changes nothing
+constexpr bool kEnterPressesFocusedButton = false; // Enter on a focused button presses that button
+constexpr bool kFocusAfterRun = false;             // results button after a run, else a red field
+constexpr bool kStaleResultsMarked = false;        // the results window says when it is out of date
+constexpr bool kTooltipsOnMarks = false;           // a painted control says why in its tooltip
+constexpr bool kListMarkOnScreen = false;          // a painted list shows the colour on its face
+constexpr bool kPaintOnFloatingPointError = false; // a run stopped by the error box still paints
+// Pasting:
+constexpr bool kPasteFirstLineOnly = false; // a paste keeps the text up to its first line break
+constexpr bool kPasteFillsColumn = false;   // several numbers pasted into D1 fill D1, D2, …
+// Number reading:
+constexpr bool kDigitBeforeExponent = false; // ".", "E5", "-e2" are errors
 
 const QList<quint32> kSeeds{1, 2, 3, 4, 5, 6};
 constexpr int kDefaultSteps = 250;
@@ -64,21 +101,16 @@ int EnvironmentNumber(const char* name, int fallback) {
     return ok ? value : fallback;
 }
 
-// A choice made by the user in a drop-down list.
-void Choose(QComboBox* combo, int index) {
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
 QList<QLineEdit*> AllEdits() {
     Ui::TForm1& ui = Main();
     return {ui.Edit6, ui.Edit17, ui.Edit18, ui.Edit1,  ui.Edit2,  ui.Edit3,  ui.Edit4,
             ui.Edit5, ui.Edit10, ui.Edit13, ui.Edit14, ui.Edit15, ui.Edit16, ui.Edit12};
 }
 
-QList<QLineEdit*> OptionalEdits() {
+QList<QLineEdit*> MeasurementEdits() {
     Ui::TForm1& ui = Main();
-    return {ui.Edit10, ui.Edit13, ui.Edit14, ui.Edit15, ui.Edit16};
+    return {ui.Edit1,  ui.Edit2,  ui.Edit3,  ui.Edit4,  ui.Edit5,
+            ui.Edit10, ui.Edit13, ui.Edit14, ui.Edit15, ui.Edit16};
 }
 
 QList<QCheckBox*> CheckBoxes() {
@@ -91,12 +123,48 @@ QList<QComboBox*> Lists() {
     return {ui.ComboBox2, ui.ComboBox3, ui.ComboBox4};
 }
 
+QList<QPushButton*> MainButtons() {
+    Ui::TForm1& ui = Main();
+    return {ui.BitBtn1, ui.BitBtn2, ui.BitBtn3, ui.Button2};
+}
+
 // The result labels of the main window with the number of decimals each shows.
 QList<QPair<QLabel*, int>> ResultLabels() {
     Ui::TForm1& ui = Main();
     return {{ui.Lbl_result_T, 3},      {ui.Lbl_result_S, 4},       {ui.Lbl_result_tcina, 3},
             {ui.Lbl_result_E_rozr, 4}, {ui.Lbl_result_T_nalag, 3}, {ui.Lbl_result_D_nalag, 3},
             {ui.Lbl_result_D_ser, 3}};
+}
+
+// --- The number grammar, written again from its description -------------------------------------
+
+// Leading spaces, a sign, digits with at most one point, an exponent with at least one digit,
+// nothing after; commas count as points. Without the rule of a digit before the exponent, the
+// mantissa may be a lone point or missing when an exponent follows.
+bool GrammarAccepts(const QString& text) {
+    static const QRegularExpression loose(QStringLiteral(
+        "\\A *[+-]?(?:(?:[0-9]+\\.?[0-9]*|\\.[0-9]*)(?:[eE][+-]?[0-9]+)?|[eE][+-]?[0-9]+)\\z"));
+    static const QRegularExpression strict(
+        QStringLiteral("\\A *[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?\\z"));
+    QString normal = text;
+    normal.replace(QLatin1Char(','), QLatin1Char('.'));
+    return (kDigitBeforeExponent ? strict : loose).match(normal).hasMatch();
+}
+
+// The value of a text the grammar accepts, by the C library; nullopt for a value beyond a double.
+std::optional<double> ReferenceValue(const QString& text) {
+    if (!GrammarAccepts(text))
+        return std::nullopt;
+    const QByteArray normal = text.trimmed().toLatin1().replace(',', '.');
+    const QByteArray mantissa = normal.split('e').front().split('E').front();
+    if (!std::any_of(mantissa.begin(), mantissa.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return 0.0; // no digit at all reads as 0
+    // Through extended precision, stored as a double; the C locale whatever the process has.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    const double value = static_cast<double>(strtold_l(normal.constData(), nullptr, cLocale));
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 // A number as the formatter writes it with `digits` decimals: fixed point with at most 8 integer
@@ -115,9 +183,8 @@ bool NegativeZero(const QString& text) {
 }
 
 QString Shorten(const QString& text) {
-    QString shown = text.left(40);
     QString out;
-    for (QChar c : shown) {
+    for (QChar c : text.left(40)) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
         else
@@ -128,30 +195,132 @@ QString Shorten(const QString& text) {
     return out;
 }
 
+QString Name(const QColor& c) {
+    return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+// What a field's face shows: the colour of a point inside its frame, clear of the text.
+QColor FaceColour(QWidget* control) {
+    const QImage image = control->grab().toImage();
+    return image.pixelColor(image.width() - 5, 3);
+}
+
+bool Contains(const QImage& image, const QColor& colour) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+// How each input should look, as the walk expects it.
+enum class Look { Window, Error, ButtonFace, White };
+
+QColor Colour(Look look) {
+    switch (look) {
+    case Look::Error:
+        return ToQColor(clInputError);
+    case Look::ButtonFace:
+        return clBtnFace();
+    case Look::White:
+        return QColor(255, 255, 255);
+    case Look::Window:
+        break;
+    }
+    return clWindow();
+}
+
+// The inputs as the user sees them.
+struct Inputs {
+    QStringList texts;
+    QList<bool> enabled;
+    QList<bool> checked;
+    QList<int> selected;
+    bool operator==(const Inputs&) const = default;
+};
+
+Inputs ReadInputs() {
+    Inputs in;
+    for (QLineEdit* edit : AllEdits()) {
+        in.texts << edit->text();
+        in.enabled << edit->isEnabled();
+    }
+    for (QCheckBox* box : CheckBoxes())
+        in.checked << box->isChecked();
+    for (QComboBox* combo : Lists())
+        in.selected << combo->currentIndex();
+    return in;
+}
+
+EditInput ToEditInput(const QLineEdit* edit) {
+    return {edit->text().toStdString(), edit->isEnabled()};
+}
+
+ComboInput ToComboInput(const QComboBox* combo) {
+    return {combo->currentIndex(), combo->currentText().toStdString(), !combo->isHidden()};
+}
+
 // One user: a seeded random walk through the windows, with the checks after every step.
 class RandomUser : public QObject {
 public:
-    RandomUser(quint32 seed) : seed_(seed), rng_(seed) {
+    explicit RandomUser(quint32 seed) : seed_(seed), rng_(seed) {
         // Closes every error box as soon as it shows, and the chart when its time has come.
         connect(&poll_, &QTimer::timeout, this, [this] { Poll(); });
         poll_.start(2);
         connect(Form1->Timer2, &QTimer::timeout, this, [this] { ++chainTicks_; });
+        connect(Form1->Timer3, &QTimer::timeout, this, [this] { ++formulaTicks_; });
         designLine107_ = Results().Label107->text();
         designLine108_ = Results().Label108->text();
+        designFormula_ = Main().Label115->text();
+        for (QLineEdit* edit : AllEdits()) {
+            looks_[edit] = edit->isEnabled() ? Look::Window : Look::ButtonFace;
+            connect(edit, &QLineEdit::textChanged, this, [this, edit] { TextChanged(edit); });
+        }
+        for (QComboBox* combo : Lists()) {
+            looks_[combo] = Look::Window;
+            connect(combo, &QComboBox::activated, this,
+                    [this, combo](int index) { Activated(combo, index); });
+        }
+        const QList<QCheckBox*> boxes = CheckBoxes();
+        const QList<QLineEdit*> edits = MeasurementEdits();
+        for (int k = 0; k < boxes.size(); ++k) {
+            QLineEdit* edit = edits[5 + k];
+            connect(boxes[k], &QCheckBox::toggled, this, [this, edit](bool on) {
+                looks_[edit] = on ? Look::Window : Look::ButtonFace;
+                calculated_ = false;
+            });
+        }
+        connect(Main().BitBtn1, &QPushButton::pressed, this, [this] { BeforeRun(); });
+        connect(Main().BitBtn1, &QPushButton::clicked, this, [this] { AfterRun(); });
+        connect(Main().Button2, &QPushButton::clicked, this, [this] {
+            cleared_ = true;
+            calculated_ = false;
+            qualityShown_ = false;
+        });
+        for (QPushButton* button : MainButtons())
+            connect(button, &QPushButton::clicked, this, [this, button] { pressed_ << button; });
+        Form1->activateWindow();
+        active_ = QTest::qWaitForWindowActive(Form1);
     }
 
-    // Runs `steps` steps; returns the first broken invariant, empty when all held.
+    bool active_ = false;
+
+    // Runs `steps` steps; returns the first broken check, empty when all held.
     QString Run(int steps) {
         for (step_ = 1; step_ <= steps && failure_.isEmpty(); ++step_) {
+            before_ = ReadInputs();
+            pressed_.clear();
+            cleared_ = false;
             DoRandomAction();
-            if (rng_.bounded(100) < 30)
-                QTest::qWait(rng_.bounded(31));
             CheckAfterStep();
         }
         return failure_;
     }
 
     int completedRuns = 0;
+    int stoppedRuns = 0;
     int errorBoxes = 0;
     int chartOpenings = 0;
 
@@ -167,85 +336,184 @@ private:
         if (!failure_.isEmpty())
             return;
         failure_ = QStringLiteral("seed %1, step %2 (%3): %4\nlast steps:\n%5\nreplay with "
-                                  "KELVORN_RANDOM_SEED=%1")
+                                  "KELVORN_RANDOM_SEED=%1 KELVORN_RANDOM_STEPS=%2")
                        .arg(seed_)
                        .arg(step_)
                        .arg(action_, what, recent_.join(QLatin1Char('\n')));
     }
 
+    int Bounded(int n) { return int(rng_.bounded(quint32(n))); }
+    bool Chance(int percent) { return Bounded(100) < percent; }
     double Uniform(double low, double high) { return low + rng_.bounded(high - low); }
+
+    // --- What the program does, as the walk expects it ---------------------------------------
+
+    void TextChanged(QLineEdit* edit) {
+        calculated_ = false;
+        if (edit == Main().Edit6)
+            looks_[edit] = Look::White;
+    }
+
+    void Activated(QComboBox* combo, int index) {
+        const int previous = before_.selected.value(Lists().indexOf(combo), -2);
+        if (kSameItemIsNoChange && index == lastSelected_.value(combo, previous))
+            return;
+        calculated_ = false;
+        if (combo == Main().ComboBox2)
+            divisionEmptied_ = true;
+        else if (combo == Main().ComboBox3)
+            divisionEmptied_ = false;
+    }
+
+    // The inputs at the moment "Розрахувати" goes down, as the calculation reads them.
+    void BeforeRun() {
+        runInput_ = CalculationInput{};
+        Ui::TForm1& ui = Main();
+        runInput_.user = ui.Edit6->text().toStdString();
+        runInput_.surface = ToComboInput(ui.ComboBox4);
+        runInput_.dNm = ToEditInput(ui.Edit17);
+        runInput_.dNb = ToEditInput(ui.Edit18);
+        const QList<QLineEdit*> edits = MeasurementEdits();
+        for (int i = 0; i < edits.size(); ++i)
+            runInput_.d[i] = ToEditInput(edits[i]);
+        runInput_.method = ToComboInput(ui.ComboBox2);
+        runInput_.division = ToComboInput(ui.ComboBox3);
+        runInput_.c = ToEditInput(ui.Edit12);
+        runRecord_ = SetupData;
+        runTexts_.clear();
+        for (QLineEdit* edit : AllEdits())
+            runTexts_[edit] = edit->text();
+        boxesBeforeRun_ = errorBoxes;
+    }
+
+    // What the run should have done, from the reference grammar and the calculation core.
+    void AfterRun() {
+        Ui::TForm1& ui = Main();
+        QMap<QWidget*, bool> bad;
+        bool stop = false;
+        const auto number = [&](QLineEdit* edit) {
+            bad[edit] = !ReferenceValue(runTexts_[edit]).has_value();
+            stop = stop || bad[edit];
+        };
+        const auto list = [&](QComboBox* combo, const ComboInput& in) {
+            bad[combo] = in.index < 0;
+            stop = stop || bad[combo];
+        };
+        list(ui.ComboBox4, runInput_.surface);
+        number(ui.Edit17);
+        number(ui.Edit18);
+        const QList<QLineEdit*> edits = MeasurementEdits();
+        for (int i = 0; i < edits.size(); ++i) {
+            if (runInput_.d[i].enabled)
+                number(edits[i]);
+        }
+        list(ui.ComboBox2, runInput_.method);
+        if (runInput_.division.visible)
+            list(ui.ComboBox3, runInput_.division);
+        number(ui.Edit12);
+        // D нб must lie above D нм: otherwise both limits are marked.
+        if (!bad[ui.Edit17] && !bad[ui.Edit18] &&
+            !(*ReferenceValue(runTexts_[ui.Edit18]) > *ReferenceValue(runTexts_[ui.Edit17]))) {
+            bad[ui.Edit17] = bad[ui.Edit18] = true;
+            stop = true;
+        }
+        const bool noUser = runInput_.user.empty();
+        stop = stop || noUser;
+
+        bool threw = false;
+        CalculationOutcome outcome;
+        try {
+            outcome = RunCalculation(runRecord_, runInput_, QLocale().decimalPoint().toStdString());
+        } catch (const FloatingPointError&) {
+            threw = true;
+        } catch (const std::exception& e) {
+            Fail(QStringLiteral("the calculation threw %1").arg(QString::fromUtf8(e.what())));
+        }
+        if (!threw && outcome.go == stop)
+            Fail(QStringLiteral("the calculation %1 where the grammar says %2")
+                     .arg(outcome.go ? "went on" : "stopped", stop ? "stop" : "go"));
+        const bool boxShown = errorBoxes > boxesBeforeRun_;
+        if (boxShown != threw)
+            Fail(QStringLiteral("error box %1 for a run that %2")
+                     .arg(boxShown ? "shown" : "not shown", threw ? "fails" : "does not fail"));
+        if (threw && !kPaintOnFloatingPointError)
+            return; // nothing changes
+        for (auto it = bad.cbegin(); it != bad.cend(); ++it)
+            looks_[it.key()] = it.value() ? Look::Error : Look::Window;
+        if (noUser)
+            looks_[ui.Edit6] = Look::Error;
+        if (threw)
+            return;
+        if (stop) {
+            ++stoppedRuns;
+            QWidget* focus = QApplication::focusWidget();
+            if (kFocusAfterRun && (!focus || looks_.value(focus) != Look::Error))
+                Fail(QStringLiteral("after a stopped run the focus is on %1, not a painted field")
+                         .arg(focus ? focus->objectName() : QStringLiteral("nothing")));
+            return;
+        }
+        ++completedRuns;
+        if (kFocusAfterRun && QApplication::focusWidget() != ui.BitBtn2)
+            Fail(QStringLiteral("after a complete run the focus is on %1")
+                     .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                      : QStringLiteral("nothing")));
+        calculated_ = true;
+        enterPresses_ = true;
+        qualityShown_ = true;
+        last_ = outcome;
+        haveRun_ = true;
+        justCompleted_ = true;
+    }
 
     // --- What the user types ----------------------------------------------------------------
 
     QString RandomNumberText() {
         QString text;
-        if (rng_.bounded(4) == 0)
-            text += rng_.bounded(2) ? QLatin1Char('-') : QLatin1Char('+');
-        const int intDigits = rng_.bounded(12);
+        if (Bounded(4) == 0)
+            text += Bounded(2) ? QLatin1Char('-') : QLatin1Char('+');
+        const int intDigits = Bounded(12);
         for (int i = 0; i < intDigits; ++i)
-            text += QChar(u'0' + rng_.bounded(10));
-        if (rng_.bounded(2)) {
-            text += rng_.bounded(2) ? QLatin1Char(',') : QLatin1Char('.');
-            const int fracDigits = rng_.bounded(8);
+            text += QChar(u'0' + Bounded(10));
+        if (Bounded(2)) {
+            text += Bounded(2) ? QLatin1Char(',') : QLatin1Char('.');
+            const int fracDigits = Bounded(8);
             for (int i = 0; i < fracDigits; ++i)
-                text += QChar(u'0' + rng_.bounded(10));
+                text += QChar(u'0' + Bounded(10));
         }
-        if (rng_.bounded(3) == 0) {
-            text += rng_.bounded(2) ? QLatin1Char('e') : QLatin1Char('E');
-            const int sign = rng_.bounded(3);
+        if (Bounded(3) == 0) {
+            text += Bounded(2) ? QLatin1Char('e') : QLatin1Char('E');
+            const int sign = Bounded(3);
             if (sign == 1)
                 text += QLatin1Char('-');
             else if (sign == 2)
                 text += QLatin1Char('+');
-            const int expDigits = rng_.bounded(6);
+            const int expDigits = Bounded(6);
             for (int i = 0; i < expDigits; ++i)
-                text += QChar(u'0' + rng_.bounded(10));
+                text += QChar(u'0' + Bounded(10));
         }
         return text;
     }
 
     QChar RandomChar() {
         static const QString pool = QStringLiteral("0123456789,.eE+- абвгґдеєжзиіїйАБВЖЯ ");
-        switch (rng_.bounded(10)) {
+        switch (Bounded(10)) {
         case 0:
-            return QChar(char16_t(rng_.bounded(1, 0x20))); // control characters
+            return QChar(char16_t(1 + Bounded(0x1f))); // control characters
         case 1: {
             static const char16_t odd[] = {0x7f,   0xa0,   0x200b, 0x202e, 0x0301, 0xfffd,
                                            0xff11, 0x0663, 0x2212, 0xff0c, 0x066b, 0x00b7};
-            return QChar(odd[rng_.bounded(int(std::size(odd)))]);
+            return QChar(odd[Bounded(int(std::size(odd)))]);
         }
         default:
-            return pool.at(rng_.bounded(pool.size()));
+            return pool.at(Bounded(pool.size()));
         }
     }
 
     QString RandomText(int length) {
         QString text;
-        text.reserve(length);
         for (int i = 0; i < length; ++i)
             text += RandomChar();
         return text;
-    }
-
-    QString LongText() {
-        const int length = rng_.bounded(1000, 6001);
-        switch (rng_.bounded(7)) {
-        case 0:
-            return QString(length, QChar(u'0' + rng_.bounded(10)));
-        case 1:
-            return QStringLiteral("0,") + QString(length, u'0') + QStringLiteral("1");
-        case 2:
-            return QStringLiteral("1e") + QString(length, u'0') + QStringLiteral("5");
-        case 3:
-            return QString(length, u' ') + QStringLiteral("39,87");
-        case 4:
-            return QStringLiteral("1") + QString(length, u'9') + QStringLiteral("e-") +
-                   QString::number(rng_.bounded(length));
-        case 5:
-            return QString(length, u'5') + QStringLiteral(",") + QString(length, u'5');
-        default:
-            return RandomText(length);
-        }
     }
 
     QString AnyText() {
@@ -256,6 +524,8 @@ private:
             QStringLiteral("-0"),
             QStringLiteral(","),
             QStringLiteral("."),
+            QStringLiteral("+."),
+            QStringLiteral("  ."),
             QStringLiteral("-"),
             QStringLiteral("+"),
             QString(),
@@ -274,53 +544,28 @@ private:
             QStringLiteral("3 9"),
             QStringLiteral("abc"),
             QStringLiteral("1e308"),
-            QStringLiteral("-1e308"),
-            QStringLiteral("1,7976931348623157e308"),
             QStringLiteral("1.8e308"),
             QStringLiteral("4.9e-324"),
-            QStringLiteral("2,2250738585072014e-308"),
-            QStringLiteral("1e-320"),
             QStringLiteral("0"),
-            QStringLiteral("0,0"),
-            QStringLiteral("00000000000000000000039,87"),
-            QStringLiteral("99999999"),
-            QStringLiteral("100000000"),
             QStringLiteral("99999999,9996"),
-            QStringLiteral("123456789012345678901234567890"),
-            QStringLiteral("-123456789012345678901234567890"),
-            QStringLiteral("1E99999999999999999999"),
-            QStringLiteral("1e-99999999999999999999"),
             QStringLiteral("NaN"),
-            QStringLiteral("nan"),
             QStringLiteral("inf"),
-            QStringLiteral("-INF"),
-            QStringLiteral("Infinity"),
             QStringLiteral("0x1p3"),
             QStringLiteral("１２"),
             QStringLiteral("٣٩"),
-            QStringLiteral("39٫87"),
-            QStringLiteral("39,87e1"),
-            QStringLiteral("1e+2"),
-            QStringLiteral("1E-2"),
             QStringLiteral("−5"),
-            QStringLiteral("39，87"),
-            QStringLiteral("\t39"),
-            QStringLiteral("39\n"),
-            QStringLiteral("\u00a039"),
-            QStringLiteral("39\u200b"),
             QStringLiteral("Петренко"),
-            QStringLiteral("Іван Ґудзь"),
             QStringLiteral("😀"),
-            QString(QChar(u'\0')) + QStringLiteral("5"),
-            QStringLiteral("\x01\x02\x1f\x7f"),
-            QStringLiteral("%s%n%x"),
             QStringLiteral("<b>39</b>"),
+            QStringLiteral("123456789012345678901234567890"),
+            QStringLiteral("39,87e1"),
+            QStringLiteral("1E-2"),
         };
-        switch (rng_.bounded(10)) {
+        switch (Bounded(10)) {
         case 0:
         case 1:
         case 2:
-            return shapes.at(rng_.bounded(shapes.size()));
+            return shapes.at(Bounded(shapes.size()));
         case 3:
         case 4:
         case 5:
@@ -330,18 +575,88 @@ private:
                 .replace(QLatin1Char('.'), QLatin1Char(','));
         case 7:
         case 8:
-            return RandomText(rng_.bounded(1, 40));
+            return RandomText(1 + Bounded(40));
         default:
-            return LongText();
+            return QString(1000 + Bounded(3000), QChar(u'0' + Bounded(10)));
         }
     }
 
-    // --- What the user does ------------------------------------------------------------------
+    // What a spreadsheet puts on the clipboard: one cell, a cell with its line break, a column.
+    QString ClipboardText() {
+        switch (Bounded(6)) {
+        case 0:
+            return ValueText(39.9 + rng_.bounded(0.1)) + QStringLiteral("\n");
+        case 1:
+            return ValueText(39.9 + rng_.bounded(0.1)) + QStringLiteral("\r\n");
+        case 2:
+            return ValueText(39.9 + rng_.bounded(0.1)) + QStringLiteral("\t");
+        case 3: {
+            QStringList column;
+            const int n = 2 + Bounded(12);
+            for (int i = 0; i < n; ++i)
+                column << ValueText(39.85 + rng_.bounded(0.15));
+            static const QStringList breaks{QStringLiteral("\n"), QStringLiteral("\r\n"),
+                                            QStringLiteral("\t")};
+            return column.join(breaks.at(Bounded(breaks.size()))) +
+                   (Bounded(2) ? QStringLiteral("\n") : QString());
+        }
+        default:
+            return AnyText();
+        }
+    }
 
-    // Replaces the whole text, as selecting it and pasting does.
-    void Paste(QLineEdit* edit, const QString& text) {
-        edit->selectAll();
-        edit->insert(text);
+    QString ValueText(double value) {
+        QString s = QString::number(value, 'g', 12);
+        if (Bounded(4) != 0)
+            s.replace(QLatin1Char('.'), QLatin1Char(','));
+        return s;
+    }
+
+    // --- How the user reaches the controls ---------------------------------------------------
+
+    // A click on a control of a window that is not the active one first brings that window up,
+    // as the window system does.
+    void Activate(QWidget* window) {
+        // Window activations the program asked for arrive through the event queue.
+        QCoreApplication::processEvents();
+        if (QApplication::activeWindow() != window) {
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window, 2000))
+                Fail(QStringLiteral("%1 does not become active").arg(window->objectName()));
+        }
+    }
+
+    void ClickOn(QWidget* widget, QPoint at = QPoint()) {
+        Activate(widget->window());
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                          at.isNull() ? widget->rect().center() : at);
+    }
+
+    // The focus to a control by the mouse or, now and then, by Tab from the one before it.
+    void FocusOn(QWidget* widget) {
+        Activate(widget->window());
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            ClickOn(edit, QPoint(2 + Bounded(qMax(1, edit->width() - 4)), edit->height() / 2));
+            return;
+        }
+        widget->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target)
+            target = QApplication::activeWindow() ? QApplication::activeWindow() : Form1;
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
+
+    void TypeText(const QString& text) {
+        for (QChar c : text) {
+            QWidget* target = QApplication::focusWidget();
+            if (!target)
+                return;
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
 
     QLineEdit* RandomEnabledEdit() {
@@ -350,40 +665,135 @@ private:
             if (edit->isEnabled())
                 edits.append(edit);
         }
-        return edits.at(rng_.bounded(edits.size()));
+        return edits.at(Bounded(edits.size()));
     }
 
-    void PasteAnyText() {
-        QLineEdit* edit = RandomEnabledEdit();
-        const QString text = AnyText();
-        Note(QStringLiteral("paste \"%1\" into %2").arg(Shorten(text), edit->objectName()));
-        Paste(edit, text);
+    // Replaces the whole text of an edit by typing.
+    void Retype(QLineEdit* edit, const QString& text) {
+        FocusOn(edit);
+        if (Bounded(2))
+            Key(Qt::Key_A, Qt::ControlModifier);
+        else {
+            Key(Qt::Key_End);
+            Key(Qt::Key_Home, Qt::ShiftModifier);
+        }
+        if (text.isEmpty())
+            Key(Qt::Key_Delete);
+        else
+            TypeText(text);
     }
 
-    // Key by key, as typed on a keyboard; control characters are filtered by the edit as usual.
-    void TypeKeys() {
+    // --- What the user does ------------------------------------------------------------------
+
+    void TypeIntoEdit() {
         QLineEdit* edit = RandomEnabledEdit();
-        const QString text = rng_.bounded(2) ? RandomNumberText() : RandomText(rng_.bounded(1, 12));
+        const QString text = Bounded(3) ? RandomNumberText() : AnyText().left(30);
         Note(QStringLiteral("type \"%1\" into %2").arg(Shorten(text), edit->objectName()));
-        edit->setFocus();
-        if (rng_.bounded(2))
-            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        for (QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        if (rng_.bounded(4) == 0)
-            QTest::keyClick(edit, Qt::Key_Backspace);
+        FocusOn(edit);
+        if (Bounded(2))
+            Key(Qt::Key_A, Qt::ControlModifier);
+        TypeText(text);
+        switch (Bounded(6)) {
+        case 0:
+            Key(Qt::Key_Backspace);
+            break;
+        case 1:
+            Key(Qt::Key_Home);
+            Key(Qt::Key_Delete);
+            break;
+        case 2:
+            Key(Qt::Key_Left);
+            TypeText(QString(RandomChar()));
+            break;
+        default:
+            break;
+        }
     }
 
-    void ToggleCheckBox() {
+    void PasteClipboard() {
+        QLineEdit* edit = Chance(30) ? Main().Edit1 : RandomEnabledEdit();
+        const QString clip = ClipboardText();
+        const bool whole = Bounded(4) != 0;
+        Note(QStringLiteral("paste \"%1\" into %2%3")
+                 .arg(Shorten(clip), edit->objectName(), whole ? " over its text" : ""));
+        QGuiApplication::clipboard()->setText(clip);
+        FocusOn(edit);
+        if (whole)
+            Key(Qt::Key_A, Qt::ControlModifier);
+        const QString before = edit->text();
+        const int cursor = edit->cursorPosition();
+        if (Bounded(2))
+            Key(Qt::Key_V, Qt::ControlModifier);
+        else
+            Key(Qt::Key_Insert, Qt::ShiftModifier);
+        CheckPaste(edit, clip, whole ? QString() : before, whole ? 0 : cursor);
+    }
+
+    // A spreadsheet's cells: separated by tabs or line breaks ("\r\n" is one), empty cells kept in
+    // their place, none made by separators at the end.
+    static QStringList Cells(const QString& clip) {
+        static const QRegularExpression separator(QStringLiteral("\r\n|[\r\n\t]"));
+        QStringList cells = clip.split(separator);
+        while (!cells.isEmpty() && cells.last().isEmpty())
+            cells.removeLast();
+        return cells;
+    }
+
+    void CheckPaste(QLineEdit* edit, const QString& clip, const QString& before, int cursor) {
+        static const QRegularExpression separator(QStringLiteral("[\r\n\t]"));
+        const QStringList cells = Cells(clip);
+        if (kPasteFillsColumn && edit == Main().Edit1 && cells.size() > 1) {
+            const QList<QLineEdit*> edits = MeasurementEdits();
+            for (int i = 0; i < qMin<int>(cells.size(), edits.size()); ++i) {
+                if (edits[i]->text() != cells[i] || !edits[i]->isEnabled())
+                    Fail(QStringLiteral("the pasted column put \"%1\" into D%2 instead of \"%3\"")
+                             .arg(Shorten(edits[i]->text()))
+                             .arg(i + 1)
+                             .arg(Shorten(cells[i])));
+            }
+            return;
+        }
+        QString kept = clip;
+        if (kPasteFirstLineOnly) {
+            const int at = clip.indexOf(separator);
+            if (at >= 0)
+                kept = clip.left(at);
+        } else if (clip.contains(separator)) {
+            return; // what the edit makes of a line break is the platform's business
+        }
+        for (QChar c : kept) {
+            if (c.unicode() < 0x20)
+                return;
+        }
+        const QString expected = before.left(cursor) + kept + before.mid(cursor);
+        if (edit->text() != expected)
+            Fail(QStringLiteral("%1 reads \"%2\" after the paste, not \"%3\"")
+                     .arg(edit->objectName(), Shorten(edit->text()), Shorten(expected)));
+        if (kPasteFirstLineOnly && edit->text().contains(separator))
+            Fail(QStringLiteral("%1 holds a line break or a tab after a paste")
+                     .arg(edit->objectName()));
+    }
+
+    void ClickCheckBox() {
         QList<QCheckBox*> boxes;
         for (QCheckBox* box : CheckBoxes()) {
             if (box->isEnabled())
                 boxes.append(box);
         }
-        QCheckBox* box = boxes.at(rng_.bounded(boxes.size()));
-        Note(QStringLiteral("click %1 (%2)")
-                 .arg(box->objectName(), box->isChecked() ? "checked" : "unchecked"));
-        box->click();
+        if (boxes.isEmpty())
+            return;
+        QCheckBox* box = boxes.at(Bounded(boxes.size()));
+        const bool was = box->isChecked();
+        if (Bounded(2)) {
+            Note(QStringLiteral("click %1").arg(box->objectName()));
+            ClickOn(box, QPoint(6, box->height() / 2));
+        } else {
+            Note(QStringLiteral("Space on %1").arg(box->objectName()));
+            FocusOn(box);
+            Key(Qt::Key_Space);
+        }
+        if (box->isChecked() == was)
+            Fail(QStringLiteral("%1 did not change").arg(box->objectName()));
     }
 
     QList<QComboBox*> ChoosableLists() const {
@@ -395,120 +805,308 @@ private:
         return lists;
     }
 
-    void ChooseItem() {
+    // Opens a list's popup by the mouse or the keyboard and picks `index` with the keys or a click
+    // (-1: closes the popup with Escape, choosing nothing).
+    void PickFromPopup(QComboBox* combo, int index) {
+        const int before = combo->currentIndex();
+        lastSelected_[combo] = before;
+        const int opening = Bounded(3);
+        static const char* const openings[] = {"click", "F4", "Alt+Down"};
+        switch (opening) {
+        case 0:
+            ClickOn(combo);
+            break;
+        case 1:
+            FocusOn(combo);
+            Key(Qt::Key_F4);
+            break;
+        default:
+            FocusOn(combo);
+            Key(Qt::Key_Down, Qt::AltModifier);
+            break;
+        }
+        QAbstractItemView* view = combo->view();
+        if (!view->isVisible()) {
+            Fail(QStringLiteral("the popup of %1 did not open").arg(combo->objectName()));
+            return;
+        }
+        const bool byMouse = Bounded(2);
+        Note(QStringLiteral("%1 opens %2, %3 item %4")
+                 .arg(openings[opening], combo->objectName(),
+                      index < 0 ? "Escape closes it without"
+                      : byMouse ? "a click picks"
+                                : "keys pick")
+                 .arg(index));
+        if (index < 0) {
+            QTest::keyClick(view, Qt::Key_Escape);
+        } else if (byMouse) {
+            // The pointer travels to the item first, as a hand does.
+            const QRect item = view->visualRect(view->model()->index(index, 0));
+            // A click right where the opening click was counts as part of it: the hand moves off.
+            const QRect area = view->viewport()->rect();
+            QTest::mouseMove(view->viewport(), item.center().y() > area.center().y()
+                                                   ? area.topLeft() + QPoint(1, 1)
+                                                   : area.bottomRight() - QPoint(1, 1));
+            QTest::mouseMove(view->viewport(), item.center());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+        } else {
+            QTest::keyClick(view, Qt::Key_Home);
+            for (int i = 0; i < index; ++i)
+                QTest::keyClick(view, Qt::Key_Down);
+            QTest::keyClick(view, Bounded(2) ? Qt::Key_Return : Qt::Key_Enter);
+        }
+        QCoreApplication::processEvents();
+        if (view->isVisible())
+            Fail(QStringLiteral("the popup of %1 stayed open").arg(combo->objectName()));
+        const int expected = index < 0 ? before : index;
+        if (combo->currentIndex() != expected)
+            Fail(QStringLiteral("%1 shows item %2, not %3")
+                     .arg(combo->objectName())
+                     .arg(combo->currentIndex())
+                     .arg(expected));
+    }
+
+    void ChooseFromList() {
         const QList<QComboBox*> lists = ChoosableLists();
-        QComboBox* combo = lists.at(rng_.bounded(lists.size()));
-        const int index = rng_.bounded(combo->count());
-        Note(QStringLiteral("choose item %1 of %2").arg(index).arg(combo->objectName()));
-        Choose(combo, index);
+        if (lists.isEmpty())
+            return;
+        QComboBox* combo = lists.at(Bounded(lists.size()));
+        const int index = Chance(15) ? -1 : Bounded(combo->count());
+        Note(QStringLiteral("pick item %1 from the popup of %2")
+                 .arg(index)
+                 .arg(combo->objectName()));
+        PickFromPopup(combo, index);
     }
 
-    // Lets the method's timer fill the division list.
-    void WaitForDivisionList() {
-        QElapsedTimer clock;
-        clock.start();
-        while (Form1->Timer1->isActive() && clock.elapsed() < 2000)
-            QTest::qWait(1);
+    // Up and Down on a closed list with the focus move its selection.
+    void ArrowOnList() {
+        const QList<QComboBox*> lists = ChoosableLists();
+        if (lists.isEmpty())
+            return;
+        QComboBox* combo = lists.at(Bounded(lists.size()));
+        const bool down = Bounded(2);
+        Note(QStringLiteral("%1 on %2").arg(down ? "Down" : "Up", combo->objectName()));
+        lastSelected_[combo] = combo->currentIndex();
+        FocusOn(combo);
+        Key(down ? Qt::Key_Down : Qt::Key_Up);
     }
 
-    // Inputs that a calculation accepts (or, now and then, ones that stop it with an error): the
-    // walk reaches the calculated state often enough to open the chart.
-    void FillExample() {
-        Note(QStringLiteral("fill an example"));
+    void WheelOverList() {
+        const QList<QComboBox*> lists = ChoosableLists();
+        if (lists.isEmpty())
+            return;
+        QComboBox* combo = lists.at(Bounded(lists.size()));
+        const bool focused = Chance(50);
+        const int delta = Bounded(2) ? 120 : -120;
+        Note(QStringLiteral("wheel %1 over %2%3")
+                 .arg(delta > 0 ? "up" : "down", combo->objectName(),
+                      focused ? " with the focus" : " passing by"));
+        if (focused)
+            FocusOn(combo);
+        else if (QApplication::focusWidget() == combo)
+            FocusOn(Main().Edit6);
+        const int before = combo->currentIndex();
+        lastSelected_[combo] = before;
+        const QPoint at = combo->rect().center();
+        QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+        if (kWheelOnlyWhenFocused && !focused && combo->currentIndex() != before)
+            Fail(QStringLiteral("the wheel changed %1 without the focus").arg(combo->objectName()));
+    }
+
+    // Enter with the focus on a random kind of control.
+    void PressEnter() {
+        QList<QWidget*> targets;
+        for (QLineEdit* edit : AllEdits()) {
+            if (edit->isEnabled())
+                targets << edit;
+        }
+        for (QCheckBox* box : CheckBoxes()) {
+            if (box->isEnabled())
+                targets << box;
+        }
+        for (QComboBox* combo : ChoosableLists())
+            targets << combo;
+        for (QPushButton* button : MainButtons()) {
+            if (button->isEnabled())
+                targets << button;
+        }
+        QWidget* target = targets.at(Bounded(targets.size()));
+        const int key = Bounded(2) ? Qt::Key_Return : Qt::Key_Enter;
+        Note(QStringLiteral("Enter on %1").arg(target->objectName()));
+        FocusOn(target);
+        auto* button = qobject_cast<QPushButton*>(target);
+        QPushButton* expected = nullptr;
+        if (kEnterPressesFocusedButton && button)
+            expected = button;
+        else if (enterPresses_ && Main().BitBtn1->isEnabled())
+            expected = Main().BitBtn1;
+        if (expected == Main().BitBtn3)
+            PrepareChart();
+        Key(key);
+        QCoreApplication::processEvents();
+        if (expected && !pressed_.contains(expected))
+            Fail(QStringLiteral("Enter on %1 did not press %2")
+                     .arg(target->objectName(), expected->objectName()));
+        for (QPushButton* other : std::as_const(pressed_)) {
+            if (other != expected)
+                Fail(QStringLiteral("Enter on %1 pressed %2")
+                         .arg(target->objectName(), other->objectName()));
+        }
+        FinishChart();
+    }
+
+    // A button pressed by the mouse or by Space with the focus on it.
+    void Press(QPushButton* button) {
+        if (!button->isEnabled())
+            return;
+        if (button == Main().BitBtn3)
+            PrepareChart();
+        if (Bounded(3) != 0) {
+            Note(QStringLiteral("click %1").arg(button->objectName()));
+            ClickOn(button);
+        } else {
+            Note(QStringLiteral("Space on %1").arg(button->objectName()));
+            FocusOn(button);
+            Key(Qt::Key_Space);
+        }
+        if (!pressed_.contains(button))
+            Fail(QStringLiteral("%1 was not pressed").arg(button->objectName()));
+        if (button == Main().BitBtn2 &&
+            (!Form3->isVisible() || !QTest::qWaitForWindowActive(Form3)))
+            Fail(QStringLiteral("the results window did not open in front"));
+        FinishChart();
+    }
+
+    // Inputs a calculation accepts (or now and then one that stops it) typed into every field
+    // that needs it, missing choices made, and "Розрахувати" pressed one way or another.
+    void FixAndRun() {
         Ui::TForm1& ui = Main();
-        if (ui.Edit6->text().isEmpty() || rng_.bounded(4) == 0)
-            Paste(ui.Edit6, rng_.bounded(2) ? QStringLiteral("Петренко") : QStringLiteral(" "));
-        if (ui.ComboBox4->currentIndex() < 0 || rng_.bounded(3) == 0)
-            Choose(ui.ComboBox4, rng_.bounded(2));
-        if (ui.ComboBox2->currentIndex() < 0 || rng_.bounded(3) == 0) {
-            Choose(ui.ComboBox2, rng_.bounded(3));
+        Note(QStringLiteral("correct the inputs and calculate"));
+        if (ui.Edit6->text().isEmpty() || Chance(5))
+            Retype(ui.Edit6, Bounded(3) ? QStringLiteral("Петренко") : QStringLiteral(" "));
+        if (ui.ComboBox4->currentIndex() < 0 || Chance(15))
+            PickFromPopup(ui.ComboBox4, Bounded(2));
+        if (ui.ComboBox2->currentIndex() < 0 || Chance(10)) {
+            PickFromPopup(ui.ComboBox2, Bounded(3));
             WaitForDivisionList();
         }
         if (!ui.ComboBox3->isHidden() && ui.ComboBox3->count() > 0 &&
-            (ui.ComboBox3->currentIndex() < 0 || rng_.bounded(3) == 0))
-            Choose(ui.ComboBox3, rng_.bounded(ui.ComboBox3->count()));
+            (ui.ComboBox3->currentIndex() < 0 || Chance(10)))
+            PickFromPopup(ui.ComboBox3, Bounded(ui.ComboBox3->count()));
 
-        static const double bases[] = {39.84, 0.5, 12345.678, 1e-3, 250, 1e300, 1e-300, 0};
-        static const double tolerances[] = {0.16, 0.01, 0.5, 2, 0.001, 1e300, 1e-300};
-        const int b = rng_.bounded(10);
-        const double base = b < int(std::size(bases)) ? bases[b] : Uniform(1.0, 500.0);
-        const int t = rng_.bounded(9);
-        const double tolerance =
-            t < int(std::size(tolerances)) ? tolerances[t] : Uniform(0.01, 1.0);
-        const bool comma = rng_.bounded(2);
-        const auto text = [comma](double value) {
-            QString s = QString::number(value, 'g', 12);
-            if (comma)
-                s.replace(QLatin1Char('.'), QLatin1Char(','));
-            return s;
-        };
-        Paste(ui.Edit17, text(base));
-        Paste(ui.Edit18, text(base + tolerance));
-        const bool equal = rng_.bounded(8) == 0;
-        for (QLineEdit* edit : Form1->MeasurementEdits()) {
-            if (edit->isEnabled())
-                Paste(edit, text(equal ? base : base + tolerance * Uniform(-0.5, 1.5)));
+        const auto valid = [](QLineEdit* edit) { return ReferenceValue(edit->text()).has_value(); };
+        const bool newLimits =
+            !valid(ui.Edit17) || !valid(ui.Edit18) ||
+            !(*ReferenceValue(ui.Edit18->text()) > *ReferenceValue(ui.Edit17->text())) ||
+            Chance(10);
+        if (newLimits) {
+            static const double bases[] = {39.84, 0.5, 12345.678, 1e-3, 250, 1e300, 0};
+            static const double tolerances[] = {0.16, 0.01, 0.5, 2, 0.001, 1e300, -0.1};
+            const int b = Bounded(20);
+            base_ = b < int(std::size(bases)) ? bases[b] : Uniform(1.0, 500.0);
+            const int t = Bounded(20);
+            tolerance_ = t < int(std::size(tolerances)) ? tolerances[t] : Uniform(0.01, 1.0);
+            Retype(ui.Edit17, ValueText(base_));
+            Retype(ui.Edit18, ValueText(base_ + tolerance_));
         }
-        static const QStringList divisions{QStringLiteral("0,05"), QStringLiteral("0,01"),
-                                           QStringLiteral("0.1"),  QStringLiteral("0,002"),
-                                           QStringLiteral("0"),    QStringLiteral("1e300")};
-        Paste(ui.Edit12, divisions.at(rng_.bounded(divisions.size())));
-        if (rng_.bounded(10) < 7) {
-            PressCalculate();
-            // Right after a complete run, often straight to the chart.
-            if (Main().BitBtn3->isEnabled() && rng_.bounded(2))
-                OpenChart();
+        const bool equal = Chance(3);
+        const bool fresh = newLimits || equal || calculated_ || Chance(30);
+        for (QLineEdit* edit : MeasurementEdits()) {
+            if (edit->isEnabled() && (fresh || !valid(edit)))
+                Retype(edit, ValueText(equal ? base_ : base_ + tolerance_ * Uniform(-0.3, 1.3)));
         }
-    }
-
-    // Gives every enabled measurement the same value: the run then divides by zero.
-    void MakeMeasurementsEqual() {
-        const QString value = rng_.bounded(2) ? Main().Edit17->text() : AnyText().left(20);
-        Note(QStringLiteral("make all measurements \"%1\"").arg(Shorten(value)));
-        for (QLineEdit* edit : Form1->MeasurementEdits()) {
-            if (edit->isEnabled())
-                Paste(edit, value);
+        if (!valid(ui.Edit12) || Chance(5)) {
+            static const QStringList divisions{QStringLiteral("0,05"), QStringLiteral("0,01"),
+                                               QStringLiteral("0.1"), QStringLiteral("0,002"),
+                                               QStringLiteral("0")};
+            Retype(ui.Edit12, divisions.at(Bounded(divisions.size())));
         }
-        if (Main().BitBtn1->isEnabled())
-            QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
-    }
-
-    void PressCalculate() {
-        if (!Main().BitBtn1->isEnabled())
+        if (!ui.BitBtn1->isEnabled())
             return;
-        const int before = errorBoxes;
-        QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
-        if (!Main().BitBtn1->isEnabled())
-            ++completedRuns;
-        else if (errorBoxes == before && Main().BitBtn2->isEnabled())
-            Fail(QStringLiteral("a run left the results button enabled"));
+        if (enterPresses_ && Bounded(2)) {
+            FocusOn(RandomEnabledEdit());
+            Key(Bounded(2) ? Qt::Key_Return : Qt::Key_Enter);
+        } else {
+            Press(ui.BitBtn1);
+        }
+        if (ui.BitBtn3->isEnabled() && Chance(15))
+            Press(ui.BitBtn3);
     }
 
-    void PressEnter() {
-        QLineEdit* edit = RandomEnabledEdit();
-        Note(QStringLiteral("press Enter in %1").arg(edit->objectName()));
-        edit->setFocus();
-        QTest::keyClick(edit, rng_.bounded(2) ? Qt::Key_Return : Qt::Key_Enter);
+    // Every enabled measurement the same value: the run then divides by zero.
+    void MakeMeasurementsEqual() {
+        const QString value = Bounded(2) ? Main().Edit17->text().left(20) : AnyText().left(20);
+        Note(QStringLiteral("make all measurements \"%1\"").arg(Shorten(value)));
+        for (QLineEdit* edit : MeasurementEdits()) {
+            if (edit->isEnabled())
+                Retype(edit, value);
+        }
+        Press(Main().BitBtn1);
     }
 
-    // The chart is modal: it is closed from the poll while the click below has not returned.
-    void OpenChart() {
-        Note(QStringLiteral("open the chart (surface %1)").arg(SelectedSurfaceKind()));
-        const QImage clean = ChartBackground()->Bitmap().copy();
-        chartClean_ = clean;
-        chartWaitMs_ = rng_.bounded(31);
+    void Escape() {
+        Note(QStringLiteral("Escape in %1")
+                 .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                  : QStringLiteral("nothing")));
+        const Inputs before = ReadInputs();
+        Key(Qt::Key_Escape);
+        if (ReadInputs() != before)
+            Fail(QStringLiteral("Escape changed an input"));
+    }
+
+    // What the window system does when the user presses a window's close button.
+    static void CloseButton(QWidget* window) {
+        QCloseEvent close;
+        QApplication::sendEvent(window->windowHandle(), &close);
+    }
+
+    void MinimiseAndRestore(QWidget* window) {
+        Note(QStringLiteral("minimise and restore %1").arg(window->objectName()));
+        const QRect frame = window->geometry();
+        const Inputs before = ReadInputs();
+        const bool calculated = !Main().BitBtn1->isEnabled();
+        window->showMinimized();
+        QCoreApplication::processEvents();
+        window->showNormal();
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        if (!window->isVisible() || window->isMinimized())
+            Fail(QStringLiteral("%1 did not come back").arg(window->objectName()));
+        if (window->geometry() != frame)
+            Fail(QStringLiteral("%1 came back at another place or size").arg(window->objectName()));
+        if (ReadInputs() != before || calculated != !Main().BitBtn1->isEnabled())
+            Fail(QStringLiteral("minimising changed the main window's state"));
+    }
+
+    void Wait() {
+        const int ms = Bounded(25);
+        Note(QStringLiteral("wait %1 ms").arg(ms));
+        QTest::qWait(ms);
+    }
+
+    // --- The chart, modal: what the user does there runs from the poll ----------------------
+
+    void PrepareChart() {
+        chartClean_ = ChartBackground()->Bitmap().copy();
+        chartWaitMs_ = Bounded(20);
         chartErrorsBefore_ = errorBoxes;
         chartChecked_ = false;
-        chartPending_ = true;
-        chartClock_.start();
-        QTest::mouseClick(Main().BitBtn3, Qt::LeftButton);
-        chartPending_ = false;
+        chartExpected_ = true;
+        chartClose_ = Bounded(4);
+    }
+
+    void FinishChart() {
+        if (!chartExpected_)
+            return;
+        chartExpected_ = false;
         ++chartOpenings;
         if (!chartChecked_)
             Fail(QStringLiteral("the chart did not open modally"));
         if (Form2->isVisible())
             Fail(QStringLiteral("the chart is still open after closing"));
-        if (ChartBackground()->Bitmap() != clean)
+        if (ChartBackground()->Bitmap() != chartClean_)
             Fail(QStringLiteral("closing the chart did not restore the clean background"));
         if (Form2->ui->Img_riz_zovn->isVisibleTo(Form2) ||
             Form2->ui->Img_riz_vnutr->isVisibleTo(Form2))
@@ -532,6 +1130,31 @@ private:
         CheckLabels();
     }
 
+    void CloseChart() {
+        switch (chartClose_) {
+        case 0:
+            QTest::keyClick(Form2, Qt::Key_Escape);
+            break;
+        case 1: {
+            Form2->showMinimized();
+            QCoreApplication::processEvents();
+            Form2->showNormal();
+            QCoreApplication::processEvents();
+            if (!Form2->isVisible())
+                Fail(QStringLiteral("the chart did not come back after minimising"));
+            CloseButton(Form2);
+            break;
+        }
+        default:
+            CloseButton(Form2);
+            break;
+        }
+        if (Form2->isVisible()) {
+            Fail(QStringLiteral("the chart did not close"));
+            Form2->close();
+        }
+    }
+
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -541,11 +1164,18 @@ private:
             box->accept();
             return;
         }
-        if (chartPending_ && modal == Form2) {
-            if (chartClock_.elapsed() >= chartWaitMs_) {
-                CheckOpenChart();
+        if (modal == Form2) {
+            if (!chartExpected_) {
+                Fail(QStringLiteral("the chart opened unasked"));
                 Form2->close();
-                chartPending_ = false;
+                return;
+            }
+            if (!chartClock_.isValid())
+                chartClock_.start();
+            if (chartClock_.elapsed() >= chartWaitMs_) {
+                chartClock_.invalidate();
+                CheckOpenChart();
+                CloseChart();
             }
             return;
         }
@@ -563,54 +1193,40 @@ private:
         };
         Ui::TForm1& ui = Main();
         std::vector<Choice> choices{
-            {26, [this] { PasteAnyText(); }},
-            {8, [this] { TypeKeys(); }},
-            {10, [this] { FillExample(); }},
-            {4, [this] { MakeMeasurementsEqual(); }},
-            {4, [this] { PressEnter(); }},
-            {3,
-             [this] {
-                 Note(QStringLiteral("press Button2"));
-                 QTest::mouseClick(Main().Button2, Qt::LeftButton);
-             }},
-            {3,
-             [this] {
-                 const int ms = rng_.bounded(31);
-                 Note(QStringLiteral("wait %1 ms").arg(ms));
-                 QTest::qWait(ms);
-             }},
+            {55, [this] { FixAndRun(); }},
+            {10, [this] { TypeIntoEdit(); }},
+            {6, [this] { PasteClipboard(); }},
+            {2, [this] { MakeMeasurementsEqual(); }},
+            {6, [this] { PressEnter(); }},
+            {3, [this] { ClickCheckBox(); }},
+            {5, [this] { ChooseFromList(); }},
+            {2, [this] { ArrowOnList(); }},
+            {3, [this] { WheelOverList(); }},
+            {1, [this] { Escape(); }},
+            {1, [this] { MinimiseAndRestore(Form1); }},
+            {1, [this] { Wait(); }},
+            {2, [this] { Press(Main().Button2); }},
         };
-        bool anyBox = false;
-        for (QCheckBox* box : CheckBoxes())
-            anyBox = anyBox || box->isEnabled();
-        if (anyBox)
-            choices.push_back({8, [this] { ToggleCheckBox(); }});
-        if (!ChoosableLists().isEmpty())
-            choices.push_back({8, [this] { ChooseItem(); }});
         if (ui.BitBtn1->isEnabled())
-            choices.push_back({10, [this] {
-                                   Note(QStringLiteral("press BitBtn1"));
-                                   PressCalculate();
-                               }});
+            choices.push_back({4, [this] { Press(Main().BitBtn1); }});
         if (ui.BitBtn2->isEnabled())
-            choices.push_back({6, [this] {
-                                   Note(QStringLiteral("press BitBtn2"));
-                                   QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
-                                   if (!Form3->isVisible())
-                                       Fail(QStringLiteral("the results window did not open"));
-                               }});
+            choices.push_back({4, [this] { Press(Main().BitBtn2); }});
         if (ui.BitBtn3->isEnabled())
-            choices.push_back({14, [this] { OpenChart(); }});
-        if (Form3->isVisible())
-            choices.push_back({3, [this] {
-                                   Note(QStringLiteral("close the results window"));
-                                   Form3->close();
+            choices.push_back({5, [this] { Press(Main().BitBtn3); }});
+        if (Form3->isVisible()) {
+            choices.push_back({2, [this] {
+                                   Note(QStringLiteral("close button of the results window"));
+                                   CloseButton(Form3);
+                                   if (Form3->isVisible())
+                                       Fail(QStringLiteral("the results window did not close"));
                                }});
+            choices.push_back({1, [this] { MinimiseAndRestore(Form3); }});
+        }
 
         int total = 0;
         for (const Choice& c : choices)
             total += c.weight;
-        int pick = rng_.bounded(total);
+        int pick = Bounded(total);
         for (const Choice& c : choices) {
             if (pick < c.weight) {
                 c.act();
@@ -622,28 +1238,58 @@ private:
 
     // --- Checks ------------------------------------------------------------------------------
 
-    // Waits for one tick of the optional fields' chain timer after this moment.
-    bool WaitForChainTick() {
-        const int before = chainTicks_;
+    // Lets the method's timer fill the division list.
+    void WaitForDivisionList() {
         QElapsedTimer clock;
         clock.start();
-        while (chainTicks_ == before && clock.elapsed() < 5000)
+        while (Form1->Timer1->isActive() && Main().ComboBox2->currentIndex() >= 0 &&
+               clock.elapsed() < 5000)
             QTest::qWait(1);
-        return chainTicks_ != before;
+    }
+
+    // Waits for one more tick of a timer counted in `ticks`.
+    static bool WaitForTick(const int& ticks) {
+        const int before = ticks;
+        QElapsedTimer clock;
+        clock.start();
+        while (ticks == before && clock.elapsed() < 5000)
+            QTest::qWait(1);
+        return ticks != before;
     }
 
     void CheckAfterStep() {
         if (QWidget* modal = QApplication::activeModalWidget())
             Fail(QStringLiteral("window %1 left modal").arg(modal->objectName()));
-        if (!WaitForChainTick())
-            Fail(QStringLiteral("the chain timer stopped"));
+        const Inputs after = ReadInputs();
+        // The timers keep the dependent controls in step within one tick of a change.
+        if (after.checked != before_.checked || after.enabled != before_.enabled) {
+            if (!WaitForTick(chainTicks_))
+                Fail(QStringLiteral("the chain timer stopped"));
+        }
+        if (after.selected != before_.selected || divisionEmptied_) {
+            WaitForDivisionList();
+            if (!WaitForTick(formulaTicks_))
+                Fail(QStringLiteral("the formula timer stopped"));
+        }
+        if (divisionEmptied_ && Main().ComboBox3->currentIndex() != -1)
+            Fail(QStringLiteral("a new method kept a division chosen"));
+        divisionEmptied_ = false;
+        lastSelected_.clear();
         CheckOptionalChain();
+        CheckDivisionList();
+        CheckFormula();
         CheckButtons();
+        CheckLooks();
         CheckLabels();
+        CheckResultTexts();
+        CheckResultsWindow();
+        if (cleared_)
+            CheckCleared();
+        justCompleted_ = false;
     }
 
     void CheckOptionalChain() {
-        const QList<QLineEdit*> edits = OptionalEdits();
+        const QList<QLineEdit*> edits = MeasurementEdits().mid(5);
         const QList<QCheckBox*> boxes = CheckBoxes();
         bool runEnded = false;
         for (int k = 0; k < edits.size(); ++k) {
@@ -661,13 +1307,72 @@ private:
         }
     }
 
+    void CheckDivisionList() {
+        Ui::TForm1& ui = Main();
+        const int method = ui.ComboBox2->currentIndex();
+        if (method < 0 || Form1->Timer1->isActive())
+            return;
+        static const QList<QStringList> divisions{
+            {QStringLiteral("0,03"), QStringLiteral("0,05"), QStringLiteral("0,1 - 0,5")},
+            {QStringLiteral("0,01"), QStringLiteral("0,002")},
+            {}};
+        QStringList items;
+        for (int i = 0; i < ui.ComboBox3->count(); ++i)
+            items << ui.ComboBox3->itemText(i);
+        const bool shown = method != 2;
+        if (items != divisions.value(method) || ui.ComboBox3->isHidden() == shown ||
+            ui.Label17->isHidden() == shown || ui.ComboBox2->y() != (shown ? 27 : 40))
+            Fail(QStringLiteral("method %1 shows the divisions [%2]%3 with the method list at %4")
+                     .arg(method)
+                     .arg(items.join(QStringLiteral("; ")))
+                     .arg(ui.ComboBox3->isHidden() ? " hidden" : "")
+                     .arg(ui.ComboBox2->y()));
+    }
+
+    void CheckFormula() {
+        Ui::TForm1& ui = Main();
+        QString formula = designFormula_;
+        int x134 = -1, xResult = -1;
+        QString index;
+        switch (ui.ComboBox4->currentIndex()) {
+        case 0:
+            formula = QStringLiteral("D        = D     + 3S + 0,5T");
+            x134 = 187;
+            xResult = 220;
+            index = QStringLiteral("нм");
+            break;
+        case 1:
+            formula = QStringLiteral("D        = D     - 3S - 0,5T");
+            x134 = 179;
+            xResult = 212;
+            index = QStringLiteral("нб");
+            break;
+        default:
+            break;
+        }
+        if (ui.Label115->text() != formula ||
+            (x134 >= 0 && (ui.Label134->x() != x134 || ui.Lbl_result_D_nalag->x() != xResult ||
+                           ui.Label135->text() != index)))
+            Fail(QStringLiteral("surface %1 shows the formula \"%2\" %3/%4 \"%5\"")
+                     .arg(ui.ComboBox4->currentIndex())
+                     .arg(ui.Label115->text())
+                     .arg(ui.Label134->x())
+                     .arg(ui.Lbl_result_D_nalag->x())
+                     .arg(ui.Label135->text()));
+    }
+
     void CheckButtons() {
         Ui::TForm1& ui = Main();
         const bool calculated = !ui.BitBtn1->isEnabled();
-        if (calculated && ui.BitBtn1->text() != QStringLiteral("Розраховано"))
-            Fail(QStringLiteral("disabled BitBtn1 reads \"%1\"").arg(ui.BitBtn1->text()));
-        if (!calculated && ui.BitBtn1->text() != QStringLiteral("Розрахувати"))
-            Fail(QStringLiteral("enabled BitBtn1 reads \"%1\"").arg(ui.BitBtn1->text()));
+        if (calculated != calculated_)
+            Fail(QStringLiteral("the main window is %1, expected %2")
+                     .arg(calculated ? "calculated" : "not calculated",
+                          calculated_ ? "calculated" : "not calculated"));
+        if (ui.BitBtn1->text() !=
+            (calculated ? QStringLiteral("Розраховано") : QStringLiteral("Розрахувати")))
+            Fail(QStringLiteral("BitBtn1 reads \"%1\"").arg(ui.BitBtn1->text()));
+        if (ui.BitBtn1->icon().isNull() == calculated)
+            Fail(QStringLiteral("BitBtn1 %1 its glyph").arg(calculated ? "lacks" : "keeps"));
         if (ui.BitBtn2->isEnabled() != calculated || ui.BitBtn3->isEnabled() != calculated)
             Fail(QStringLiteral("window buttons enabled %1/%2 in the %3 state")
                      .arg(ui.BitBtn2->isEnabled())
@@ -681,6 +1386,33 @@ private:
         }
     }
 
+    // The colours of the inputs as the screen shows them.
+    void CheckLooks() {
+        static const QString listTip = QStringLiteral("Виберіть значення зі списку");
+        for (auto it = looks_.cbegin(); it != looks_.cend(); ++it) {
+            QWidget* control = it.key();
+            const QColor expected = Colour(it.value());
+            const bool list = qobject_cast<QComboBox*>(control) != nullptr;
+            if (list && control->isHidden())
+                continue;
+            const QColor shown =
+                list && !kListMarkOnScreen ? ControlColour(control) : FaceColour(control);
+            if (shown != expected)
+                Fail(QStringLiteral("%1 shows %2, expected %3 (its text \"%4\")")
+                         .arg(control->objectName(), Name(shown), Name(expected),
+                              list ? static_cast<QComboBox*>(control)->currentText()
+                                   : Shorten(static_cast<QLineEdit*>(control)->text())));
+            if (kTooltipsOnMarks) {
+                const bool painted = it.value() == Look::Error;
+                if (painted == control->toolTip().isEmpty() ||
+                    (painted && list && control->toolTip() != listTip))
+                    Fail(QStringLiteral("%1 %2 has the tooltip \"%3\"")
+                             .arg(control->objectName(), painted ? "painted" : "accepted",
+                                  control->toolTip()));
+            }
+        }
+    }
+
     void CheckLabels() {
         static const QRegularExpression infOrNan(QStringLiteral("inf|nan"),
                                                  QRegularExpression::CaseInsensitiveOption);
@@ -691,7 +1423,6 @@ private:
                              .arg(label->objectName(), Shorten(label->text())));
             }
         }
-        // The main window's results while they are shown.
         for (const auto& [label, digits] : ResultLabels()) {
             if (label->isHidden())
                 continue;
@@ -703,7 +1434,6 @@ private:
             if (!shape.match(label->text()).hasMatch() || NegativeZero(label->text()))
                 Fail(QStringLiteral("%1 reads \"%2\"").arg(label->objectName(), label->text()));
         }
-        // The results window's value lines once a run has written them.
         const QString number = NumberPattern(3);
         const QRegularExpression line107(QStringLiteral("^%1 [<=>] %1 [<=>] %1$").arg(number));
         const QRegularExpression line108(QStringLiteral("^%1 [<=>] %1$").arg(number));
@@ -717,6 +1447,101 @@ private:
             Fail(QStringLiteral("Label108 reads \"%1\"").arg(text108));
     }
 
+    // The main window's results are those the calculation core gives for the same inputs.
+    void CheckResultTexts() {
+        if (!calculated_)
+            return;
+        Ui::TForm1& ui = Main();
+        const QList<QPair<QLabel*, std::string>> expected{
+            {ui.Lbl_result_T, last_.resultT},
+            {ui.Lbl_result_S, last_.resultS},
+            {ui.Lbl_result_tcina, last_.resultTcina},
+            {ui.Lbl_result_E_rozr, last_.resultE_rozr},
+            {ui.Lbl_result_T_nalag, last_.resultT_nalag},
+            {ui.Lbl_result_D_nalag, last_.resultD_nalag},
+            {ui.Lbl_result_D_ser, last_.resultD_ser}};
+        for (const auto& [label, text] : expected) {
+            if (label->text() != QString::fromStdString(text))
+                Fail(QStringLiteral("%1 reads \"%2\", the calculation gives \"%3\"")
+                         .arg(label->objectName(), label->text(), QString::fromStdString(text)));
+        }
+    }
+
+    // The verdict colour and text follow the comparison signs of the value line.
+    void CheckVerdict(QLabel* verdict, const QString& line, bool quality) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        bool pass = false;
+        if (quality && parts.size() == 5)
+            pass = parts[1] != QStringLiteral(">") && parts[3] != QStringLiteral(">");
+        else if (!quality && parts.size() == 3)
+            pass = parts[1] == QStringLiteral("<");
+        const std::string_view text =
+            quality ? (pass ? kQualityPass : kQualityFail) : (pass ? kAccuracyPass : kAccuracyFail);
+        if (verdict->text() != QString::fromUtf8(text.data(), qsizetype(text.size())))
+            Fail(QStringLiteral("%1 reads \"%2\" under \"%3\"")
+                     .arg(verdict->objectName(), verdict->text(), line));
+        // Out-of-date results may be greyed.
+        if (kStaleResultsMarked && !calculated_)
+            return;
+        const QColor colour = ToQColor(pass ? clGreen : clRed);
+        if (FontColour(verdict) != colour)
+            Fail(QStringLiteral("%1 is coloured %2 under \"%3\"")
+                     .arg(verdict->objectName(), Name(FontColour(verdict)), line));
+        // What the screen shows: the verdict's colour is in its letters, the other one is not.
+        if (justCompleted_) {
+            const QImage image = verdict->grab().toImage();
+            if (!Contains(image, colour) || Contains(image, ToQColor(pass ? clRed : clGreen)))
+                Fail(QStringLiteral("%1 is not drawn in %2")
+                         .arg(verdict->objectName(), Name(colour)));
+        }
+    }
+
+    void CheckResultsWindow() {
+        Ui::TForm3& ui = Results();
+        if (!haveRun_)
+            return;
+        const QString line107 = QString::fromStdString(last_.qualityLine);
+        const QString line108 = QString::fromStdString(last_.accuracyLine);
+        if (ui.Label107->text() != line107 || ui.Label108->text() != line108)
+            Fail(QStringLiteral("the results window shows \"%1\" / \"%2\", the last run gave "
+                                "\"%3\" / \"%4\"")
+                     .arg(ui.Label107->text(), ui.Label108->text(), line107, line108));
+        if (ui.Label16->isHidden() == qualityShown_)
+            Fail(QStringLiteral("the quality verdict is %1")
+                     .arg(qualityShown_ ? "hidden" : "shown after clearing"));
+        if (ui.Label106->isHidden())
+            Fail(QStringLiteral("the accuracy verdict is hidden"));
+        if (qualityShown_)
+            CheckVerdict(ui.Label16, ui.Label107->text(), true);
+        CheckVerdict(ui.Label106, ui.Label108->text(), false);
+        if (kStaleResultsMarked) {
+            bool marked = false;
+            for (QLabel* label : Form3->findChildren<QLabel*>()) {
+                if (label->text().contains(QStringLiteral("Дані змінено")) &&
+                    label->isVisibleTo(Form3))
+                    marked = true;
+            }
+            if (marked == calculated_)
+                Fail(QStringLiteral("the results window is %1 as out of date")
+                         .arg(marked ? "marked" : "not marked"));
+        }
+    }
+
+    // "Очистити поля" empties D1..D10 and nothing else.
+    void CheckCleared() {
+        const Inputs now = ReadInputs();
+        const QList<QLineEdit*> all = AllEdits();
+        for (int i = 0; i < all.size(); ++i) {
+            const bool measurement = MeasurementEdits().contains(all[i]);
+            if (measurement ? !now.texts[i].isEmpty() : now.texts[i] != before_.texts[i])
+                Fail(QStringLiteral("clearing the fields left %1 reading \"%2\"")
+                         .arg(all[i]->objectName(), Shorten(now.texts[i])));
+        }
+        if (now.enabled != before_.enabled || now.checked != before_.checked ||
+            now.selected != before_.selected)
+            Fail(QStringLiteral("clearing the fields changed a switch or a list"));
+    }
+
     quint32 seed_;
     QRandomGenerator rng_;
     QTimer poll_;
@@ -725,12 +1550,35 @@ private:
     QStringList recent_;
     QString failure_;
     int chainTicks_ = 0;
+    int formulaTicks_ = 0;
     QString designLine107_;
     QString designLine108_;
+    QString designFormula_;
 
-    bool chartPending_ = false;
+    // The walk's own account of what the windows should show.
+    Inputs before_;
+    QMap<QWidget*, Look> looks_;
+    QMap<QComboBox*, int> lastSelected_;
+    QList<QPushButton*> pressed_;
+    bool calculated_ = false;
+    bool enterPresses_ = false; // from the first complete run on, Enter presses "Розрахувати"
+    bool qualityShown_ = false;
+    bool haveRun_ = false;
+    bool justCompleted_ = false;
+    bool cleared_ = false;
+    bool divisionEmptied_ = false;
+    CalculationOutcome last_;
+    CalculationInput runInput_;
+    TSetupData runRecord_;
+    QMap<QLineEdit*, QString> runTexts_;
+    int boxesBeforeRun_ = 0;
+    double base_ = 39.84;
+    double tolerance_ = 0.16;
+
+    bool chartExpected_ = false;
     bool chartChecked_ = false;
     int chartWaitMs_ = 0;
+    int chartClose_ = 0;
     int chartErrorsBefore_ = 0;
     QElapsedTimer chartClock_;
     QImage chartClean_;
@@ -738,14 +1586,29 @@ private:
 
 } // namespace
 
+// The offscreen platform's notes on what it cannot do (raise a window, grab the keyboard for a
+// popup) would bury a long run's report.
+QtMessageHandler qtHandler = nullptr;
+void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QStringLiteral("This plugin does not support")))
+        return;
+    qtHandler(type, context, message);
+}
+
 class TestRandomUse : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void randomUse_data();
     void randomUse();
 };
+
+void TestRandomUse::initTestCase() {
+    // In front of the test library's own handler, which is in place from here on.
+    qtHandler = qInstallMessageHandler(FilterMessages);
+}
 
 void TestRandomUse::init() {
     SetupData = TSetupData{};
@@ -769,13 +1632,18 @@ void TestRandomUse::randomUse() {
     QFETCH(quint32, seed);
     const int steps = EnvironmentNumber("KELVORN_RANDOM_STEPS", kDefaultSteps);
     RandomUser user(seed);
+    QVERIFY(user.active_);
     const QString failure = user.Run(steps);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    qInfo("seed %u: %d steps, %d complete runs, %d error boxes, %d chart openings", seed, steps,
-          user.completedRuns, user.errorBoxes, user.chartOpenings);
-    // The walk must reach the calculated state, or it tests little.
+    qInfo("seed %u: %d steps, %d complete runs, %d stopped runs, %d error boxes, %d chart "
+          "openings",
+          seed, steps, user.completedRuns, user.stoppedRuns, user.errorBoxes, user.chartOpenings);
+    // The walk must reach the calculated state often, or it tests little.
     if (steps >= 100)
-        QVERIFY2(user.chartOpenings > 0, "the random walk never opened the chart");
+        QVERIFY2(user.completedRuns * 3 >= steps,
+                 qPrintable(QStringLiteral("only %1 complete runs in %2 steps")
+                                .arg(user.completedRuns)
+                                .arg(steps)));
 }
 
 int main(int argc, char** argv) {

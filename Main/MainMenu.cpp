@@ -1,0 +1,401 @@
+#include "MainMenu.h"
+
+#include "InputLists.h"
+#include "Main.h"
+#include "Version.h"
+#include "ui_Main.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kRecentFiles = 5;
+const QString kRecentKey = QStringLiteral("files/recent");
+const QString kFolderKey = QStringLiteral("files/last_folder");
+// The licence the program is distributed under, as the about box names it.
+const QString kLicence = QStringLiteral("MIT");
+
+QSettings Settings() {
+    return QSettings(QString::fromLatin1(kProgramName), QString::fromLatin1(kProgramName));
+}
+
+QString FileFilter() {
+    return QStringLiteral("Вхідні дані Kelvorn (*%1);;Усі файли (*)")
+        .arg(QString::fromLatin1(kInputFileSuffix));
+}
+
+// A choice made in a pick-only list, as the user's click makes it.
+void Choose(QComboBox* combo, int index) {
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+std::array<QCheckBox*, 5> OptionalBoxes(const Ui::TForm1& ui) {
+    return {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3, ui.CheckBox4, ui.CheckBox5};
+}
+
+} // namespace
+
+MainMenu::MainMenu(TForm1* window)
+    : QObject(window), window_(window), menuBar_(new QMenuBar(window)) {
+    setObjectName(QStringLiteral("MainMenu"));
+    menuBar_->setObjectName(QStringLiteral("MainMenuBar"));
+    // Always inside the window, never a desktop's global menu: the client area counts on it.
+    menuBar_->setNativeMenuBar(false);
+    BuildMenus();
+
+    // The designed client area moves down as a whole, below the menu bar; the window grows by the
+    // menu bar's height and stays fixed in size.
+    const int top = menuBar_->sizeHint().height();
+    const QSize client = window->size();
+    for (QObject* child : window->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && widget != menuBar_ && !widget->isWindow())
+            widget->move(widget->x(), widget->y() + top);
+    }
+    menuBar_->setGeometry(0, 0, client.width(), top);
+    window->setFixedSize(client.width(), client.height() + top);
+
+    WatchInputs();
+    window->installEventFilter(this);
+}
+
+int MainMenu::ClientTop() const {
+    return menuBar_->height();
+}
+
+void MainMenu::BuildMenus() {
+    fileMenu = menuBar_->addMenu(QStringLiteral("&Файл"));
+    openAction = fileMenu->addAction(QStringLiteral("Відкрити…"), this, &MainMenu::Open);
+    openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    recentMenu = fileMenu->addMenu(QStringLiteral("Недавні файли"));
+    fileMenu->addSeparator();
+    saveAction = fileMenu->addAction(QStringLiteral("Зберегти…"), this, &MainMenu::Save);
+    saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveAsAction = fileMenu->addAction(QStringLiteral("Зберегти як…"), this, &MainMenu::SaveAs);
+    // Further entries (AddFileAction) go in before this separator.
+    beforeQuit_ = fileMenu->addSeparator();
+    quitAction = fileMenu->addAction(QStringLiteral("Вийти"), window_, &QWidget::close);
+    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    helpMenu = menuBar_->addMenu(QStringLiteral("&Довідка"));
+    helpAction = helpMenu->addAction(QStringLiteral("Як користуватися"), this, &MainMenu::ShowHelp);
+    helpAction->setShortcut(QKeySequence(Qt::Key_F1));
+    aboutAction = helpMenu->addAction(QStringLiteral("Про програму"), this, &MainMenu::ShowAbout);
+
+    for (QAction* action : {openAction, saveAction, saveAsAction, quitAction, helpAction}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+    FillRecentMenu();
+}
+
+void MainMenu::AddFileAction(QAction* action) {
+    if (!fileActionsAdded_) {
+        fileMenu->insertSeparator(beforeQuit_);
+        fileActionsAdded_ = true;
+    }
+    fileMenu->insertAction(beforeQuit_, action);
+}
+
+void MainMenu::WatchInputs() {
+    const auto update = [this] { UpdateTitle(); };
+    for (QLineEdit* edit : window_->findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::textChanged, this, update);
+    for (QComboBox* combo : window_->findChildren<QComboBox*>())
+        connect(combo, &QComboBox::currentIndexChanged, this, update);
+    for (QCheckBox* box : window_->findChildren<QCheckBox*>())
+        connect(box, &QCheckBox::toggled, this, update);
+}
+
+bool MainMenu::IsModified() const {
+    return !currentFile_.isEmpty() && ReadControls(*window_) != saved_;
+}
+
+void MainMenu::UpdateTitle() {
+    if (currentFile_.isEmpty())
+        return;
+    window_->setWindowTitle(
+        QStringLiteral("%1 — %2[*]")
+            .arg(QString::fromLatin1(kProgramName), QFileInfo(currentFile_).fileName()));
+    window_->setWindowModified(IsModified());
+}
+
+bool MainMenu::MaybeSave() {
+    if (!IsModified())
+        return true;
+    QMessageBox box(
+        QMessageBox::Question, QString::fromLatin1(kProgramName),
+        QStringLiteral("Зберегти зміни у «%1»?").arg(QFileInfo(currentFile_).fileName()),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window_);
+    box.setObjectName(QStringLiteral("SaveChangesBox"));
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Зберегти"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Не зберігати"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Скасувати"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveFile(currentFile_);
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MainMenu::OpenFile(const QString& path) {
+    const InputFileRead read = LoadInputFile(path);
+    if (!read.ok) {
+        QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kProgramName), read.message,
+                        QMessageBox::Ok, window_);
+        box.setObjectName(QStringLiteral("FileRefusedBox"));
+        box.exec();
+        return false;
+    }
+    FillControls(*window_, read.data);
+    currentFile_ = QFileInfo(path).absoluteFilePath();
+    saved_ = ReadControls(*window_);
+    RememberFile(currentFile_);
+    UpdateTitle();
+    return true;
+}
+
+bool MainMenu::SaveFile(const QString& path) {
+    const InputFileData data = ReadControls(*window_);
+    QString message;
+    if (!SaveInputFile(path, data, &message)) {
+        QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kProgramName), message,
+                        QMessageBox::Ok, window_);
+        box.setObjectName(QStringLiteral("FileRefusedBox"));
+        box.exec();
+        return false;
+    }
+    currentFile_ = QFileInfo(path).absoluteFilePath();
+    saved_ = data;
+    RememberFile(currentFile_);
+    UpdateTitle();
+    return true;
+}
+
+void MainMenu::Open() {
+    if (!MaybeSave())
+        return;
+    const QString path = QFileDialog::getOpenFileName(window_, QStringLiteral("Відкрити"),
+                                                      StartFolder(), FileFilter());
+    if (!path.isEmpty())
+        OpenFile(path);
+}
+
+void MainMenu::Save() {
+    if (currentFile_.isEmpty())
+        SaveAs();
+    else
+        SaveFile(currentFile_);
+}
+
+void MainMenu::SaveAs() {
+    const QString suggested =
+        currentFile_.isEmpty()
+            ? QDir(StartFolder())
+                  .filePath(QStringLiteral("налагодження") + QString::fromLatin1(kInputFileSuffix))
+            : currentFile_;
+    QString path = QFileDialog::getSaveFileName(window_, QStringLiteral("Зберегти як"), suggested,
+                                                FileFilter());
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".json")))
+        path += QString::fromLatin1(kInputFileSuffix);
+    SaveFile(path);
+}
+
+QString MainMenu::StartFolder() const {
+    if (!currentFile_.isEmpty())
+        return QFileInfo(currentFile_).absolutePath();
+    const QString folder = Settings().value(kFolderKey).toString();
+    return folder.isEmpty() || !QDir(folder).exists() ? QDir::homePath() : folder;
+}
+
+QStringList MainMenu::RecentFiles() const {
+    return Settings().value(kRecentKey).toStringList().mid(0, kRecentFiles);
+}
+
+void MainMenu::RememberFile(const QString& path) {
+    QStringList recent = RecentFiles();
+    recent.removeAll(path);
+    recent.prepend(path);
+    QSettings settings = Settings();
+    settings.setValue(kRecentKey, recent.mid(0, kRecentFiles));
+    settings.setValue(kFolderKey, QFileInfo(path).absolutePath());
+    FillRecentMenu();
+}
+
+void MainMenu::FillRecentMenu() {
+    recentMenu->clear();
+    const QStringList recent = RecentFiles();
+    for (int i = 0; i < recent.size(); ++i) {
+        const QString path = recent.at(i);
+        QAction* action = recentMenu->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        action->setToolTip(QDir::toNativeSeparators(path));
+        action->setData(path);
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (MaybeSave())
+                OpenFile(path);
+        });
+    }
+    recentMenu->setEnabled(!recent.isEmpty());
+}
+
+QString MainMenu::HelpText() {
+    return QStringLiteral(
+        "<h3>Як користуватися</h3>"
+        "<ol>"
+        "<li>Виберіть вид поверхні й уведіть найменший і найбільший діаметри за кресленням "
+        "(D нм, D нб).</li>"
+        "<li>Уведіть діаметри пробних деталей D1…D5; прапорцями ввімкніть D6…D10, якщо деталей "
+        "більше.</li>"
+        "<li>Уведіть ціну поділки c вимірювального інструмента, виберіть спосіб регулювання "
+        "положення різального інструмента і, де треба, ціну поділки.</li>"
+        "<li>Уведіть свої ідентифікаційні дані й натисніть «Розрахувати». Поля з помилкою "
+        "зафарбовуються; виправте їх і натисніть ще раз.</li>"
+        "<li>«Якість і точність налагоджування» показує дві умови, «Графічне представлення "
+        "результатів» — налагодження на кресленні деталі.</li>"
+        "</ol>"
+        "<p>Числа можна вводити з комою або крапкою. Будь-яка зміна вхідних даних скасовує "
+        "показані результати.</p>"
+        "<p><b>Файли.</b> «Файл → Зберегти…» записує вхідні дані (з помилковими текстами "
+        "включно) у файл <i>.kelvorn.json</i>; «Відкрити…» заповнює ними поля так, ніби їх "
+        "уведено з клавіатури.</p>"
+        "<p><b>Без вікон.</b> <code>kelvorn --batch ФАЙЛ…</code> розраховує файли й виводить "
+        "результати; <code>--json</code> виводить їх як JSON, <code>--chart ГРАФІК.png</code> "
+        "записує графік. Докладніше: <code>kelvorn --help</code>.</p>");
+}
+
+QString MainMenu::AboutText() {
+    return QStringLiteral("<h3>%1 %2</h3>"
+                          "<p>Налагоджування токарного верстата за пробними деталями: допуск на "
+                          "налагодження, налагоджувальний розмір, перевірка якості й точності "
+                          "налагоджування.</p>"
+                          "<p>Ліцензія: %3.</p>"
+                          "<p>Qt %4.</p>")
+        .arg(QString::fromLatin1(kProgramName), QString::fromLatin1(kProgramVersion), kLicence,
+             QString::fromLatin1(qVersion()));
+}
+
+void MainMenu::ShowHelp() {
+    QDialog dialog(window_);
+    dialog.setObjectName(QStringLiteral("HelpDialog"));
+    dialog.setWindowTitle(
+        QStringLiteral("%1. Як користуватися").arg(QString::fromLatin1(kProgramName)));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* text = new QTextBrowser(&dialog);
+    text->setHtml(HelpText());
+    layout->addWidget(text);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Закрити"));
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog.resize(520, 420);
+    dialog.exec();
+}
+
+void MainMenu::ShowAbout() {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Про програму"), AboutText(),
+                    QMessageBox::Ok, window_);
+    box.setObjectName(QStringLiteral("AboutBox"));
+    box.setTextFormat(Qt::RichText);
+    box.exec();
+}
+
+bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Close && !MaybeSave()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+MainMenu* MainMenuOf(TForm1* window) {
+    return window ? window->findChild<MainMenu*>(QStringLiteral("MainMenu"),
+                                                 Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
+InputFileData ReadControls(const TForm1& window) {
+    const Ui::TForm1& ui = *window.ui;
+    InputFileData data;
+    data.user = ui.Edit6->text();
+    data.surface = ui.ComboBox4->currentIndex() >= 0 ? ui.ComboBox4->currentText() : QString();
+    data.dNm = ui.Edit17->text();
+    data.dNb = ui.Edit18->text();
+    const auto edits = window.MeasurementEdits();
+    for (int i = 0; i < kMaxParts; ++i) {
+        // The switched-on optional fields are a leading run D6, D7, ….
+        if (i >= kMinParts && !edits[i]->isEnabledTo(const_cast<TForm1*>(&window)))
+            break;
+        data.parts.append(edits[i]->text());
+    }
+    data.method = ui.ComboBox2->currentIndex() >= 0 ? ui.ComboBox2->currentText() : QString();
+    if (!ui.ComboBox3->isHidden() && ui.ComboBox3->currentIndex() >= 0)
+        data.division = ui.ComboBox3->currentText();
+    data.c = ui.Edit12->text();
+    return data;
+}
+
+void FillControls(TForm1& window, const InputFileData& data) {
+    Ui::TForm1& ui = *window.ui;
+    ui.Edit6->setText(data.user);
+    Choose(ui.ComboBox4, int(InputLists::SurfaceItems().indexOf(data.surface)));
+    ui.Edit17->setText(data.dNm);
+    ui.Edit18->setText(data.dNb);
+
+    // The optional fields as the user switches them: the boxes after the last one in use off,
+    // from the end; the ones in use on, from the start; then the chain as its timer keeps it.
+    const auto boxes = OptionalBoxes(ui);
+    const int optional = qBound(0, int(data.parts.size()) - kMinParts, int(boxes.size()));
+    for (int k = int(boxes.size()) - 1; k >= optional; --k)
+        boxes[k]->setChecked(false);
+    for (int k = 0; k < optional; ++k) {
+        boxes[k]->setEnabled(true);
+        boxes[k]->setChecked(true);
+    }
+    window.Timer2Timer();
+    const auto edits = window.MeasurementEdits();
+    for (int i = 0; i < kMaxParts && i < data.parts.size(); ++i)
+        edits[i]->setText(data.parts.at(i));
+
+    const int method = int(InputLists::MethodItems().indexOf(data.method));
+    Choose(ui.ComboBox2, method);
+    if (method >= 0) {
+        // The division list is filled for the method at the timer's next tick; fill it now.
+        window.Timer1Timer();
+        const QStringList divisions = InputLists::DivisionItems(method);
+        if (!divisions.isEmpty())
+            Choose(ui.ComboBox3, int(divisions.indexOf(data.division)));
+    } else {
+        // No method: the division list as at start, hidden and empty.
+        ui.ComboBox3->setCurrentIndex(-1);
+        ui.ComboBox3->clear();
+        ui.Label17->hide();
+        ui.ComboBox3->hide();
+        ui.ComboBox2->move(ui.ComboBox2->x(), 40);
+    }
+    ui.Edit12->setText(data.c);
+    window.ResetResults();
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "InputFile.h"
+
+#include <QObject>
+#include <QStringList>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class TForm1;
+
+// The main window's menu bar and its input file: open, save, save as, recent files, help and the
+// about box. The menu bar lies above the designed client area, which keeps its size and every
+// control its place relative to it: the window grows by the menu bar's height.
+class MainMenu : public QObject {
+    Q_OBJECT
+public:
+    // Installs the menu bar on the window; call once, after the window's controls exist and before
+    // it is shown. The menu belongs to the window.
+    explicit MainMenu(TForm1* window);
+
+    QMenuBar* MenuBar() const { return menuBar_; }
+    // Height of the menu bar in pixels: the designed client area starts this far down.
+    int ClientTop() const;
+
+    // More "Файл" entries (the protocol's) go here: before "Вийти", in a group of their own.
+    void AddFileAction(QAction* action);
+
+    QAction* openAction = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* saveAsAction = nullptr;
+    QAction* quitAction = nullptr;
+    QAction* helpAction = nullptr;
+    QAction* aboutAction = nullptr;
+    QMenu* fileMenu = nullptr;
+    QMenu* recentMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+
+    // Opens a file into the controls. A refused file is shown in a message box and changes
+    // nothing; returns whether it was opened.
+    bool OpenFile(const QString& path);
+    // Saves the controls into the file and makes it the window's file.
+    bool SaveFile(const QString& path);
+    QString CurrentFile() const { return currentFile_; }
+    // Whether the controls differ from the window's file as last opened or saved. Without a file
+    // nothing counts as unsaved.
+    bool IsModified() const;
+    // Asks "Зберегти зміни у …?" when there are unsaved changes; false when the user cancels.
+    bool MaybeSave();
+
+    QStringList RecentFiles() const;
+
+    // The texts of the help page and of the about box.
+    static QString HelpText();
+    static QString AboutText();
+
+public slots:
+    void Open();
+    void Save();
+    void SaveAs();
+    void ShowHelp();
+    void ShowAbout();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenus();
+    void WatchInputs();
+    void UpdateTitle();
+    void RememberFile(const QString& path);
+    void FillRecentMenu();
+    QString StartFolder() const;
+
+    TForm1* window_;
+    QMenuBar* menuBar_;
+    QAction* beforeQuit_ = nullptr;
+    bool fileActionsAdded_ = false;
+    QString currentFile_;
+    InputFileData saved_;
+};
+
+// The menu installed on the window, or nullptr.
+MainMenu* MainMenuOf(TForm1* window);
+
+// What the main window's inputs hold now, as a file keeps them.
+InputFileData ReadControls(const TForm1& window);
+// Puts the data into the controls as the user would type and choose it: every change handler
+// fires, the optional check boxes follow the number of parts, the division list follows the method,
+// and the results are reset.
+void FillControls(TForm1& window, const InputFileData& data);

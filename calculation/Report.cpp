@@ -1,0 +1,324 @@
+#include "Report.h"
+
+#include "Numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+using Extended = long double;
+
+std::string Fixed(Extended value, int digits, std::string_view separator) {
+    return FormatFixed(value, digits, separator);
+}
+
+std::string ReplacePoint(std::string text, std::string_view separator) {
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos)
+        text.replace(point, 1, separator);
+    return text;
+}
+
+// Cutter travel of one division of the positioning device, mm, for the method and the division
+// index; 0 when the method has no usable division (the coarse dial, the rigid stop).
+double DivisionValue(std::string_view method, int divisionIndex) {
+    static constexpr std::array<double, 2> dial{0.03, 0.05};
+    static constexpr std::array<double, 2> indicator{0.01, 0.002};
+    if (method == kMethodDial && divisionIndex >= 0 && divisionIndex < int(dial.size()))
+        return dial[divisionIndex];
+    if (method == kMethodIndicator && divisionIndex >= 0 && divisionIndex < int(indicator.size()))
+        return indicator[divisionIndex];
+    return 0;
+}
+
+// "поділка", "поділки" or "поділок" for a count.
+std::string_view DivisionsWord(long long count) {
+    const long long lastTwo = count % 100;
+    const long long last = count % 10;
+    if (lastTwo >= 11 && lastTwo <= 14)
+        return "поділок";
+    if (last == 1)
+        return "поділка";
+    if (last >= 2 && last <= 4)
+        return "поділки";
+    return "поділок";
+}
+
+std::string Join(const std::vector<std::string>& parts, std::string_view between) {
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            text += between;
+        text += parts[i];
+    }
+    return text;
+}
+
+ReportInputs ReadInputs(const CalculationInput& input, const TSetupData& r,
+                        std::string_view separator) {
+    ReportInputs in;
+    in.user = input.user;
+    in.surface = input.surface.itemText;
+    in.dNm = FormatInput(r.D_nm, separator);
+    in.dNb = FormatInput(r.D_nb, separator);
+    for (int i = 0; i < r.N && i < kMaxParts; ++i)
+        in.d.push_back(FormatInput(r.D[i], separator));
+    in.c = FormatInput(r.C, separator);
+    in.method = input.method.itemText;
+    if (input.division.visible && input.method.itemText != kMethodRigid)
+        in.division = input.division.itemText;
+    return in;
+}
+
+std::vector<ReportStep> Steps(const CalculationInput& input, const CalculationOutcome& out,
+                              const ReportInputs& in, std::string_view sep) {
+    const TSetupData& r = out.record;
+    const std::string n = std::to_string(r.N);
+    const std::string T = Fixed(r.T, 3, sep);
+    const std::string S = Fixed(r.S, 4, sep);
+    const std::string E_vym = Fixed(r.E_vym, 3, sep);
+    const std::string E_reg = Fixed(r.E_reg, 4, sep);
+    const std::string E_rozr = Fixed(r.E_rozr, 4, sep);
+    const std::string T_nalag = Fixed(r.T_nalag, 3, sep);
+    const std::string mm = " мм";
+    const std::string half = "0" + std::string(sep) + "5";
+
+    std::vector<ReportStep> steps;
+    steps.push_back({"T", "T = D нб − D нм", in.dNb + " − " + in.dNm, T + mm, "", {}});
+    steps.push_back({"S",
+                     "S = 0" + std::string(sep) + "1·T",
+                     "0" + std::string(sep) + "1·" + T,
+                     S + mm,
+                     "",
+                     {}});
+    steps.push_back({"E_vym", "ε вим = ± c", "", "± " + E_vym + mm, "", {}});
+    std::string table = "з таблиці: " + input.method.itemText;
+    if (!in.division.empty())
+        table += ", ціна поділки " + in.division;
+    steps.push_back({"E_reg", "ε рег", "", E_reg + mm, table, {}});
+    steps.push_back({"E_rozr", "ε розр = S / √n", S + " / √" + n, E_rozr + mm, "", {}});
+    steps.push_back(
+        {"T_nalag",
+         "T налаг = 1" + std::string(sep) + "1·√(ε вим² + ε рег² + ε розр²)",
+         "1" + std::string(sep) + "1·√(" + E_vym + "² + " + E_reg + "² + " + E_rozr + "²)",
+         T_nalag + mm,
+         "",
+         {}});
+    if (input.surface.index == SurfaceInternal)
+        steps.push_back({"D_nalag",
+                         "D налаг = D нб − 3S − " + half + "·T налаг",
+                         in.dNb + " − 3·" + S + " − " + half + "·" + T_nalag,
+                         Fixed(r.D_nalag, 3, sep) + mm,
+                         "",
+                         {}});
+    else
+        steps.push_back({"D_nalag",
+                         "D налаг = D нм + 3S + " + half + "·T налаг",
+                         in.dNm + " + 3·" + S + " + " + half + "·" + T_nalag,
+                         Fixed(r.D_nalag, 3, sep) + mm,
+                         "",
+                         {}});
+    steps.push_back({"D_ser",
+                     "D̄ = ΣDi / n",
+                     "(" + Join(in.d, " + ") + ") / " + n,
+                     Fixed(r.D_ser, 3, sep) + mm,
+                     "",
+                     {}});
+    steps.push_back({"quality", "D налаг − T налаг ≤ D̄ ≤ D налаг + T налаг", "", out.qualityLine,
+                     "", out.quality});
+    steps.push_back(
+        {"S_fakt", "S факт = √(Σ(Di − D̄)² / (n − 1))", "", Fixed(r.S_fakt, 4, sep) + mm, "", {}});
+    steps.push_back(
+        {"t_rozr", "t = |D налаг − D̄|·√n / S факт", "", Fixed(r.t_rozr, 3, sep), "", {}});
+    steps.push_back(
+        {"t_teor", "tα(n = " + n + ")", "", Fixed(r.t_teor, 3, sep), "з таблиці Стьюдента", {}});
+    steps.push_back({"accuracy", "t < tα", "", out.accuracyLine, "", out.accuracy});
+    return steps;
+}
+
+void Advise(const CalculationInput& input, const TSetupData& r, std::string_view sep,
+            Report& report) {
+    report.accepted = report.complete && r.Sign1 != '>' && r.Sign2 != '>' && r.t_rozr < r.t_teor;
+    const Extended delta = Extended(r.D_nalag) - r.D_ser;
+    report.delta = double(delta);
+    report.radialMove = double(delta / 2);
+    if (report.accepted) {
+        report.advice.push_back("Налагодження прийнято: можна обробляти партію.");
+        return;
+    }
+
+    const Extended move = std::fabs(delta / 2);
+    std::string where;
+    if (delta > 0)
+        where = " від осі деталі";
+    else if (delta < 0)
+        where = " до осі деталі";
+    report.advice.push_back("Δ = D налаг − D̄ = " + Fixed(delta, 3, sep) +
+                            " мм на діаметр: перемістіть різець на |Δ| / 2 = " +
+                            Fixed(move, 4, sep) + " мм по радіусу" + where + ".");
+
+    const double division = DivisionValue(input.method.itemText, input.division.index);
+    if (division > 0) {
+        const std::string device = input.method.itemText == kMethodDial ? "лімба" : "індикатора";
+        const std::string one = "одна поділка " + device + " = " + FormatInput(division, sep) +
+                                " мм переміщення різця по радіусу";
+        if (move < Extended(division) / 2) {
+            report.divisions = 0;
+            report.advice.push_back("Це менше половини поділки " + device + " (" + one +
+                                    "): цим способом таке переміщення не встановити, потрібен "
+                                    "точніший спосіб налагоджування.");
+        } else {
+            const Extended quotient = move / division;
+            const long long count = quotient < 1e9L ? std::llround(double(quotient)) : 1000000000;
+            report.divisions = int(std::min<long long>(count, 1 << 30));
+            report.advice.push_back("Це " + std::to_string(count) + " " +
+                                    std::string(DivisionsWord(count)) + " " + device + " (" + one +
+                                    ").");
+        }
+    }
+    report.advice.push_back(
+        "Потім обточіть новий комплект пробних деталей і виконайте розрахунок знову.");
+}
+
+void Warn(const TSetupData& r, const ReportInputs& in, std::string_view sep, Report& report) {
+    const std::string drawing = in.dNm + "…" + in.dNb + " мм";
+    const Extended T = r.T;
+
+    // A measured size far outside the drawing is more likely a typing slip than a real part.
+    for (int i = 0; i < r.N && i < kMaxParts; ++i) {
+        if (Extended(r.D[i]) < Extended(r.D_nm) - T || Extended(r.D[i]) > Extended(r.D_nb) + T) {
+            report.warnings.push_back({"outside_drawing", "D" + std::to_string(i + 1) + " = " +
+                                                              in.d[i] +
+                                                              " мм далеко за межами креслення " +
+                                                              drawing + ": перевірте введення"});
+        }
+    }
+
+    if (r.S_fakt > 0 && std::isfinite(r.S_fakt)) {
+        const Extended cp = T / (6 * Extended(r.S_fakt));
+        const Extended cpk = std::min(Extended(r.D_ser) - r.D_nm, Extended(r.D_nb) - r.D_ser) /
+                             (3 * Extended(r.S_fakt));
+        if (std::isfinite(cp) && std::isfinite(cpk)) {
+            report.capabilityKnown = true;
+            report.cp = double(cp);
+            report.cpk = double(cpk);
+            if (cp < 1) {
+                report.warnings.push_back(
+                    {"capability",
+                     "Cp = T / (6·S факт) = " + Fixed(cp, 2, sep) +
+                         ", Cpk = " + Fixed(cpk, 2, sep) + ": розкид пробних деталей 6·S факт = " +
+                         Fixed(6 * Extended(r.S_fakt), 3, sep) +
+                         " мм ширший за допуск T = " + Fixed(T, 3, sep) +
+                         " мм, тож частина деталей партії вийде за допуск за будь-якого "
+                         "налагодження. За 5–10 деталями це лише приблизна оцінка."});
+            }
+        }
+    }
+
+    if (r.D_nalag < r.D_nm || r.D_nalag > r.D_nb) {
+        report.warnings.push_back(
+            {"setup_outside_drawing", "Розмір налагодження D налаг = " + Fixed(r.D_nalag, 3, sep) +
+                                          " мм лежить за межами креслення " + drawing +
+                                          ": деталі, налагоджені на нього, будуть браком."});
+    }
+
+    const Extended room = T - 6 * Extended(r.S);
+    if (r.T_nalag > room) {
+        report.warnings.push_back(
+            {"setup_tolerance",
+             "Допуск налагодження не вміщується: T налаг = " + Fixed(r.T_nalag, 3, sep) +
+                 " мм > T − 6S = " + Fixed(room, 3, sep) +
+                 " мм (смуга налагодження разом з очікуваним розкидом ширша за допуск). "
+                 "Оберіть точніший спосіб налагоджування або точніший вимірювальний інструмент."});
+    }
+
+    if (r.C <= 0) {
+        report.warnings.push_back(
+            {"instrument", "Ціна поділки вимірювального інструмента c = " + in.c +
+                               " мм має бути більшою за нуль: перевірте введення."});
+    } else if (r.C >= r.T_nalag) {
+        report.warnings.push_back(
+            {"instrument", "Ціна поділки вимірювального інструмента c = " + in.c +
+                               " мм не менша за T налаг = " + Fixed(r.T_nalag, 3, sep) +
+                               " мм: інструмент не розрізняє розмірів у межах допуску "
+                               "налагодження; візьміть точніший."});
+    }
+}
+
+} // namespace
+
+std::string FormatInput(double value, std::string_view decimalSeparator) {
+    if (!std::isfinite(value))
+        return "?";
+    // The shortest text that reads back as the same double; plain digits unless very large or
+    // very small.
+    std::array<char, 64> buffer{};
+    const bool plain = value == 0 || (std::fabs(value) >= 1e-6 && std::fabs(value) < 1e15);
+    const auto result = plain ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                              std::chars_format::fixed)
+                              : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    std::string text(buffer.data(), result.ptr);
+    if (text == "-0")
+        text = "0";
+    return ReplacePoint(text, decimalSeparator);
+}
+
+std::string ReportStep::Text() const {
+    if (verdict)
+        return formula + ": " + result + " — " + verdict->text;
+    std::string text = formula;
+    if (!substituted.empty())
+        text += " = " + substituted;
+    text += " = " + result;
+    if (!note.empty())
+        text += " (" + note + ")";
+    return text;
+}
+
+std::string Report::WorkedText() const {
+    std::string text;
+    for (const ReportStep& step : steps)
+        text += step.Text() + "\n";
+    if (!note.empty())
+        text += note + "\n";
+    return text;
+}
+
+std::string Report::AdviceText() const {
+    std::string text;
+    for (const std::string& line : advice)
+        text += line + "\n";
+    for (const ReportWarning& warning : warnings)
+        text += warning.text + "\n";
+    return text;
+}
+
+std::string Report::SummaryText() const {
+    std::string text;
+    for (const ReportStep& step : steps) {
+        if (step.verdict)
+            text += step.Text() + "\n";
+    }
+    return text + AdviceText();
+}
+
+Report BuildReport(const CalculationInput& input, const CalculationOutcome& outcome,
+                   std::string_view decimalSeparator) {
+    Report report;
+    if (!outcome.go)
+        return report;
+    report.complete = true;
+    const TSetupData& r = outcome.record;
+    report.record = r;
+    report.surfaceKind = input.surface.index;
+    report.inputs = ReadInputs(input, r, decimalSeparator);
+    report.steps = Steps(input, outcome, report.inputs, decimalSeparator);
+    report.note = "Проміжні значення показано з тими ж знаками, що й на головному вікні; "
+                  "кожен результат обчислено з неокруглених значень.";
+    Advise(input, r, decimalSeparator, report);
+    Warn(r, report.inputs, decimalSeparator, report);
+    return report;
+}

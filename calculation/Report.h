@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Calculation.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the program says after a complete run: the worked solution, what to do next and the
+// warnings. The results window, the protocol and the command line show these texts and nothing
+// else, so every number appears with the same digits everywhere. Texts are UTF-8.
+//
+// Formula texts use the names of the main window, with a blank between a letter and its subscript
+// ("D нм", "T налаг", "ε вим", "S факт", "tα"), "D̄" (D with a combining overline) for the mean,
+// "Di" for the i-th measured diameter, "·" for a product, "−" for a minus, "√" and "²".
+
+// The colour of warnings: dark orange, apart from the verdicts' green and red.
+inline constexpr Rgb clWarning{176, 88, 0};
+
+// One line of the worked solution: "formula = substituted = result (note)"; the substituted part
+// and the note may be empty. A condition's result is its value line and it carries its verdict.
+struct ReportStep {
+    std::string id; // the record's name of the quantity: "T", "S", "E_vym", ..., "quality"
+    std::string formula;
+    std::string substituted;
+    std::string result;
+    std::string note;
+    std::optional<Verdict> verdict; // conditions only
+
+    std::string Text() const;
+};
+
+struct ReportWarning {
+    std::string
+        id; // outside_drawing, capability, setup_outside_drawing, setup_tolerance, instrument
+    std::string text;
+    bool operator==(const ReportWarning&) const = default;
+};
+
+// The inputs of the run as read, for a document that lists them.
+struct ReportInputs {
+    std::string user;
+    std::string surface; // the surface list's item text
+    std::string dNm;     // numbers as read, with the user's decimal separator
+    std::string dNb;
+    std::vector<std::string> d; // D1..Dn
+    std::string c;
+    std::string method;   // the method's item text
+    std::string division; // the division's item text; empty for the rigid stop
+};
+
+struct Report {
+    bool complete = false; // false when the run stopped on bad input: everything below is empty
+    // The run's record and surface kind, for the chart of a document that shows one.
+    TSetupData record;
+    int surfaceKind = SurfaceNone;
+    ReportInputs inputs;
+    std::vector<ReportStep> steps;
+    std::string note; // how the intermediate values are rounded
+
+    // What to do next. delta = D налаг − D̄ on the diameter, mm; the cutter moves by delta / 2
+    // radially, away from the axis when delta > 0.
+    bool accepted = false;
+    double delta = 0;
+    double radialMove = 0;
+    // Whole divisions of the positioning device for the move; -1 when the method has no such
+    // division ("0,1 - 0,5" of the dial, the rigid stop) or the set-up is accepted.
+    int divisions = -1;
+    std::vector<std::string> advice;
+
+    // Process capability of the test parts; meaningful when capabilityKnown.
+    bool capabilityKnown = false;
+    double cp = 0;
+    double cpk = 0;
+
+    std::vector<ReportWarning> warnings;
+
+    std::string WorkedText() const; // the steps and the note, one line each
+    std::string AdviceText() const; // the advice, then the warnings, one paragraph a line
+    // Both conditions with their value lines and verdicts, then the advice text.
+    std::string SummaryText() const;
+};
+
+// Builds the report of a run from its inputs and outcome. A run that did not go gives a report
+// with complete == false.
+Report BuildReport(const CalculationInput& input, const CalculationOutcome& outcome,
+                   std::string_view decimalSeparator);
+
+// A number as read from the user's text, written back shortest ("40", "39,84") with the given
+// decimal separator.
+std::string FormatInput(double value, std::string_view decimalSeparator);

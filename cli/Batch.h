@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Calculation.h"
+#include "SetupData.h"
+
+#include <QImage>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+
+// The calculation without any window: input files in, the results as text or JSON out.
+
+// Exit statuses of a batch run; when files differ, the highest of these wins.
+enum BatchStatus : int {
+    BatchComputed = 0,         // every file computed
+    BatchBadInputs = 1,        // some file had bad inputs
+    BatchUsageOrFileError = 2, // a usage error, or a file that could not be read or written
+    BatchFloatingPoint = 3,    // some file met a floating-point error
+};
+
+struct BatchOptions {
+    QStringList files;
+    bool json = false;
+    QString chartPath;    // with exactly one file: write its chart as PNG there
+    QString protocolPath; // with exactly one file: write its protocol as PDF there
+    QString decimalSeparator = QStringLiteral(",");
+};
+
+// Runs the files one after the other, writing the results to `out` and refusals to `err`.
+int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err);
+
+// One file's calculation, as the windows would run it on a fresh start with the file opened.
+struct BatchResult {
+    QString file;
+    bool readOk = false;
+    QString fileError; // the refusal, when the file could not be used
+    bool floatingPoint = false;
+    QString floatingPointText; // the message as the error box shows it, full stop included
+    CalculationOutcome outcome;
+    CalculationInput input;
+    int status = BatchComputed;
+};
+BatchResult RunFile(const QString& path, const QString& decimalSeparator);
+
+// The machine-readable form of one file's outcome.
+QJsonObject BatchJson(const BatchResult& result);
+// The same, in Ukrainian as the windows show it.
+QString BatchText(const BatchResult& result);
+
+// The chart of a complete run as the chart window shows it: the drawing on the workpiece picture
+// with the marker and cutter pictures placed over it, cut to the picture control's 1012 x 641
+// pixels. Throws FloatingPointError as the chart window's opening does.
+QImage ChartPicture(const TSetupData& record, int surfaceKind);

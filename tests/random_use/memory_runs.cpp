@@ -1,0 +1,106 @@
+// Long use: complete runs one after another, each with the results window and the chart window
+// opened, and the resident memory of the process printed at the start, after the first hundred
+// runs and at the end. Memory that keeps growing after the first hundred runs is a leak or a
+// cache without a bound. Run by hand, not a test:
+//   QT_QPA_PLATFORM=offscreen build/tests/random_use/memory_runs [RUNS]   (default 10000)
+// Exits with 1 when the growth after the first hundred runs is 1 MB or more.
+
+#include "Grafika/Grafika.h"
+#include "Main/Main.h"
+#include "Result/Result.h"
+#include "app/Application.h"
+#include "app/Windows.h"
+#include "ui_Main.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Resident set size of this process in kilobytes (Linux), 0 when it cannot be read.
+long ResidentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+void Choose(QComboBox* combo, int index) {
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+// Qt's notes (the offscreen platform cannot raise a window, ...) would bury the figures.
+void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qInstallMessageHandler(Quiet);
+    KelvornApplication app(argc, argv);
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 10000;
+    if (runs < 101) {
+        std::fprintf(stderr, "usage: memory_runs [RUNS > 100]\n");
+        return 2;
+    }
+    CreateWindows();
+    QTest::qWait(50);
+    Ui::TForm1& ui = *Form1->ui;
+    Choose(ui.ComboBox4, SurfaceExternal);
+    Choose(ui.ComboBox2, 0);
+    QTest::qWait(50);
+    Choose(ui.ComboBox3, 1);
+    ui.Edit6->setText(QStringLiteral("Петренко"));
+
+    const long start = ResidentKb();
+    long afterHundred = 0;
+    int failed = 0;
+    // The chart is modal: it is closed from the event loop it runs.
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (Form2->isVisible())
+            Form2->close();
+    });
+    closer.start();
+    for (int run = 1; run <= runs; ++run) {
+        // A change cancels the last results, as the user's next measurement does.
+        ui.Edit5->setText(run % 2 ? QStringLiteral("39,95") : QStringLiteral("39,96"));
+        ui.Edit1->repaint();
+        ui.BitBtn1->click();
+        // The calculated button with its glyph, painted as on screen.
+        ui.BitBtn1->repaint();
+        if (!ui.BitBtn2->isEnabled()) {
+            ++failed;
+            continue;
+        }
+        ui.BitBtn2->click();
+        Form3->repaint();
+        ui.BitBtn3->click();
+        QCoreApplication::processEvents();
+        if (run == 100)
+            afterHundred = ResidentKb();
+    }
+    const long end = ResidentKb();
+    DestroyWindows();
+
+    std::printf("resident memory: start %ld KB, after 100 runs %ld KB, after %d runs %ld KB\n",
+                start, afterHundred, runs, end);
+    std::printf("growth after the first hundred runs: %ld KB (%.2f KB per run)\n",
+                end - afterHundred, double(end - afterHundred) / (runs - 100));
+    if (failed > 0)
+        std::printf("%d runs did not complete\n", failed);
+    return failed == 0 && end - afterHundred < 1024 ? 0 : 1;
+}

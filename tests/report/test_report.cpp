@@ -1,0 +1,315 @@
+#include "Report.h"
+
+#include <QTest>
+
+#include <vector>
+
+Q_DECLARE_METATYPE(CalculationInput)
+
+namespace {
+
+struct Setup {
+    int surface = SurfaceExternal;
+    int method = 0; // 0 dial, 1 indicator stop, 2 rigid stop
+    int division = 1;
+    const char* c = "0,05";
+    const char* dNm = "39,84";
+    const char* dNb = "40";
+    std::vector<const char*> parts{"39,87", "39,95", "39,91", "39,89", "39,97", "39,96"};
+};
+
+// The main window's inputs for a set-up, as the window reads them.
+CalculationInput Input(const Setup& s) {
+    static const char* methods[] = {"за лімбом", "за індикаторним упором", "за жорстким упором"};
+    static const std::vector<std::vector<const char*>> divisions{
+        {"0,03", "0,05", "0,1 - 0,5"}, {"0,01", "0,002"}, {}};
+    CalculationInput in;
+    in.user = "Петренко";
+    in.surface = {s.surface, s.surface == SurfaceInternal ? "внутрішня" : "зовнішня", true};
+    in.dNm = {s.dNm};
+    in.dNb = {s.dNb};
+    for (int i = 0; i < 10; ++i) {
+        const bool used = i < int(s.parts.size());
+        in.d[i] = {used ? s.parts[i] : "", used || i < 5};
+    }
+    in.method = {s.method, methods[s.method], true};
+    const bool hasDivision = s.method != 2;
+    in.division = {hasDivision ? s.division : -1,
+                   hasDivision ? divisions[s.method][s.division] : "", hasDivision};
+    in.c = {s.c};
+    return in;
+}
+
+QStringList Lines(const std::vector<std::string>& texts) {
+    QStringList lines;
+    for (const std::string& text : texts)
+        lines << QString::fromStdString(text);
+    return lines;
+}
+
+QStringList WarningIds(const Report& report) {
+    QStringList ids;
+    for (const ReportWarning& warning : report.warnings)
+        ids << QString::fromStdString(warning.id);
+    return ids;
+}
+
+} // namespace
+
+class TestReport : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeRuns_data();
+    void wholeRuns();
+    void defaultExampleStructure();
+    void stoppedRunHasNoReport();
+    void inputsWrittenAsRead_data();
+    void inputsWrittenAsRead();
+};
+
+void TestReport::wholeRuns_data() {
+    QTest::addColumn<CalculationInput>("input");
+    QTest::addColumn<QStringList>("worked"); // every line, or empty when not checked
+    QTest::addColumn<QStringList>("advice");
+    QTest::addColumn<QStringList>("warningIds");
+    QTest::addColumn<QStringList>("warningParts"); // texts found in the warnings, in order
+    QTest::addColumn<int>("divisions");
+
+    const QString accepted = "Налагодження прийнято: можна обробляти партію.";
+    const QString again =
+        "Потім обточіть новий комплект пробних деталей і виконайте розрахунок знову.";
+
+    QTest::newRow("default example")
+        << Input({}) <<
+        QStringList{
+            "T = D нб − D нм = 40 − 39,84 = 0,160 мм",
+            "S = 0,1·T = 0,1·0,160 = 0,0160 мм",
+            "ε вим = ± c = ± 0,050 мм",
+            "ε рег = 0,0225 мм (з таблиці: за лімбом, ціна поділки 0,05)",
+            "ε розр = S / √n = 0,0160 / √6 = 0,0065 мм",
+            "T налаг = 1,1·√(ε вим² + ε рег² + ε розр²) = 1,1·√(0,050² + 0,0225² + 0,0065²) = "
+            "0,061 мм",
+            "D налаг = D нм + 3S + 0,5·T налаг = 39,84 + 3·0,0160 + 0,5·0,061 = 39,918 мм",
+            "D̄ = ΣDi / n = (39,87 + 39,95 + 39,91 + 39,89 + 39,97 + 39,96) / 6 = 39,925 мм",
+            "D налаг − T налаг ≤ D̄ ≤ D налаг + T налаг: 39,858 < 39,925 < 39,979 — Унова "
+            "виконується, отже налагоджування якісне!",
+            "S факт = √(Σ(Di − D̄)² / (n − 1)) = 0,0409 мм",
+            "t = |D налаг − D̄|·√n / S факт = 0,397",
+            "tα(n = 6) = 2,570 (з таблиці Стьюдента)",
+            "t < tα: 0,397 < 2,570 — Умова виконується, отже точність налагоджування достатня!",
+            "Проміжні значення показано з тими ж знаками, що й на головному вікні; кожен результат "
+            "обчислено з неокруглених значень.",
+        } << QStringList{accepted}
+        << QStringList{"capability"}
+        << QStringList{"Cp = T / (6·S факт) = 0,65, Cpk = 0,61: розкид пробних деталей 6·S факт "
+                       "= 0,245 мм ширший за допуск T = 0,160 мм"}
+        << -1;
+
+    // Mean 39,76 against a set-up size of 39,918: the cutter goes out by 0,079 mm, about 1,6
+    // divisions of 0,05 mm.
+    const std::vector<const char*> low{"39,74", "39,78", "39,75", "39,77", "39,76", "39,76"};
+    QTest::newRow("quality fails, dial divisions")
+        << Input({.parts = low}) << QStringList{}
+        << QStringList{"Δ = D налаг − D̄ = 0,158 мм на діаметр: перемістіть різець на |Δ| / 2 = "
+                       "0,0792 мм по радіусу від осі деталі.",
+                       "Це 2 поділки лімба (одна поділка лімба = 0,05 мм переміщення різця по "
+                       "радіусу).",
+                       again}
+        << QStringList{} << QStringList{} << 2;
+
+    QTest::newRow("quality fails, dial 0,03")
+        << Input({.division = 0, .parts = low}) << QStringList{}
+        << QStringList{"Δ = D налаг − D̄ = 0,158 мм на діаметр: перемістіть різець на |Δ| / 2 = "
+                       "0,0789 мм по радіусу від осі деталі.",
+                       "Це 3 поділки лімба (одна поділка лімба = 0,03 мм переміщення різця по "
+                       "радіусу).",
+                       again}
+        << QStringList{} << QStringList{} << 3;
+
+    // Quality holds but the parts lie tightly 0,028 mm under the set-up size: Student's test fails
+    // and the move of 0,014 mm is under half a division of 0,05 mm.
+    QTest::newRow("accuracy fails, move under half a division")
+        << Input({.parts = {"39,885", "39,89", "39,895", "39,89", "39,885", "39,895"}})
+        << QStringList{}
+        << QStringList{"Δ = D налаг − D̄ = 0,028 мм на діаметр: перемістіть різець на |Δ| / 2 = "
+                       "0,0142 мм по радіусу від осі деталі.",
+                       "Це менше половини поділки лімба (одна поділка лімба = 0,05 мм "
+                       "переміщення різця по радіусу): цим способом таке переміщення не "
+                       "встановити, потрібен точніший спосіб налагоджування.",
+                       again}
+        << QStringList{} << QStringList{} << 0;
+
+    QTest::newRow("indicator stop 0,002, divisions")
+        << Input({.method = 1, .division = 1, .c = "0,002", .parts = low}) << QStringList{}
+        << QStringList{"Δ = D налаг − D̄ = 0,132 мм на діаметр: перемістіть різець на |Δ| / 2 = "
+                       "0,0662 мм по радіусу від осі деталі.",
+                       "Це 33 поділки індикатора (одна поділка індикатора = 0,002 мм переміщення "
+                       "різця по радіусу).",
+                       again}
+        << QStringList{} << QStringList{} << 33;
+
+    QTest::newRow("rigid stop, millimetres only")
+        << Input({.method = 2, .parts = low}) << QStringList{}
+        << QStringList{"Δ = D налаг − D̄ = 0,162 мм на діаметр: перемістіть різець на |Δ| / 2 = "
+                       "0,0809 мм по радіусу від осі деталі.",
+                       again}
+        << QStringList{"setup_tolerance"} << QStringList{"T налаг = 0,068 мм > T − 6S = 0,064 мм"}
+        << -1;
+
+    QTest::newRow("coarse dial, millimetres only")
+        << Input({.division = 2, .parts = low}) << QStringList{}
+        << QStringList{"Δ = D налаг − D̄ = 0,167 мм на діаметр: перемістіть різець на |Δ| / 2 = "
+                       "0,0835 мм по радіусу від осі деталі.",
+                       again}
+        << QStringList{"setup_tolerance"} << QStringList{"T налаг = 0,078 мм > T − 6S = 0,064 мм"}
+        << -1;
+
+    // A bore turned too large: the mean lies above the set-up size, the cutter goes in.
+    QTest::newRow("internal surface, towards the axis")
+        << Input({.surface = SurfaceInternal,
+                  .parts = {"39,98", "40,00", "39,99", "39,99", "39,98", "40,00"}})
+        << QStringList{}
+        << QStringList{"Δ = D налаг − D̄ = -0,068 мм на діаметр: перемістіть різець на |Δ| / 2 = "
+                       "0,0342 мм по радіусу до осі деталі.",
+                       "Це 1 поділка лімба (одна поділка лімба = 0,05 мм переміщення різця по "
+                       "радіусу).",
+                       again}
+        << QStringList{} << QStringList{} << 1;
+
+    QTest::newRow("slip outside the drawing")
+        << Input({.parts = {"39,87", "39,95", "39,91", "398,9", "39,97", "39,96"}}) << QStringList{}
+        << QStringList{} << QStringList{"outside_drawing", "capability"}
+        << QStringList{"D4 = 398,9 мм далеко за межами креслення 39,84…40 мм: перевірте введення",
+                       "Cp"}
+        << 598;
+
+    // 39,84…39,86 measured with c = 0,05: the set-up band alone is three times the tolerance.
+    QTest::newRow("set-up tolerance does not fit")
+        << Input({.dNb = "39,86", .parts = {"39,85", "39,85", "39,86", "39,84", "39,85", "39,85"}})
+        << QStringList{} << QStringList{}
+        << QStringList{"capability", "setup_outside_drawing", "setup_tolerance"}
+        << QStringList{"Cp = T / (6·S факт) = 0,53",
+                       "Розмір налагодження D налаг = 39,876 мм лежить за межами креслення "
+                       "39,84…39,86 мм",
+                       "T налаг = 0,060 мм > T − 6S = 0,008 мм"}
+        << 0;
+
+    QTest::newRow("c = 0")
+        << Input({.c = "0"}) << QStringList{} << QStringList{accepted}
+        << QStringList{"capability", "instrument"}
+        << QStringList{"Cp", "Ціна поділки вимірювального інструмента c = 0 мм має бути більшою "
+                             "за нуль"}
+        << -1;
+}
+
+void TestReport::wholeRuns() {
+    QFETCH(CalculationInput, input);
+    QFETCH(QStringList, worked);
+    QFETCH(QStringList, advice);
+    QFETCH(QStringList, warningIds);
+    QFETCH(QStringList, warningParts);
+    QFETCH(int, divisions);
+
+    const CalculationOutcome outcome = RunCalculation(TSetupData{}, input, ",");
+    QVERIFY(outcome.go);
+    const Report report = BuildReport(input, outcome, ",");
+    QVERIFY(report.complete);
+
+    if (!worked.isEmpty()) {
+        QCOMPARE(QString::fromStdString(report.WorkedText()).split('\n', Qt::SkipEmptyParts),
+                 worked);
+    }
+    if (!advice.isEmpty()) {
+        QCOMPARE(Lines(report.advice), advice);
+    }
+    QCOMPARE(report.accepted, outcome.quality.pass && outcome.accuracy.pass);
+    QCOMPARE(WarningIds(report), warningIds);
+    QCOMPARE(warningParts.size(), qsizetype(report.warnings.size()));
+    for (qsizetype i = 0; i < warningParts.size(); ++i) {
+        const QString text = QString::fromStdString(report.warnings[i].text);
+        QVERIFY2(text.contains(warningParts[i]), qPrintable(text));
+    }
+    QCOMPARE(report.divisions, divisions);
+    // The advice text lists the advice, then every warning.
+    const QStringList adviceLines =
+        QString::fromStdString(report.AdviceText()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(adviceLines.size(), qsizetype(report.advice.size() + report.warnings.size()));
+}
+
+void TestReport::defaultExampleStructure() {
+    const CalculationInput input = Input({});
+    const CalculationOutcome outcome = RunCalculation(TSetupData{}, input, ",");
+    const Report report = BuildReport(input, outcome, ",");
+
+    // The protocol sets the parts of each step apart; the line is their join.
+    const ReportStep& t = report.steps.front();
+    QCOMPARE(t.id, std::string("T"));
+    QCOMPARE(t.formula, std::string("T = D нб − D нм"));
+    QCOMPARE(t.substituted, std::string("40 − 39,84"));
+    QCOMPARE(t.result, std::string("0,160 мм"));
+
+    // The conditions carry the calculation's own value lines and verdicts.
+    QStringList ids;
+    for (const ReportStep& step : report.steps)
+        ids << QString::fromStdString(step.id);
+    QCOMPARE(ids, (QStringList{"T", "S", "E_vym", "E_reg", "E_rozr", "T_nalag", "D_nalag", "D_ser",
+                               "quality", "S_fakt", "t_rozr", "t_teor", "accuracy"}));
+    const ReportStep& quality = report.steps[8];
+    QCOMPARE(quality.result, outcome.qualityLine);
+    QVERIFY(quality.verdict.has_value());
+    QVERIFY(quality.verdict->colour == clGreen);
+    QCOMPARE(report.steps[12].result, outcome.accuracyLine);
+
+    // The numbers behind the advice, unrounded.
+    QCOMPARE(report.delta, outcome.record.D_nalag - outcome.record.D_ser);
+    QCOMPARE(report.radialMove, report.delta / 2);
+    QVERIFY(report.capabilityKnown);
+    QVERIFY(qAbs(report.cp - 0.16 / (6 * outcome.record.S_fakt)) < 1e-12);
+    QVERIFY(qAbs(report.cpk - (40 - outcome.record.D_ser) / (3 * outcome.record.S_fakt)) < 1e-12);
+
+    // The inputs as read, for the protocol's table.
+    QCOMPARE(report.inputs.user, std::string("Петренко"));
+    QCOMPARE(report.inputs.surface, std::string("зовнішня"));
+    QCOMPARE(Lines(report.inputs.d),
+             (QStringList{"39,87", "39,95", "39,91", "39,89", "39,97", "39,96"}));
+    QCOMPARE(report.inputs.c, std::string("0,05"));
+    QCOMPARE(report.inputs.division, std::string("0,05"));
+
+    // A point locale writes points everywhere.
+    const Report point = BuildReport(input, RunCalculation(TSetupData{}, input, "."), ".");
+    QCOMPARE(point.steps[1].Text(), std::string("S = 0.1·T = 0.1·0.160 = 0.0160 мм"));
+}
+
+void TestReport::stoppedRunHasNoReport() {
+    CalculationInput input = Input({});
+    input.d[2].text = "39,9x";
+    const CalculationOutcome outcome = RunCalculation(TSetupData{}, input, ",");
+    QVERIFY(!outcome.go);
+    const Report report = BuildReport(input, outcome, ",");
+    QVERIFY(!report.complete);
+    QVERIFY(report.steps.empty());
+    QVERIFY(report.advice.empty());
+    QVERIFY(report.warnings.empty());
+    QVERIFY(report.WorkedText().empty());
+}
+
+void TestReport::inputsWrittenAsRead_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole") << 40.0 << "40";
+    QTest::newRow("typed with a point") << 39.84 << "39,84";
+    QTest::newRow("trailing zeros dropped") << 0.050 << "0,05";
+    QTest::newRow("negative") << -1.5 << "-1,5";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("tiny") << 1e-9 << "1e-09";
+    QTest::newRow("huge") << 1e300 << "1e+300";
+}
+
+void TestReport::inputsWrittenAsRead() {
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(FormatInput(value, ",")), text);
+}
+
+QTEST_APPLESS_MAIN(TestReport)
+#include "test_report.moc"
