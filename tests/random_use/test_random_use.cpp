@@ -46,6 +46,8 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
@@ -202,6 +204,15 @@ QString Name(const QColor& c) {
 // What a field's face shows: the colour of a point inside its frame, clear of the text.
 QColor FaceColour(QWidget* control) {
     const QImage image = control->grab().toImage();
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        // A list: the corner of its text field, outside the arrow button and the focus frame.
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = false;
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, combo);
+        return image.pixelColor(field.topLeft());
+    }
     return image.pixelColor(image.width() - 5, 3);
 }
 
@@ -454,9 +465,11 @@ private:
         }
         ++completedRuns;
         if (kFocusAfterRun && QApplication::focusWidget() != ui.BitBtn2)
-            Fail(QStringLiteral("after a complete run the focus is on %1")
+            Fail(QStringLiteral("after a complete run the focus is on %1 (in %2)")
                      .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                                      : QStringLiteral("nothing")));
+                                                      : QStringLiteral("nothing"),
+                          QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                       : QStringLiteral("no window")));
         calculated_ = true;
         enterPresses_ = true;
         qualityShown_ = true;
@@ -623,6 +636,9 @@ private:
             window->activateWindow();
             if (!QTest::qWaitForWindowActive(window, 2000))
                 Fail(QStringLiteral("%1 does not become active").arg(window->objectName()));
+            // The offscreen platform does not hand the activation back from a closed popup.
+            if (QApplication::activeWindow() != window)
+                QApplication::setActiveWindow(window);
         }
     }
 
@@ -1395,8 +1411,10 @@ private:
             const bool list = qobject_cast<QComboBox*>(control) != nullptr;
             if (list && control->isHidden())
                 continue;
-            const QColor shown =
-                list && !kListMarkOnScreen ? ControlColour(control) : FaceColour(control);
+            // A focused list may fill its face with the selection colour.
+            const QColor shown = list && (!kListMarkOnScreen || control->hasFocus())
+                                     ? ControlColour(control)
+                                     : FaceColour(control);
             if (shown != expected)
                 Fail(QStringLiteral("%1 shows %2, expected %3 (its text \"%4\")")
                          .arg(control->objectName(), Name(shown), Name(expected),
