@@ -1039,6 +1039,21 @@ private:
                                                QStringLiteral("0")};
             Retype(ui.Edit12, divisions.at(Bounded(divisions.size())));
         }
+        // Now and then a slip of the hand, often at the edge of the grammar.
+        if (Chance(15)) {
+            static const QStringList edges{
+                QStringLiteral("E5"),    QStringLiteral("-e2"),   QStringLiteral("."),
+                QStringLiteral(","),     QStringLiteral("+."),    QStringLiteral("  ."),
+                QStringLiteral("5."),    QStringLiteral(",5"),    QStringLiteral("1e"),
+                QStringLiteral("1e+"),   QStringLiteral("+"),     QStringLiteral(""),
+                QStringLiteral(" 39,9"), QStringLiteral("39,9 "), QStringLiteral("3,9e1"),
+                QStringLiteral("1e400")};
+            QList<QLineEdit*> numbers = AllEdits();
+            numbers.removeOne(ui.Edit6);
+            numbers.removeIf([](QLineEdit* edit) { return !edit->isEnabled(); });
+            Retype(numbers.at(Bounded(numbers.size())),
+                   Bounded(2) ? edges.at(Bounded(edges.size())) : AnyText().left(20));
+        }
         if (!ui.BitBtn1->isEnabled())
             return;
         if (enterPresses_ && Bounded(2)) {
