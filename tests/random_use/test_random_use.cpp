@@ -19,8 +19,11 @@
 // Replay: KELVORN_RANDOM_SEED=<seed> runs that seed only; KELVORN_RANDOM_STEPS=<n> changes the
 // number of steps per seed (the default keeps the test short). A long run by hand, in the
 // checking build:
-//   QT_QPA_PLATFORM=offscreen KELVORN_RANDOM_SEED=7 KELVORN_RANDOM_STEPS=100000
-//   build-check/tests/random_use/test_random_use
+//   QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=86400000 KELVORN_RANDOM_SEED=7
+//   KELVORN_RANDOM_STEPS=100000 build-check/tests/random_use/test_random_use
+// (with the ASAN_OPTIONS, UBSAN_OPTIONS and LSAN_OPTIONS of scripts/test.sh; the function timeout
+// lifts the test library's five-minute limit). A long walk reports its progress every 10,000
+// steps.
 
 #include "Calculation.h"
 #include "FloatingPointError.h"
@@ -326,6 +329,10 @@ public:
             cleared_ = false;
             DoRandomAction();
             CheckAfterStep();
+            if (step_ % 10000 == 0)
+                qInfo("step %d: %d complete runs, %d stopped runs, %d error boxes, %d chart "
+                      "openings",
+                      step_, completedRuns, stoppedRuns, errorBoxes, chartOpenings);
         }
         return failure_;
     }
