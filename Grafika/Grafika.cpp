@@ -10,12 +10,29 @@
 #include <QShowEvent>
 #include <QWheelEvent>
 
+#include <cstring>
+#include <utility>
+
 namespace {
 
 // The chart's working values and the clean background, kept from opening to closing.
 TChartValues ChartValues;
 QImage BackgroundCopy;
 bool HaveBackgroundCopy = false;
+// The bitmap each opening draws on, kept from one opening to the next so that an opening copies
+// the clean background into memory it already has instead of taking new memory each time.
+QImage DrawingBitmap;
+
+// A copy of the picture in `into`, reusing its memory when it has the same size and format.
+void CopyPicture(const QImage& picture, QImage& into) {
+    if (into.size() != picture.size() || into.format() != picture.format())
+        into = QImage(picture.size(), picture.format());
+    if (picture.isNull())
+        return;
+    const qsizetype bytes = qMin(picture.bytesPerLine(), into.bytesPerLine());
+    for (int y = 0; y < picture.height(); ++y)
+        std::memcpy(into.scanLine(y), picture.constScanLine(y), static_cast<std::size_t>(bytes));
+}
 
 } // namespace
 
@@ -36,8 +53,14 @@ TForm2::~TForm2() {
 }
 
 void TForm2::FormActivate() {
+    // The shown bitmap becomes the kept clean background (shared, not copied); the drawing goes on
+    // a copy of it that only the picture control holds.
     BackgroundCopy = ui->Image1->Bitmap();
     HaveBackgroundCopy = true;
+    QImage drawing = std::move(DrawingBitmap);
+    DrawingBitmap = QImage();
+    CopyPicture(BackgroundCopy, drawing);
+    ui->Image1->SetBitmap(std::move(drawing));
 
     const int surfaceKind = SelectedSurfaceKind();
     ChartValues = ComputeChartValues(SetupData, surfaceKind);
@@ -63,6 +86,8 @@ void TForm2::FormClose() {
     ui->Img_riz_vnutr->hide();
     ChartValues = TChartValues();
     if (HaveBackgroundCopy) {
+        // Keep the drawn-on bitmap's memory for the next opening.
+        DrawingBitmap = ui->Image1->Bitmap();
         ui->Image1->SetBitmap(BackgroundCopy);
         BackgroundCopy = QImage();
         HaveBackgroundCopy = false;

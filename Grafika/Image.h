@@ -7,6 +7,9 @@
 // A picture control: shows its picture at natural size from its top-left corner, clipped to the
 // control. A transparent control lets what lies below show through wherever the picture has the
 // colour of its bottom-left pixel.
+//
+// The picture file is read when the bitmap is first needed (asked for or painted), not when it is
+// named: a window created at start-up but not yet shown costs no decoding.
 class TImage : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString picture READ PictureFile WRITE LoadPicture)
@@ -21,7 +24,7 @@ public:
     void SetTransparent(bool transparent);
 
     // The picture's bitmap, 32-bit RGB; call Changed() after drawing on it.
-    QImage& Bitmap() { return bitmap_; }
+    QImage& Bitmap();
     void SetBitmap(QImage bitmap);
     void Changed();
 
@@ -29,10 +32,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void MakeShown();
+    void Load();
+    const QImage& Shown();
 
     QString file_;
     bool transparent_ = false;
+    bool loaded_ = true;       // false while the named file is still unread
+    bool shownCurrent_ = true; // false when shown_ must be made again from the bitmap
     QImage bitmap_;
     QImage shown_; // the bitmap with the transparent colour cleared, when transparent
 };

@@ -1,36 +1,12 @@
 #include "Graphic.h"
 
-#include "Numbers.h"
+#include "Geometry.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
-
-// Wide enough for a step count times a coordinate difference of two ints.
-using Wide = __int128;
-
-// Floor of a / b for b > 0.
-Wide FloorDiv(Wide a, Wide b) {
-    Wide q = a / b;
-    if ((a % b != 0) && (a < 0))
-        --q;
-    return q;
-}
-
-// The integer nearest to step * delta / count (count > 0); an exact half goes to the smaller
-// integer, which is the upper pixel of a shallow line and the left pixel of a steep one.
-std::int64_t NearestHalfDown(std::int64_t step, std::int64_t delta, std::int64_t count) {
-    const Wide num = Wide(step) * delta;
-    // ceil((2 num - count) / (2 count))
-    return static_cast<std::int64_t>(-FloorDiv(Wide(count) - 2 * num, 2 * Wide(count)));
-}
-
-// Round to the nearest integer, ties to the even one, kept well inside int.
-int RoundPixel(long double v) {
-    return RoundEven(v, 1000000);
-}
 
 // Marks of the flood fill: kept from fill to fill (every canvas of the one drawing thread shares
 // them) and cleared span by span after each fill, so a fill never clears a whole bitmap's worth.
@@ -111,7 +87,7 @@ void TCanvas::LineTo(int x2, int y2) {
         const std::int64_t sx = dx > 0 ? 1 : -1;
         visibleSteps(x1, sx, adx, width_, first, last);
         for (std::int64_t i = first; i < last; ++i) {
-            const std::int64_t y = y1 + NearestHalfDown(i, dy, adx);
+            const std::int64_t y = y1 + LineOffset(i, dy, adx);
             PenDot(static_cast<int>(x1 + sx * i),
                    static_cast<int>(std::clamp<std::int64_t>(y, -1000000, 1000000)));
         }
@@ -119,7 +95,7 @@ void TCanvas::LineTo(int x2, int y2) {
         const std::int64_t sy = dy > 0 ? 1 : -1;
         visibleSteps(y1, sy, ady, height_, first, last);
         for (std::int64_t i = first; i < last; ++i) {
-            const std::int64_t x = x1 + NearestHalfDown(i, dx, ady);
+            const std::int64_t x = x1 + LineOffset(i, dx, ady);
             PenDot(static_cast<int>(std::clamp<std::int64_t>(x, -1000000, 1000000)),
                    static_cast<int>(y1 + sy * i));
         }
@@ -266,26 +242,13 @@ void DrawMarker(TCanvas& canvas, int x, int y) {
 }
 
 void DrawArrowHead(TCanvas& canvas, int x1, int y1, int x2, int y2) {
-    const std::int64_t dx = std::int64_t(x2) - x1;
-    const std::int64_t dy = std::int64_t(y2) - y1;
-    if (dx == 0 && dy == 0)
-        return; // a line of no length has no direction to point the barbs along
-    // Extended precision, as the rest of the program's arithmetic.
-    const long double ldx = static_cast<long double>(dx);
-    const long double ldy = static_cast<long double>(dy);
-    const long double length = std::sqrt(ldx * ldx + ldy * ldy);
-    const long double ux = dx / length;
-    const long double uy = dy / length;
-    const long double bx = x1 + 10 * ux;
-    const long double by = y1 + 10 * uy;
-    const int px = RoundPixel(bx + 3 * uy);
-    const int py = RoundPixel(by - 3 * ux);
-    const int qx = RoundPixel(bx - 3 * uy);
-    const int qy = RoundPixel(by + 3 * ux);
+    const ArrowBarbs barbs = ArrowHeadBarbs(x1, y1, x2, y2);
+    if (!barbs.drawn)
+        return;
     canvas.MoveTo(x1, y1);
-    canvas.LineTo(px, py);
+    canvas.LineTo(barbs.px, barbs.py);
     canvas.MoveTo(x1, y1);
-    canvas.LineTo(qx, qy);
+    canvas.LineTo(barbs.qx, barbs.qy);
 }
 
 void DrawDimensionLine(TCanvas& canvas, int x1, int y1, int x2, int y2, bool bothEnds) {

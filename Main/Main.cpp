@@ -3,7 +3,9 @@
 
 #include "FloatingPointError.h"
 #include "Grafika/Grafika.h"
+#include "InputMessages.h"
 #include "Numbers.h"
+#include "PastedText.h"
 #include "Result/Result.h"
 #include "app/Application.h"
 #include "app/Colours.h"
@@ -11,10 +13,17 @@
 #include "app/Windows.h"
 #include "ui_Result.h"
 
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 
 TSetupData SetupData;
 
@@ -42,13 +51,38 @@ ComboInput ReadCombo(const QComboBox* combo) {
     return {combo->currentIndex(), combo->currentText().toStdString(), !combo->isHidden()};
 }
 
-void MarkEdit(QLineEdit* edit, int errorPosition) {
-    SetControlColour(edit, errorPosition != 0 ? ToQColor(clInputError) : clWindow());
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What the user reads on a control painted in error (its tooltip, and its description for screen
+// readers); nothing on an accepted one.
+void ExplainMark(QWidget* control, const QString& why) {
+    control->setToolTip(why);
+    control->setAccessibleDescription(why);
+}
+
+// `why` says what is wrong; empty when the field is accepted.
+void MarkEdit(QLineEdit* edit, const std::string& why) {
+    SetControlColour(edit, !why.empty() ? ToQColor(clInputError) : clWindow());
+    ExplainMark(edit, QString::fromStdString(why));
+}
+
+std::string NumberMark(const QLineEdit* edit, int errorPosition) {
+    return NumberMarkText(edit->text().toStdString(), errorPosition);
 }
 
 void MarkComboBox(QComboBox* combo, int mark) {
     SetControlColour(combo, mark != 0 ? ToQColor(clInputError) : clWindow());
+    ExplainMark(combo, mark != 0 ? FromUtf8(kNoSelectionText) : QString());
 }
+
+bool PaintedInError(const QWidget* control) {
+    return ControlColour(control) == ToQColor(clInputError);
+}
+
+// Set on a list when its selected item changes; a choice counts as a change only then.
+constexpr const char* kSelectionChanged = "kelvornSelectionChanged";
 
 void SetLabel(QLabel* label, const std::string& text) {
     label->setText(QString::fromStdString(text));
@@ -85,6 +119,16 @@ TForm1::TForm1(QWidget* parent)
         FixWindowFrame(this, 142, 126);
     }
     ConnectHandlers();
+    NameForAccessibility();
+    for (QComboBox* combo : {ui->ComboBox2, ui->ComboBox3, ui->ComboBox4}) {
+        // Focus by click or Tab only: the wheel must not take the focus, and so the list, in
+        // passing.
+        combo->setFocusPolicy(Qt::StrongFocus);
+        combo->installEventFilter(this);
+    }
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        edit->installEventFilter(this);
+    }
     FormCreate();
 }
 
@@ -97,10 +141,9 @@ void TForm1::ConnectHandlers() {
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
     connect(ui->BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    // Lists react to the user's choice only, as the program never selects an item itself.
-    connect(ui->ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
-    connect(ui->ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
-    connect(ui->ComboBox4, &QComboBox::activated, this, &TForm1::ComboBox4Change);
+    ConnectListHandler(ui->ComboBox2, &TForm1::ComboBox2Change);
+    ConnectListHandler(ui->ComboBox3, &TForm1::ComboBox3Change);
+    ConnectListHandler(ui->ComboBox4, &TForm1::ComboBox4Change);
     // Texts and check boxes fire their handler on every change, the program's own included.
     connect(ui->Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     connect(ui->Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
@@ -124,6 +167,42 @@ void TForm1::ConnectHandlers() {
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
+}
+
+void TForm1::ConnectListHandler(QComboBox* combo, void (TForm1::*handler)()) {
+    // Lists react to the user's choice only (the program never selects an item itself), and only
+    // when it changes the selected item: choosing the item already selected changes nothing.
+    connect(combo, &QComboBox::currentIndexChanged, this,
+            [combo] { combo->setProperty(kSelectionChanged, true); });
+    connect(combo, &QComboBox::activated, this, [this, combo, handler] {
+        if (combo->property(kSelectionChanged).toBool()) {
+            combo->setProperty(kSelectionChanged, false);
+            (this->*handler)();
+        }
+    });
+}
+
+void TForm1::NameForAccessibility() {
+    const auto edits = MeasurementEdits();
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        edits[i]->setAccessibleName(QStringLiteral("D%1, мм").arg(i + 1));
+    }
+    const std::array<QCheckBox*, 5> boxes{ui->CheckBox1, ui->CheckBox2, ui->CheckBox3,
+                                          ui->CheckBox4, ui->CheckBox5};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i]->setAccessibleName(QStringLiteral("Використовувати D%1").arg(i + 6));
+    }
+    ui->Edit17->setAccessibleName(QStringLiteral("D нм, мм"));
+    ui->Edit18->setAccessibleName(QStringLiteral("D нб, мм"));
+    ui->Edit12->setAccessibleName(QStringLiteral("Ціна поділки c, мм"));
+    ui->Edit6->setAccessibleName(QStringLiteral("Користувач"));
+    ui->ComboBox4->setAccessibleName(QStringLiteral("Вид поверхні"));
+    ui->ComboBox2->setAccessibleName(QStringLiteral("Спосіб регулювання"));
+    ui->ComboBox3->setAccessibleName(QStringLiteral("Ціна поділки пристрою регулювання"));
+    // A group box reads by its own title, not by the box around it.
+    for (QGroupBox* box : findChildren<QGroupBox*>()) {
+        box->setAccessibleName(box->title());
+    }
 }
 
 bool TForm1::FormCanResize(int& /*newWidth*/, int& /*newHeight*/) {
@@ -164,16 +243,50 @@ void TForm1::BitBtn1Click() {
     // own frames between the event loop and this slot (Qt skips its clean-up then and keeps
     // stale pointers and event data).
     CalculationOutcome outcome;
+    const CalculationInput input = ReadCalculationInput();
     try {
-        outcome = RunCalculation(SetupData, ReadCalculationInput(), DecimalSeparator());
+        outcome = RunCalculation(SetupData, input, DecimalSeparator());
     } catch (const FloatingPointError& error) {
-        KelvornApplication::ShowException(QString::fromUtf8(error.what()));
+        // The error comes after the inputs were all accepted: their marks are shown; the results,
+        // the results window, the calculated state and the record stay as they were.
+        PaintMarks(AcceptedMarks());
+        KelvornApplication::ShowException(
+            QString::fromUtf8(error.what()),
+            QString::fromStdString(CalculationErrorExplanation(error.what())));
         return;
     }
     SetupData = outcome.record;
     PaintMarks(outcome.marks);
     if (outcome.go) {
         ShowResults(outcome);
+        Form3->ShowReport(BuildReport(input, outcome, DecimalSeparator()));
+    }
+    FocusAfterRun(outcome.go);
+}
+
+InputMarks TForm1::AcceptedMarks() const {
+    InputMarks marks;
+    const auto edits = MeasurementEdits();
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        marks.dExamined[i] = edits[i]->isEnabled();
+    }
+    marks.divisionExamined = !ui->ComboBox3->isHidden();
+    return marks;
+}
+
+void TForm1::FocusAfterRun(bool complete) {
+    if (complete) {
+        ui->BitBtn2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget* widget = nextInFocusChain(); widget != this;
+         widget = widget->nextInFocusChain()) {
+        const bool input = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget);
+        if (input && isAncestorOf(widget) && !widget->isHidden() && widget->isEnabled() &&
+            PaintedInError(widget)) {
+            widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
 }
 
@@ -181,15 +294,17 @@ void TForm1::PaintMarks(const InputMarks& marks) {
     // The user field is only ever painted here on error; typing in it whitens it again.
     if (marks.user != 0) {
         SetControlColour(ui->Edit6, ToQColor(clInputError));
+        ExplainMark(ui->Edit6, FromUtf8(kEmptyFieldText));
     }
     MarkComboBox(ui->ComboBox4, marks.surface);
-    MarkEdit(ui->Edit17, marks.dNmError() ? 1 : 0);
-    MarkEdit(ui->Edit18, marks.dNbError() ? 1 : 0);
+    const std::string outOfOrder = marks.limitsOutOfOrder ? std::string(kLimitsOutOfOrderText) : "";
+    MarkEdit(ui->Edit17, marks.dNm != 0 ? NumberMark(ui->Edit17, marks.dNm) : outOfOrder);
+    MarkEdit(ui->Edit18, marks.dNb != 0 ? NumberMark(ui->Edit18, marks.dNb) : outOfOrder);
     const auto edits = MeasurementEdits();
     for (std::size_t i = 0; i < edits.size(); ++i) {
         // A switched-off optional field keeps its colour.
         if (marks.dExamined[i]) {
-            MarkEdit(edits[i], marks.d[i]);
+            MarkEdit(edits[i], NumberMark(edits[i], marks.d[i]));
         }
     }
     MarkComboBox(ui->ComboBox2, marks.method);
@@ -197,7 +312,7 @@ void TForm1::PaintMarks(const InputMarks& marks) {
     if (marks.divisionExamined) {
         MarkComboBox(ui->ComboBox3, marks.division);
     }
-    MarkEdit(ui->Edit12, marks.c);
+    MarkEdit(ui->Edit12, NumberMark(ui->Edit12, marks.c));
 }
 
 void TForm1::ShowResults(const CalculationOutcome& outcome) {
@@ -208,6 +323,20 @@ void TForm1::ShowResults(const CalculationOutcome& outcome) {
     SetLabel(ui->Lbl_result_T_nalag, outcome.resultT_nalag);
     SetLabel(ui->Lbl_result_D_nalag, outcome.resultD_nalag);
     SetLabel(ui->Lbl_result_D_ser, outcome.resultD_ser);
+    // Screen readers read each result by its quantity's name (its group box's title and symbol)
+    // and value: "Допуск T = 0,160 мм".
+    const std::pair<QLabel*, const char*> symbols[] = {{ui->Lbl_result_T, "T"},
+                                                       {ui->Lbl_result_S, "S"},
+                                                       {ui->Lbl_result_tcina, "ε вим"},
+                                                       {ui->Lbl_result_E_rozr, "ε розр"},
+                                                       {ui->Lbl_result_T_nalag, "T налаг"},
+                                                       {ui->Lbl_result_D_nalag, "D налаг"},
+                                                       {ui->Lbl_result_D_ser, "D̄"}};
+    for (const auto& [label, symbol] : symbols) {
+        const auto* box = qobject_cast<const QGroupBox*>(label->parentWidget());
+        label->setAccessibleName((box ? box->title() + QLatin1Char(' ') : QString()) +
+                                 QString::fromUtf8(symbol) + QLatin1Char(' ') + label->text());
+    }
 
     Ui::TForm3* results = Form3->ui;
     SetLabel(results->Label107, outcome.qualityLine);
@@ -217,6 +346,7 @@ void TForm1::ShowResults(const CalculationOutcome& outcome) {
     // Centred under the accuracy condition, not in the middle of its group box.
     CentreOn(results->Label108, 132);
     ShowVerdict(results->Label106, outcome.accuracy);
+    Form3->SetStale(false);
 
     // The calculated state.
     // One glyph for the whole session: every new stock icon would stay in the picture cache.
@@ -242,6 +372,10 @@ void TForm1::RestoreCalculateButton() {
 
 void TForm1::ResetResults() {
     RestoreCalculateButton();
+    // An open results window keeps the last run, marked as out of date.
+    if (Form3) {
+        Form3->SetStale(true);
+    }
     ui->BitBtn2->setEnabled(false);
     ui->BitBtn3->setEnabled(false);
     for (QLabel* label :
@@ -256,10 +390,19 @@ void TForm1::ApplyCheckBox(QCheckBox* checkBox, QLineEdit* edit) {
     edit->setEnabled(on);
     edit->clear();
     SetControlColour(edit, on ? clWindow() : clBtnFace());
+    ExplainMark(edit, QString());
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // Enter on a button presses that button; in an edit or a list it presses "Розрахувати".
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (enter && button && isAncestorOf(button)) {
+        if (button->isEnabled()) {
+            button->click();
+        }
+        return;
+    }
     if (enter && enterPressesCalculate && ui->BitBtn1->isEnabled()) {
         ui->BitBtn1->click();
         return;
@@ -276,6 +419,7 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::BitBtn2Click() {
+    KeepOnScreen(Form3);
     Form3->show();
     Form3->raise();
     Form3->activateWindow();
@@ -283,6 +427,7 @@ void TForm1::BitBtn2Click() {
 
 void TForm1::BitBtn3Click() {
     // The chart window is modal: this returns when it is closed.
+    KeepOnScreen(Form2);
     Form2->exec();
 }
 
@@ -339,6 +484,7 @@ void TForm1::Edit18Change() {
 
 void TForm1::Edit6Change() {
     SetControlColour(ui->Edit6, QColor(255, 255, 255));
+    ExplainMark(ui->Edit6, QString());
     ResetResults();
 }
 
@@ -423,6 +569,86 @@ void TForm1::Timer3Timer() {
     }
     ui->Label115->adjustSize();
     ui->Label135->adjustSize();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* combo = qobject_cast<QComboBox*>(watched)) {
+        // A closed list the mouse merely passes over keeps its item.
+        if (event->type() == QEvent::Wheel && !combo->hasFocus()) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit) {
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+            PasteInto(edit);
+            return true;
+        }
+        break;
+    case QEvent::ContextMenu:
+        ShowEditContextMenu(edit, static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+            PasteInto(edit, QClipboard::Selection);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void TForm1::ShowEditContextMenu(QLineEdit* edit, const QPoint& globalPosition) {
+    // The edit's own menu, with "Paste" pasting as the keyboard does.
+    QMenu* menu = edit->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The entry's text is the edit's own (translated) "&Paste", followed by its shortcut.
+    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator() && action->text().startsWith(pasteText)) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this, edit] { PasteInto(edit); });
+        }
+    }
+    menu->popup(globalPosition);
+}
+
+void TForm1::PasteInto(QLineEdit* edit, QClipboard::Mode mode) {
+    if (!edit->isEnabled() || edit->isReadOnly()) {
+        return;
+    }
+    const std::string text = QGuiApplication::clipboard()->text(mode).toStdString();
+    const std::vector<std::string> cells = SplitPastedCells(text);
+    if (edit == ui->Edit1 && cells.size() > 1) {
+        FillMeasurements(cells);
+        return;
+    }
+    edit->insert(QString::fromStdString(FirstPastedCell(text)));
+}
+
+void TForm1::FillMeasurements(const std::vector<std::string>& cells) {
+    const auto edits = MeasurementEdits();
+    const std::array<QCheckBox*, 5> boxes{ui->CheckBox1, ui->CheckBox2, ui->CheckBox3,
+                                          ui->CheckBox4, ui->CheckBox5};
+    const std::size_t count = std::min(cells.size(), edits.size());
+    // Switching a field on empties it, so all switching comes before the texts.
+    for (std::size_t i = kMinParts; i < count; ++i) {
+        QCheckBox* box = boxes[i - kMinParts];
+        box->setEnabled(true);
+        box->setChecked(true);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        edits[i]->setText(QString::fromStdString(cells[i]));
+    }
 }
 
 int SelectedSurfaceKind() {

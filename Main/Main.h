@@ -3,9 +3,12 @@
 #include "Calculation.h"
 #include "SetupData.h"
 
+#include <QClipboard>
 #include <QWidget>
 
 #include <array>
+#include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -46,6 +49,11 @@ public:
     // The measurement fields D1..D10 in order.
     std::array<QLineEdit*, 10> MeasurementEdits() const;
 
+    // Pastes the clipboard (or, for the middle mouse button, the selection) into an edit as text
+    // from a spreadsheet: a single-line field takes its first cell; several cells pasted into D1
+    // fill D1, D2, ... (switching D6..D10 on as needed, at most ten fields).
+    void PasteInto(QLineEdit* edit, QClipboard::Mode mode = QClipboard::Clipboard);
+
 public slots:
     void BitBtn1Click();
     void BitBtn2Click();
@@ -81,13 +89,28 @@ protected:
     // From the first complete run on, Enter pressed anywhere in the window presses "Розрахувати"
     // whenever it is enabled.
     void keyPressEvent(QKeyEvent* event) override;
+    // Lists take the mouse wheel only while they have the keyboard focus; edits paste as
+    // PasteInto says, by the keyboard, their context menu and the middle mouse button.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Start-up adjustments, once, after the controls exist.
     void FormCreate();
     void ConnectHandlers();
+    // A list's change handler runs only when the user's choice changed the selected item.
+    void ConnectListHandler(QComboBox* combo, void (TForm1::*handler)());
+    // Names every input, list, check box and group box for screen readers.
+    void NameForAccessibility();
+    void ShowEditContextMenu(QLineEdit* edit, const QPoint& globalPosition);
+    // Puts the pasted cells into D1, D2, ... .
+    void FillMeasurements(const std::vector<std::string>& cells);
+    // After a run: a complete one gives the focus to the results button, a stopped one to the
+    // first control painted in error (in the tab order).
+    void FocusAfterRun(bool complete);
     // Paints every examined input by its mark.
     void PaintMarks(const InputMarks& marks);
+    // The marks of a run whose inputs were all accepted: every examined control repainted.
+    InputMarks AcceptedMarks() const;
     // Writes a complete run's results on this window and the results window.
     void ShowResults(const CalculationOutcome& outcome);
     // "Розрахувати" as it is before a run: enabled, no glyph.

@@ -1,17 +1,68 @@
 #include "Result.h"
 #include "ui_Result.h"
 
+#include "Calculation.h"
+#include "InputMessages.h"
+#include "app/Colours.h"
 #include "app/FormDesign.h"
 
-TForm3::TForm3(QWidget* parent) : QWidget(parent), ui(new Ui::TForm3) {
+#include "Solution.h"
+
+#include <QLabel>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QShortcut>
+
+namespace {
+
+QString Paragraph(const std::string& text, const QColor& colour) {
+    // The mean's overline as the conditions above draw it: a combining overline is lost at the
+    // window's small type.
+    QString html = QString::fromStdString(text).toHtmlEscaped();
+    html.replace(QStringLiteral("D\u0304"),
+                 QStringLiteral("<span style=\"text-decoration: overline;\">D</span>"));
+    return QStringLiteral("<p style=\"margin:0 0 3px 0; color:%1\">%2</p>")
+        .arg(colour.name(), html);
+}
+
+} // namespace
+
+TForm3::TForm3(QWidget* parent)
+    : QWidget(parent), ui(new Ui::TForm3), staleNotice(new QLabel(this)) {
     ui->setupUi(this);
     ApplyDesignFonts(this);
     AutoSizeLabels(this);
+
+    // In the free strip between the two group boxes (window pixels 162..176), centred.
+    staleNotice->setObjectName(QStringLiteral("Lbl_stale"));
+    staleNotice->setText(QString::fromUtf8(kStaleResultsText.data(),
+                                           static_cast<qsizetype>(kStaleResultsText.size())));
+    QFont bold = staleNotice->font();
+    bold.setBold(true);
+    staleNotice->setFont(bold);
+    SetFontColour(staleNotice, ToQColor(clRed));
+    staleNotice->adjustSize();
+    staleNotice->move((width() - staleNotice->width()) / 2,
+                      ui->GroupBox18->geometry().bottom() + 1 +
+                          (ui->GroupBox19->y() - ui->GroupBox18->geometry().bottom() - 1 -
+                           staleNotice->height()) /
+                              2);
+    staleNotice->hide();
+
     int width = this->width();
     int height = this->height();
     if (!FormCanResize(width, height)) {
         FixWindowFrame(this, 377, 195);
     }
+    // The recommendations read as part of the window, not as an input field.
+    ui->Memo_rekomendatsii->viewport()->setAutoFillBackground(false);
+    ui->Memo_rekomendatsii->setAutoFillBackground(false);
+    connect(ui->Btn_khid_rozvyazku, &QPushButton::clicked, this, &TForm3::Btn_khid_rozvyazkuClick);
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this,
+            [this] { QApplication::clipboard()->setText(ResultsText()); });
+    CopyAllWhenNothingSelected(ui->Memo_rekomendatsii, [this] { return ResultsText(); });
 }
 
 TForm3::~TForm3() {
@@ -20,4 +71,57 @@ TForm3::~TForm3() {
 
 bool TForm3::FormCanResize(int& /*newWidth*/, int& /*newHeight*/) {
     return false;
+}
+
+void TForm3::SetStale(bool value) {
+    stale = value;
+    // A disabled label draws in its palette's disabled text colour: grey while out of date. A run
+    // writes the verdict colours into every colour group, so the grey is set again each time.
+    const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+    for (QLabel* label : {ui->Label107, ui->Label16, ui->Label108, ui->Label106}) {
+        if (stale) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+            label->setPalette(palette);
+        }
+        label->setEnabled(!stale);
+    }
+    staleNotice->setVisible(stale);
+    RenderAdvice();
+    emit reportChanged();
+}
+
+void TForm3::ShowReport(const Report& newReport) {
+    report = newReport;
+    ui->Btn_khid_rozvyazku->setEnabled(report.complete);
+    SetStale(false);
+}
+
+void TForm3::RenderAdvice() {
+    const QColor grey(128, 128, 128);
+    const QColor text = stale ? grey : QApplication::palette().color(QPalette::WindowText);
+    const QColor warning = stale ? grey : ToQColor(clWarning);
+    QString html;
+    for (const std::string& line : report.advice)
+        html += Paragraph(line, text);
+    for (const ReportWarning& line : report.warnings)
+        html += Paragraph(line.text, warning);
+    ui->Memo_rekomendatsii->setHtml(html);
+    if (solution)
+        solution->ShowSolution(QString::fromStdString(report.WorkedText()), stale);
+}
+
+QString TForm3::ResultsText() const {
+    return QString::fromStdString(report.SummaryText());
+}
+
+void TForm3::Btn_khid_rozvyazkuClick() {
+    if (!solution) {
+        solution = new TForm4(this);
+        solution->setWindowFlag(Qt::Window);
+    }
+    solution->ShowSolution(QString::fromStdString(report.WorkedText()), stale);
+    solution->show();
+    solution->raise();
+    solution->activateWindow();
 }

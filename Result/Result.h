@@ -1,14 +1,20 @@
 #pragma once
 
+#include "Report.h"
+
 #include <QWidget>
+
+class QLabel;
 
 namespace Ui {
 class TForm3;
 }
+class TForm4;
 
 // The results window: the quality and accuracy conditions of a set-up with their values and
-// verdicts. It has no handlers of its own; the calculation writes its labels (ui->Label107,
-// ui->Label16, ui->Label108, ui->Label106) and the main window opens it. Closing it only hides it.
+// verdicts, and below them the recommendations of the run's report. The calculation writes the
+// verdict labels (ui->Label107, ui->Label16, ui->Label108, ui->Label106) and the main window
+// opens it. Closing it only hides it.
 class TForm3 : public QWidget {
     Q_OBJECT
 public:
@@ -17,6 +23,40 @@ public:
 
     Ui::TForm3* ui;
 
-    // The window keeps its designed size: every size change is refused.
+    // The window keeps its size: every size change is refused.
     bool FormCanResize(int& newWidth, int& newHeight);
+
+    // Out of date: the main window's inputs changed since the run this window shows. The content
+    // stays, but the value lines and verdicts are greyed and a line asks for a new run. A complete
+    // run makes it current again. Everything this window shows about a run follows this one switch.
+    void SetStale(bool stale);
+    bool IsStale() const { return stale; }
+
+    // The line shown while out of date, between the two group boxes.
+    QLabel* StaleNotice() const { return staleNotice; }
+
+    // Shows the advice and warnings of a complete run and keeps the report for the worked
+    // solution, the copy and the protocol.
+    void ShowReport(const Report& report);
+    const Report& CurrentReport() const { return report; }
+
+    // The value lines, verdicts, advice and warnings as plain text (Ctrl+C).
+    QString ResultsText() const;
+
+    TForm4* SolutionWindow() const { return solution; }
+
+public slots:
+    void Btn_khid_rozvyazkuClick();
+
+signals:
+    // The report was replaced, or became stale or current again.
+    void reportChanged();
+
+private:
+    void RenderAdvice();
+
+    Report report;
+    QLabel* staleNotice;
+    bool stale = false;
+    TForm4* solution = nullptr;
 };

@@ -4,9 +4,58 @@
 #include "FormDesign.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
-#include <QStyle>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionComboBox>
+#include <QTranslator>
+
+namespace {
+
+// The classic look, with one change: a pick-only list shows its background colour (its palette's
+// base, which marks bad input) on its face, as lists do on the desktop the windows were drawn
+// for, instead of the button face. The arrow button keeps the button face. While nothing is
+// chosen the face is not filled with the selection colour on focus (there is nothing selected to
+// highlight, and it would hide the error colour); a focus frame shows the focus instead.
+class ClassicStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (control != CC_ComboBox || !combo || combo->editable) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionComboBox face = *combo;
+        face.palette.setBrush(QPalette::Button, combo->palette.brush(QPalette::Base));
+        face.subControls &= ~SC_ComboBoxArrow;
+        const bool emptyFocused = (combo->state & State_HasFocus) && combo->currentText.isEmpty();
+        if (emptyFocused)
+            face.state &= ~State_HasFocus;
+        QProxyStyle::drawComplexControl(control, &face, painter, widget);
+
+        QStyleOptionComboBox arrow = *combo;
+        arrow.subControls = combo->subControls & SC_ComboBoxArrow;
+        arrow.frame = false;
+        if (arrow.subControls)
+            QProxyStyle::drawComplexControl(control, &arrow, painter, widget);
+
+        if (emptyFocused) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(*combo);
+            focus.rect = subControlRect(CC_ComboBox, combo, SC_ComboBoxEditField, widget)
+                             .adjusted(1, 1, -1, -1);
+            focus.backgroundColor = combo->palette.color(QPalette::Base);
+            drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+};
+
+} // namespace
 
 KelvornApplication::KelvornApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Kelvorn"));
@@ -21,8 +70,22 @@ KelvornApplication::KelvornApplication(int& argc, char** argv) : QApplication(ar
     // The windows were drawn for the classic desktop look: group box titles stand on the frame
     // line, and the controls' coordinates count on that.
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
-        setStyle(classic);
+        setStyle(new ClassicStyle(classic));
     }
+    InstallQtTranslations(QLocale());
+}
+
+bool KelvornApplication::InstallQtTranslations(const QLocale& locale) {
+    if (locale.language() != QLocale::Ukrainian)
+        return false;
+    auto* translator = new QTranslator(this);
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    installTranslator(translator);
+    return true;
 }
 
 bool KelvornApplication::notify(QObject* receiver, QEvent* event) {
@@ -38,9 +101,11 @@ QString KelvornApplication::ExceptionText(const QString& message) {
     return message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.');
 }
 
-void KelvornApplication::ShowException(const QString& message) {
+void KelvornApplication::ShowException(const QString& message, const QString& explanation) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Kelvorn"), ExceptionText(message),
                     QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorMessageBox"));
+    if (!explanation.isEmpty())
+        box.setInformativeText(explanation);
     box.exec();
 }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+class QLocale;
+
 // The application object. Its general error handler catches a floating-point error raised in any
 // event handler, shows it in an error message box titled with the application's title, and
 // returns to the event loop.
@@ -13,8 +15,12 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Shows the error's message followed by a full stop in a modal box with the error icon and the
-    // title "Kelvorn"; returns when the user closes it.
-    static void ShowException(const QString& message);
+    // title "Kelvorn", with the explanation (if any) under it; returns when the user closes it.
+    static void ShowException(const QString& message, const QString& explanation = QString());
     // The box's text for a message: the message with a full stop added, unless it has one.
     static QString ExceptionText(const QString& message);
+
+    // Qt's own texts (context menus, message box buttons) in the locale's language, when Qt has a
+    // translation for it. Returns whether one was installed.
+    bool InstallQtTranslations(const QLocale& locale);
 };

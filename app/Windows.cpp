@@ -3,11 +3,35 @@
 #include "Grafika/Grafika.h"
 #include "Main/Main.h"
 #include "Main/MainMenu.h"
+#include "Result/ProtocolActions.h"
 #include "Result/Result.h"
+
+#include <QScreen>
+
+#include <algorithm>
 
 TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
 TForm3* Form3 = nullptr;
+
+QPoint PlaceInside(const QRect& frame, const QRect& area) {
+    // Right and bottom edges first, then left and top, so that the top left wins.
+    const int left =
+        std::max(std::min(frame.left(), area.left() + area.width() - frame.width()), area.left());
+    const int top =
+        std::max(std::min(frame.top(), area.top() + area.height() - frame.height()), area.top());
+    return {left, top};
+}
+
+void KeepOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect frame = window->frameGeometry();
+    const QPoint place = PlaceInside(frame, screen->availableGeometry());
+    if (place != frame.topLeft())
+        window->move(place);
+}
 
 void CreateWindows() {
     Form1 = new TForm1;
@@ -15,11 +39,20 @@ void CreateWindows() {
     new MainMenu(Form1);
     Form2 = new TForm2;
     Form3 = new TForm3;
+    // The protocol's entries in the main window's "Файл" menu, for the report the results window
+    // holds.
+    MainMenu* menu = MainMenuOf(Form1);
+    auto* protocol = new ProtocolActions(Form3, Form1, [menu] { return menu->CurrentFile(); });
+    menu->AddFileAction(protocol->saveAction);
+    menu->AddFileAction(protocol->printAction);
     // Closing the chart or the results window only hides it; closing the main window ends the
     // program even while one of them is open.
     Form2->setAttribute(Qt::WA_QuitOnClose, false);
     Form3->setAttribute(Qt::WA_QuitOnClose, false);
     Form1->show();
+    // Once shown, the main window's frame is known; the two others are placed again each time
+    // they open.
+    KeepOnScreen(Form1);
 }
 
 void DestroyWindows() {

@@ -23,6 +23,10 @@ struct CommandLine {
     QCommandLineOption chart{QStringLiteral("chart"),
                              QStringLiteral("Записати графік розрахунку одного файла в PNG."),
                              QStringLiteral("FILE.png")};
+    QCommandLineOption protocol{
+        QStringLiteral("protocol"),
+        QStringLiteral("Записати протокол налагодження одного файла в PDF (з --batch)."),
+        QStringLiteral("OUT.pdf")};
 
     CommandLine() {
         parser.setApplicationDescription(
@@ -32,6 +36,7 @@ struct CommandLine {
         parser.addOption(batch);
         parser.addOption(json);
         parser.addOption(chart);
+        parser.addOption(protocol);
         parser.addPositionalArgument(
             QStringLiteral("FILE"),
             QStringLiteral("Файл вхідних даних (.kelvorn.json); з --batch їх може бути кілька."),
@@ -57,14 +62,16 @@ int main(int argc, char** argv) {
     CommandLine line;
     const bool parsed = line.parser.parse(Arguments(argc, argv));
     const bool headless =
-        parsed && (line.parser.isSet(line.batch) || line.parser.isSet(line.chart));
+        parsed && (line.parser.isSet(line.batch) || line.parser.isSet(line.chart) ||
+                   line.parser.isSet(line.protocol));
 
-    // --help, --version and the batch run need no window and no display. The chart is drawn on a
-    // picture; the off-screen platform gives the picture code what it needs without a display.
+    // --help, --version and the batch run need no window and no display. The chart and the
+    // protocol are drawn on a picture and on pages; the off-screen platform gives the drawing code
+    // what it needs without a display.
     std::unique_ptr<QCoreApplication> core;
     if (!parsed || headless || line.parser.isSet(QStringLiteral("help")) ||
         line.parser.isSet(QStringLiteral("version"))) {
-        if (parsed && line.parser.isSet(line.chart)) {
+        if (parsed && (line.parser.isSet(line.chart) || line.parser.isSet(line.protocol))) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             core = std::make_unique<QGuiApplication>(argc, argv);
         } else {
@@ -85,6 +92,7 @@ int main(int argc, char** argv) {
         options.files = line.parser.positionalArguments();
         options.json = line.parser.isSet(line.json);
         options.chartPath = line.parser.value(line.chart);
+        options.protocolPath = line.parser.value(line.protocol);
         options.decimalSeparator = QLocale().decimalPoint();
         if (options.files.isEmpty()) {
             Fail(QStringLiteral("--batch потребує хоча б одного файла вхідних даних"));

@@ -3,24 +3,26 @@
 #include "FloatingPointError.h"
 #include "Numbers.h"
 
-#include <cmath>
-#include <limits>
+#include "Extended.h"
 
-// Every formula is evaluated in the x87 extended format and rounded to a double when stored.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the calculation needs long double with a 64-bit mantissa");
+// Every formula is evaluated in the working precision (a 64-bit mantissa, see Extended.h) and
+// rounded to a double when stored.
 
 namespace {
 
-using Extended = long double;
+// The method's constants rounded to the working precision: 0.1 and 1.1 (kSigmaShare and
+// kSetupFactor), as mantissa·2^exponent.
+const Extended kSigma = ComposeExtended({false, 0xCCCCCCCCCCCCCCCDu, -67});
+const Extended kFactor = ComposeExtended({false, 0x8CCCCCCCCCCCCCCDu, -63});
+const Extended kHalf = 0.5;
 
 // Rounds an extended result to the double it is stored as; a value a double cannot hold is an
 // overflow, never an infinity.
 double Store(Extended value) {
-    if (std::isnan(value))
+    if (IsNan(value))
         throw FloatingPointError::invalidOperation();
-    const double stored = static_cast<double>(value);
-    if (!std::isfinite(stored))
+    const double stored = ToDouble(value);
+    if (!IsFinite(Extended(stored)))
         throw FloatingPointError::overflow();
     return stored;
 }
@@ -32,7 +34,7 @@ Extended Divide(Extended numerator, Extended denominator) {
         throw FloatingPointError::divisionByZero();
     }
     const Extended quotient = numerator / denominator;
-    if (!std::isfinite(quotient))
+    if (!IsFinite(quotient))
         throw FloatingPointError::overflow();
     return quotient;
 }
@@ -102,7 +104,7 @@ void Compute(const CalculationInput& input, std::string_view separator, Calculat
     r.T = Store(Extended(r.D_nb) - r.D_nm);
     out.resultT = ResultText(r.T, 3, separator);
 
-    r.S = Store(kSigmaShare * r.T);
+    r.S = Store(kSigma * r.T);
     out.resultS = ResultText(r.S, 4, separator);
 
     r.E_vym = r.C;
@@ -110,18 +112,18 @@ void Compute(const CalculationInput& input, std::string_view separator, Calculat
 
     ToolPositionErrorTable(input.method.itemText, input.division.index, r.E_reg);
 
-    r.E_rozr = Store(Divide(r.S, std::sqrt(n)));
+    r.E_rozr = Store(Divide(r.S, Sqrt(n)));
     out.resultE_rozr = ResultText(r.E_rozr, 4, separator);
 
-    r.T_nalag = Store(std::sqrt(Extended(r.E_vym) * r.E_vym + Extended(r.E_reg) * r.E_reg +
-                                Extended(r.E_rozr) * r.E_rozr) *
-                      kSetupFactor);
+    r.T_nalag = Store(Sqrt(Extended(r.E_vym) * r.E_vym + Extended(r.E_reg) * r.E_reg +
+                           Extended(r.E_rozr) * r.E_rozr) *
+                      kFactor);
     out.resultT_nalag = ResultText(r.T_nalag, 3, separator);
 
     if (input.surface.index == SurfaceInternal)
-        r.D_nalag = Store(Extended(r.D_nb) - 3 * Extended(r.S) - 0.5L * r.T_nalag);
+        r.D_nalag = Store(Extended(r.D_nb) - 3 * Extended(r.S) - kHalf * r.T_nalag);
     else
-        r.D_nalag = Store(3 * Extended(r.S) + r.D_nm + 0.5L * r.T_nalag);
+        r.D_nalag = Store(3 * Extended(r.S) + r.D_nm + kHalf * r.T_nalag);
     out.resultD_nalag = ResultText(r.D_nalag, 3, separator);
 
     Extended sum = 0;
@@ -150,8 +152,8 @@ void Compute(const CalculationInput& input, std::string_view separator, Calculat
         const Extended deviation = Extended(r.D[i]) - r.D_ser;
         squares = Store(squares + deviation * deviation);
     }
-    r.S_fakt = Store(std::sqrt(Divide(squares, n - 1)));
-    r.t_rozr = Store(Divide(std::fabs(Extended(r.D_nalag) - r.D_ser) * std::sqrt(n), r.S_fakt));
+    r.S_fakt = Store(Sqrt(Divide(squares, n - 1)));
+    r.t_rozr = Store(Divide(Abs(Extended(r.D_nalag) - r.D_ser) * Sqrt(n), r.S_fakt));
 
     r.Sign3 = Compare(r.t_rozr, r.t_teor);
     out.accuracyLine = FormatFixed(r.t_rozr, 3, separator) + " " + r.Sign3 + " " +

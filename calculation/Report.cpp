@@ -296,6 +296,15 @@ std::string Report::AdviceText() const {
     return text;
 }
 
+std::string Report::SummaryText() const {
+    std::string text;
+    for (const ReportStep& step : steps) {
+        if (step.verdict)
+            text += step.Text() + "\n";
+    }
+    return text + AdviceText();
+}
+
 Report BuildReport(const CalculationInput& input, const CalculationOutcome& outcome,
                    std::string_view decimalSeparator) {
     Report report;
@@ -303,6 +312,8 @@ Report BuildReport(const CalculationInput& input, const CalculationOutcome& outc
         return report;
     report.complete = true;
     const TSetupData& r = outcome.record;
+    report.record = r;
+    report.surfaceKind = input.surface.index;
     report.inputs = ReadInputs(input, r, decimalSeparator);
     report.steps = Steps(input, outcome, report.inputs, decimalSeparator);
     report.note = "Проміжні значення показано з тими ж знаками, що й на головному вікні; "

@@ -15,6 +15,9 @@
 // ("D нм", "T налаг", "ε вим", "S факт", "tα"), "D̄" (D with a combining overline) for the mean,
 // "Di" for the i-th measured diameter, "·" for a product, "−" for a minus, "√" and "²".
 
+// The colour of warnings: dark orange, apart from the verdicts' green and red.
+inline constexpr Rgb clWarning{176, 88, 0};
+
 // One line of the worked solution: "formula = substituted = result (note)"; the substituted part
 // and the note may be empty. A condition's result is its value line and it carries its verdict.
 struct ReportStep {
@@ -49,6 +52,9 @@ struct ReportInputs {
 
 struct Report {
     bool complete = false; // false when the run stopped on bad input: everything below is empty
+    // The run's record and surface kind, for the chart of a document that shows one.
+    TSetupData record;
+    int surfaceKind = SurfaceNone;
     ReportInputs inputs;
     std::vector<ReportStep> steps;
     std::string note; // how the intermediate values are rounded
@@ -72,6 +78,8 @@ struct Report {
 
     std::string WorkedText() const; // the steps and the note, one line each
     std::string AdviceText() const; // the advice, then the warnings, one paragraph a line
+    // Both conditions with their value lines and verdicts, then the advice text.
+    std::string SummaryText() const;
 };
 
 // Builds the report of a run from its inputs and outcome. A run that did not go gives a report

@@ -1,5 +1,8 @@
 #include "Batch.h"
 
+#include "Protocol.h"
+#include "Report.h"
+
 #include "Chart.h"
 #include "FloatingPointError.h"
 #include "InputFile.h"
@@ -278,6 +281,10 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
         Write(err, QStringLiteral("--chart потребує рівно одного файла вхідних даних\n"));
         return BatchUsageOrFileError;
     }
+    if (!options.protocolPath.isEmpty() && options.files.size() != 1) {
+        Write(err, QStringLiteral("--protocol потребує рівно одного файла вхідних даних\n"));
+        return BatchUsageOrFileError;
+    }
     int status = BatchComputed;
     // The worst outcome decides: a file error, then a floating-point error, then bad inputs.
     auto worse = [](int a, int b) {
@@ -313,6 +320,16 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
                 result.floatingPoint = true;
                 result.floatingPointText = QString::fromUtf8(error.what()) + QLatin1Char('.');
                 result.status = BatchFloatingPoint;
+            }
+        }
+        if (!options.protocolPath.isEmpty() && result.status == BatchComputed) {
+            const Report report =
+                BuildReport(result.input, result.outcome, options.decimalSeparator.toStdString());
+            QString error;
+            if (!WriteProtocolPdf(report, {QDateTime::currentDateTime(), file},
+                                  options.protocolPath, &error)) {
+                Write(err, error + QLatin1Char('\n'));
+                result.status = BatchUsageOrFileError;
             }
         }
         status = worse(status, result.status);

@@ -23,7 +23,8 @@ enum BatchStatus : int {
 struct BatchOptions {
     QStringList files;
     bool json = false;
-    QString chartPath; // with exactly one file: write its chart as PNG there
+    QString chartPath;    // with exactly one file: write its chart as PNG there
+    QString protocolPath; // with exactly one file: write its protocol as PDF there
     QString decimalSeparator = QStringLiteral(",");
 };
 

@@ -28,6 +28,8 @@ if(WIN32)
     set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
     set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/resources/fonts/OFL.txt")
 else()
+    # Installed in /usr/bin beside the system's Qt: no search path of its own.
+    set_target_properties(kelvorn PROPERTIES INSTALL_RPATH "")
     install(FILES "${KELVORN_LINUX}/${KELVORN_APP_ID}.desktop"
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     configure_file("${KELVORN_LINUX}/${KELVORN_APP_ID}.metainfo.xml.in"

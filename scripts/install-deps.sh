@@ -2,10 +2,16 @@
 # Installs the Debian packages the program and its tests need, only those that are missing.
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev)
-# The checking build of the tests (sanitizers, fuzz targets) uses clang and its run-time libraries.
+packages=(build-essential cmake qt6-base-dev doctest-dev)
+# Qt's own texts (context menus, message box buttons) in Ukrainian.
+packages+=(qt6-translations-l10n)
+# The checking build of the tests (sanitizers, fuzz targets) uses clang and its run-time libraries;
+# the cross-built core tests use the aarch64 and MinGW-w64 compilers, qemu and wine; the protocol's
+# test reads its PDF back with pdftotext, pdfimages and pdffonts; the packaging checks use
+# the desktop's own validators and lintian.
 if [ "${1:-}" = "--with-checks" ]; then
-    packages+=(clang libclang-rt-14-dev)
+    packages+=(clang libclang-rt-14-dev poppler-utils desktop-file-utils appstream lintian)
+    packages+=(g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64 wine64)
 fi
 
 missing=()

@@ -1,6 +1,8 @@
 #!/bin/bash
-# Installs what is missing, builds, and runs every test headless: first the normal build, then a
-# checking build under AddressSanitizer and UndefinedBehaviorSanitizer with short fuzz runs.
+# Installs what is missing, builds, and runs every test headless: first the normal build, then the
+# Qt-free libraries and their tests cross-built for aarch64 Linux (run under qemu) and 64-bit
+# Windows (run under wine), then a checking build under AddressSanitizer and
+# UndefinedBehaviorSanitizer with short fuzz runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --with-checks
@@ -8,6 +10,22 @@ scripts/build.sh
 
 echo "== Tests =="
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+
+echo "== Core tests cross-built for aarch64 Linux (qemu-aarch64) and 64-bit Windows (wine) =="
+scripts/cross-test.sh
+
+echo "== Packaging: launcher, metainfo, Debian package, staged install =="
+desktop-file-validate resources/linux/org.kelvorn.Kelvorn.desktop
+appstreamcli validate --no-net build/org.kelvorn.Kelvorn.metainfo.xml
+rm -f build/kelvorn_*.deb
+(cd build && cpack -G DEB)
+lintian --fail-on error build/kelvorn_*.deb
+rm -rf build/stage
+DESTDIR="$PWD/build/stage" cmake --install build --prefix /usr
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
+printed=$(QT_QPA_PLATFORM=offscreen timeout 20 build/stage/usr/bin/kelvorn --version)
+echo "staged kelvorn --version: $printed"
+grep -qF "$version" <<<"$printed"
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer, with fuzzing =="
 CXX=clang++ cmake -S . -B build-check -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,19 +1,28 @@
 #include "Calculation.h"
+#include "Extended.h"
 #include "FloatingPointError.h"
 
-#include <QTest>
+#include <doctest/doctest.h>
 
-#include <bit>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
-// QCOMPARE on doubles forgives the last digits; the record must match to the bit.
-#define COMPARE_BITS(actual, expected)                                                             \
-    QCOMPARE(std::bit_cast<std::uint64_t>(double(actual)),                                         \
-             std::bit_cast<std::uint64_t>(double(expected)))
+namespace {
+
+// The record must match to the bit, not within a tolerance.
+std::uint64_t Bits(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+#define CHECK_BITS(actual, expected) CHECK(Bits(actual) == Bits(expected))
 
 // The main window's inputs as they stand at start, with a surface kind, the dial method with the
 // 0,05 division, and a user name chosen.
-static CalculationInput DefaultInput() {
+CalculationInput DefaultInput() {
     CalculationInput in;
     in.user = "Петренко";
     in.surface = {SurfaceExternal, "зовнішня", true};
@@ -29,160 +38,145 @@ static CalculationInput DefaultInput() {
     return in;
 }
 
-class TestCalculation : public QObject {
-    Q_OBJECT
-private slots:
-    void defaultRun();
-    void internalSurface();
-    void methodTable_data();
-    void methodTable();
-    void partsCountFollowsEnabledFields_data();
-    void partsCountFollowsEnabledFields();
-    void badInputsAllMarkedAtOnce();
-    void stoppedRunKeepsPreviousResults();
-    void userField_data();
-    void userField();
-    void limitsOutOfOrder_data();
-    void limitsOutOfOrder();
-    void floatingPointErrors_data();
-    void floatingPointErrors();
-    void failingVerdicts();
-};
+} // namespace
 
-void TestCalculation::defaultRun() {
+TEST_CASE("the default example") {
     const CalculationOutcome out = RunCalculation(TSetupData{}, DefaultInput(), ",");
-    QVERIFY(out.go);
-    QVERIFY(!out.marks.anyError());
+    REQUIRE(out.go);
+    CHECK_FALSE(out.marks.anyError());
 
-    QCOMPARE(out.resultT, std::string("= 0,160 мм"));
-    QCOMPARE(out.resultS, std::string("= 0,0160 мм"));
-    QCOMPARE(out.resultTcina, std::string("= ± 0,050 мм"));
-    QCOMPARE(out.resultE_rozr, std::string("= 0,0065 мм"));
-    QCOMPARE(out.resultT_nalag, std::string("= 0,061 мм"));
-    QCOMPARE(out.resultD_nalag, std::string("= 39,918 мм"));
-    QCOMPARE(out.resultD_ser, std::string("= 39,925 мм"));
-    QCOMPARE(out.qualityLine, std::string("39,858 < 39,925 < 39,979"));
-    QCOMPARE(out.accuracyLine, std::string("0,397 < 2,570"));
-    QVERIFY(out.quality.pass);
-    QCOMPARE(out.quality.text, std::string(kQualityPass));
-    QVERIFY(out.quality.colour == clGreen);
-    QVERIFY(out.accuracy.pass);
-    QCOMPARE(out.accuracy.text, std::string(kAccuracyPass));
-    QVERIFY(out.accuracy.colour == clGreen);
+    CHECK(out.resultT == "= 0,160 мм");
+    CHECK(out.resultS == "= 0,0160 мм");
+    CHECK(out.resultTcina == "= ± 0,050 мм");
+    CHECK(out.resultE_rozr == "= 0,0065 мм");
+    CHECK(out.resultT_nalag == "= 0,061 мм");
+    CHECK(out.resultD_nalag == "= 39,918 мм");
+    CHECK(out.resultD_ser == "= 39,925 мм");
+    CHECK(out.qualityLine == "39,858 < 39,925 < 39,979");
+    CHECK(out.accuracyLine == "0,397 < 2,570");
+    CHECK(out.quality.pass);
+    CHECK(out.quality.text == kQualityPass);
+    CHECK(out.quality.colour == clGreen);
+    CHECK(out.accuracy.pass);
+    CHECK(out.accuracy.text == kAccuracyPass);
+    CHECK(out.accuracy.colour == clGreen);
 
-    // The record to the last bit: every formula in extended precision, rounded when stored.
+    // The record to the last bit: every formula in the working precision, rounded when stored.
     const TSetupData& r = out.record;
-    QCOMPARE(r.N, 6);
-    COMPARE_BITS(r.D_nm, 39.84);
-    COMPARE_BITS(r.D_nb, 40.0);
-    COMPARE_BITS(r.C, 0.05);
-    COMPARE_BITS(r.T, 0.15999999999999659);
-    QVERIFY(r.T != 0.16);
-    COMPARE_BITS(r.S, 0.01599999999999966);
-    COMPARE_BITS(r.E_vym, 0.05);
-    COMPARE_BITS(r.E_reg, 0.0225);
-    COMPARE_BITS(r.E_rozr, 0.0065319726474216697);
-    COMPARE_BITS(r.T_nalag, 0.060738695793263991);
-    COMPARE_BITS(r.D_nalag, 39.918369347896636);
-    COMPARE_BITS(r.D_ser, 39.924999999999997);
-    COMPARE_BITS(r.S_fakt, 0.040865633483406182);
-    COMPARE_BITS(r.t_rozr, 0.39744188284127679);
-    COMPARE_BITS(r.t_teor, 2.57);
-    QCOMPARE(r.Sign1, '<');
-    QCOMPARE(r.Sign2, '<');
-    QCOMPARE(r.Sign3, '<');
+    CHECK(r.N == 6);
+    CHECK_BITS(r.D_nm, 39.84);
+    CHECK_BITS(r.D_nb, 40.0);
+    CHECK_BITS(r.C, 0.05);
+    CHECK_BITS(r.T, 0.15999999999999659);
+    CHECK(r.T != 0.16);
+    CHECK_BITS(r.S, 0.01599999999999966);
+    CHECK_BITS(r.E_vym, 0.05);
+    CHECK_BITS(r.E_reg, 0.0225);
+    CHECK_BITS(r.E_rozr, 0.0065319726474216697);
+    CHECK_BITS(r.T_nalag, 0.060738695793263991);
+    CHECK_BITS(r.D_nalag, 39.918369347896636);
+    CHECK_BITS(r.D_ser, 39.924999999999997);
+    CHECK_BITS(r.S_fakt, 0.040865633483406182);
+    CHECK_BITS(r.t_rozr, 0.39744188284127679);
+    CHECK_BITS(r.t_teor, 2.57);
+    CHECK(r.Sign1 == '<');
+    CHECK(r.Sign2 == '<');
+    CHECK(r.Sign3 == '<');
     const std::array<double, 10> d{39.87, 39.95, 39.91, 39.89, 39.97, 39.96, 0, 0, 0, 0};
-    QVERIFY(r.D == d);
+    CHECK(r.D == d);
+    // Printed in full for the logs of every platform's run.
+    char record[512];
+    std::snprintf(record, sizeof record,
+                  "default example: T = %.16g, S = %.16g, E_rozr = %.17g, T_nalag = %.17g, "
+                  "D_nalag = %.17g, D_ser = %.17g, S_fakt = %.17g, t_rozr = %.17g; %s, %s",
+                  r.T, r.S, r.E_rozr, r.T_nalag, r.D_nalag, r.D_ser, r.S_fakt, r.t_rozr,
+                  out.resultD_nalag.c_str(), out.accuracyLine.c_str());
+    MESSAGE(record);
 }
 
-void TestCalculation::internalSurface() {
+TEST_CASE("an internal surface") {
     CalculationInput in = DefaultInput();
     in.surface = {SurfaceInternal, "внутрішня", true};
     const CalculationOutcome out = RunCalculation(TSetupData{}, in, ",");
-    QVERIFY(out.go);
-    QCOMPARE(out.resultD_nalag, std::string("= 39,922 мм"));
-    COMPARE_BITS(out.record.D_nalag, 39.921630652103367);
-    QCOMPARE(out.accuracyLine, std::string("0,202 < 2,570"));
-    QCOMPARE(out.qualityLine, std::string("39,861 < 39,925 < 39,982"));
+    REQUIRE(out.go);
+    CHECK(out.resultD_nalag == "= 39,922 мм");
+    CHECK_BITS(out.record.D_nalag, 39.921630652103367);
+    CHECK(out.accuracyLine == "0,202 < 2,570");
+    CHECK(out.qualityLine == "39,861 < 39,925 < 39,982");
 }
 
-void TestCalculation::methodTable_data() {
-    QTest::addColumn<QString>("method");
-    QTest::addColumn<int>("division");
-    QTest::addColumn<bool>("divisionVisible");
-    QTest::addColumn<double>("E_reg");
-
-    QTest::newRow("dial 0,03") << QString::fromUtf8(kMethodDial) << 0 << true << 0.02;
-    QTest::newRow("dial 0,05") << QString::fromUtf8(kMethodDial) << 1 << true << 0.0225;
-    QTest::newRow("dial 0,1 - 0,5") << QString::fromUtf8(kMethodDial) << 2 << true << 0.05;
-    QTest::newRow("indicator 0,01") << QString::fromUtf8(kMethodIndicator) << 0 << true << 0.0125;
-    QTest::newRow("indicator 0,002") << QString::fromUtf8(kMethodIndicator) << 1 << true << 0.004;
-    // The division list is hidden for the rigid stop: an empty list neither stops the run nor
-    // matters for the error.
-    QTest::newRow("rigid stop, hidden empty list")
-        << QString::fromUtf8(kMethodRigid) << -1 << false << 0.035;
-    QTest::newRow("rigid stop, hidden list with a leftover index")
-        << QString::fromUtf8(kMethodRigid) << 2 << false << 0.035;
-}
-
-void TestCalculation::methodTable() {
-    QFETCH(QString, method);
-    QFETCH(int, division);
-    QFETCH(bool, divisionVisible);
-    QFETCH(double, E_reg);
-
-    CalculationInput in = DefaultInput();
-    in.method = {method == QString::fromUtf8(kMethodDial)        ? 0
-                 : method == QString::fromUtf8(kMethodIndicator) ? 1
-                                                                 : 2,
-                 method.toStdString(), true};
-    in.division = {division, "", divisionVisible};
-    const CalculationOutcome out = RunCalculation(TSetupData{}, in, ",");
-    QVERIFY(out.go);
-    QCOMPARE(out.marks.divisionExamined, divisionVisible);
-    COMPARE_BITS(out.record.E_reg, E_reg);
-}
-
-void TestCalculation::partsCountFollowsEnabledFields_data() {
-    QTest::addColumn<int>("enabled");
-    QTest::addColumn<double>("t_teor");
-    QTest::newRow("five") << 5 << 2.78;
-    QTest::newRow("six") << 6 << 2.57;
-    QTest::newRow("seven") << 7 << 2.45;
-    QTest::newRow("eight") << 8 << 2.36;
-    QTest::newRow("nine") << 9 << 2.31;
-    QTest::newRow("ten") << 10 << 2.26;
-}
-
-void TestCalculation::partsCountFollowsEnabledFields() {
-    QFETCH(int, enabled);
-    QFETCH(double, t_teor);
-
-    CalculationInput in = DefaultInput();
-    const char* extra[10] = {"", "", "", "", "", "39,96", "39,93", "39,90", "39,94", "39,92"};
-    for (int i = 5; i < 10; ++i)
-        in.d[i] = {extra[i], i < enabled};
-    // A switched-off field with text left in it is ignored and counts as 0.
-    if (enabled < 10)
-        in.d[9] = {"junk", false};
-
-    TSetupData previous;
-    previous.N = 10;
-    const CalculationOutcome out = RunCalculation(previous, in, ",");
-    QVERIFY(out.go);
-    QCOMPARE(out.record.N, enabled);
-    COMPARE_BITS(out.record.t_teor, t_teor);
-    for (int i = enabled; i < 10; ++i) {
-        COMPARE_BITS(out.record.D[i], 0.0);
-        QVERIFY(!out.marks.dExamined[i]);
+TEST_CASE("the tool positioning error per method and division") {
+    struct Row {
+        const char* name;
+        int method;
+        std::string_view methodText;
+        int division;
+        bool divisionVisible;
+        double E_reg;
+    };
+    const Row rows[] = {
+        {"dial 0,03", 0, kMethodDial, 0, true, 0.02},
+        {"dial 0,05", 0, kMethodDial, 1, true, 0.0225},
+        {"dial 0,1 - 0,5", 0, kMethodDial, 2, true, 0.05},
+        {"indicator 0,01", 1, kMethodIndicator, 0, true, 0.0125},
+        {"indicator 0,002", 1, kMethodIndicator, 1, true, 0.004},
+        // The division list is hidden for the rigid stop: an empty list neither stops the run
+        // nor matters for the error.
+        {"rigid stop, hidden empty list", 2, kMethodRigid, -1, false, 0.035},
+        {"rigid stop, hidden list with a leftover index", 2, kMethodRigid, 2, false, 0.035},
+    };
+    for (const Row& row : rows) {
+        CAPTURE(row.name);
+        CalculationInput in = DefaultInput();
+        in.method = {row.method, std::string(row.methodText), true};
+        in.division = {row.division, "", row.divisionVisible};
+        const CalculationOutcome out = RunCalculation(TSetupData{}, in, ",");
+        REQUIRE(out.go);
+        CHECK(out.marks.divisionExamined == row.divisionVisible);
+        CHECK_BITS(out.record.E_reg, row.E_reg);
     }
-    long double sum = 0;
-    for (int i = 0; i < enabled; ++i)
-        sum += out.record.D[i];
-    COMPARE_BITS(out.record.D_ser, static_cast<double>(sum / enabled));
 }
 
-void TestCalculation::badInputsAllMarkedAtOnce() {
+TEST_CASE("the number of parts follows the enabled fields") {
+    struct Row {
+        int enabled;
+        double t_teor;
+        double D_ser; // the mean of the enabled readings, as the x87 build stores it
+    };
+    const Row rows[] = {
+        {5, 2.78, 39.917999999999999}, {6, 2.57, 39.924999999999997},
+        {7, 2.45, 39.925714285714285}, {8, 2.36, 39.922499999999999},
+        {9, 2.31, 39.924444444444447}, {10, 2.26, 39.923999999999999},
+    };
+    for (const Row& row : rows) {
+        CAPTURE(row.enabled);
+        CalculationInput in = DefaultInput();
+        const char* extra[10] = {"", "", "", "", "", "39,96", "39,93", "39,90", "39,94", "39,92"};
+        for (int i = 5; i < 10; ++i)
+            in.d[i] = {extra[i], i < row.enabled};
+        // A switched-off field with text left in it is ignored and counts as 0.
+        if (row.enabled < 10)
+            in.d[9] = {"junk", false};
+
+        TSetupData previous;
+        previous.N = 10;
+        const CalculationOutcome out = RunCalculation(previous, in, ",");
+        REQUIRE(out.go);
+        CHECK(out.record.N == row.enabled);
+        CHECK_BITS(out.record.t_teor, row.t_teor);
+        for (int i = row.enabled; i < 10; ++i) {
+            CHECK_BITS(out.record.D[i], 0.0);
+            CHECK_FALSE(out.marks.dExamined[i]);
+        }
+        Extended sum = 0.0;
+        for (int i = 0; i < row.enabled; ++i)
+            sum += out.record.D[i];
+        CHECK_BITS(out.record.D_ser, ToDouble(sum / Extended(row.enabled)));
+        CHECK_BITS(out.record.D_ser, row.D_ser);
+    }
+}
+
+TEST_CASE("every bad input is marked in one press") {
     CalculationInput in = DefaultInput();
     in.user = "";
     in.surface = {-1, "", true};
@@ -194,159 +188,184 @@ void TestCalculation::badInputsAllMarkedAtOnce() {
     in.c = {""};
 
     const CalculationOutcome out = RunCalculation(TSetupData{}, in, ",");
-    QVERIFY(!out.go);
-    QCOMPARE(out.marks.user, 1);
-    QCOMPARE(out.marks.surface, 1);
-    QCOMPARE(out.marks.dNm, 4);
-    QVERIFY(out.marks.dNmError());
-    QCOMPARE(out.marks.dNb, 0);
-    QVERIFY(!out.marks.dNbError());
-    QCOMPARE(out.marks.d[0], 6);
-    QCOMPARE(out.marks.d[5], 1);
+    CHECK_FALSE(out.go);
+    CHECK(out.marks.user == 1);
+    CHECK(out.marks.surface == 1);
+    CHECK(out.marks.dNm == 4);
+    CHECK(out.marks.dNmError());
+    CHECK(out.marks.dNb == 0);
+    CHECK_FALSE(out.marks.dNbError());
+    CHECK(out.marks.d[0] == 6);
+    CHECK(out.marks.d[5] == 1);
     for (int i : {1, 2, 3, 4})
-        QCOMPARE(out.marks.d[i], 0);
-    QCOMPARE(out.marks.method, 1);
-    QVERIFY(out.marks.divisionExamined);
-    QCOMPARE(out.marks.division, 1);
-    QCOMPARE(out.marks.c, 1);
+        CHECK(out.marks.d[i] == 0);
+    CHECK(out.marks.method == 1);
+    CHECK(out.marks.divisionExamined);
+    CHECK(out.marks.division == 1);
+    CHECK(out.marks.c == 1);
 }
 
-void TestCalculation::stoppedRunKeepsPreviousResults() {
+TEST_CASE("a field with no digit stops the run instead of reading as 0") {
+    // Read as 0, "." in the c field would give D налаг 39,901 with both verdicts green.
+    struct Row {
+        const char* text;
+        int position;
+    };
+    const Row rows[] = {{".", 2}, {",", 2}, {"E5", 1}, {"-e2", 2}, {"+.", 3}, {"  .", 4}};
+    for (const Row& row : rows) {
+        CAPTURE(row.text);
+        CalculationInput in = DefaultInput();
+        in.c = {row.text};
+        in.d[3] = {row.text};
+        const CalculationOutcome out = RunCalculation(TSetupData{}, in, ",");
+        CHECK_FALSE(out.go);
+        CHECK(out.marks.c == row.position);
+        CHECK(out.marks.d[3] == row.position);
+        CHECK(out.resultD_nalag.empty());
+        InputMarks others = out.marks;
+        others.c = 0;
+        others.d[3] = 0;
+        CHECK_FALSE(others.anyError());
+    }
+}
+
+TEST_CASE("a stopped run keeps the previous results") {
     const CalculationOutcome first = RunCalculation(TSetupData{}, DefaultInput(), ",");
     CalculationInput in = DefaultInput();
     in.dNb = {"41"};
     in.d[2] = {"x"};
     const CalculationOutcome second = RunCalculation(first.record, in, ",");
-    QVERIFY(!second.go);
+    CHECK_FALSE(second.go);
     // The readings of the stopped run are kept, the results are the previous run's.
-    COMPARE_BITS(second.record.D_nb, 41.0);
-    COMPARE_BITS(second.record.T, first.record.T);
-    COMPARE_BITS(second.record.D_nalag, first.record.D_nalag);
-    QVERIFY(second.resultT.empty());
-    QVERIFY(second.qualityLine.empty());
+    CHECK_BITS(second.record.D_nb, 41.0);
+    CHECK_BITS(second.record.T, first.record.T);
+    CHECK_BITS(second.record.D_nalag, first.record.D_nalag);
+    CHECK(second.resultT.empty());
+    CHECK(second.qualityLine.empty());
 }
 
-void TestCalculation::userField_data() {
-    QTest::addColumn<QString>("user");
-    QTest::addColumn<bool>("go");
-    QTest::newRow("empty stops") << "" << false;
-    QTest::newRow("blanks count as filled") << "   " << true;
-    QTest::newRow("name") << "Іваненко І. І." << true;
-}
-
-void TestCalculation::userField() {
-    QFETCH(QString, user);
-    QFETCH(bool, go);
-    CalculationInput in = DefaultInput();
-    in.user = user.toStdString();
-    const CalculationOutcome out = RunCalculation(TSetupData{}, in, ",");
-    QCOMPARE(out.go, go);
-    QCOMPARE(out.marks.user, go ? 0 : 1);
-    // Nothing else is marked.
-    InputMarks others = out.marks;
-    others.user = 0;
-    QVERIFY(!others.anyError());
-}
-
-void TestCalculation::limitsOutOfOrder_data() {
-    QTest::addColumn<QString>("dNm");
-    QTest::addColumn<QString>("dNb");
-    QTest::addColumn<bool>("bothMarked");
-    QTest::newRow("swapped") << "40"
-                             << "39,84" << true;
-    QTest::newRow("equal") << "40"
-                           << "40,0" << true;
-    QTest::newRow("in order") << "39,84"
-                              << "40" << false;
-    // When one limit is not a number only that one is marked.
-    QTest::newRow("smallest unreadable") << "4o"
-                                         << "39" << false;
-}
-
-void TestCalculation::limitsOutOfOrder() {
-    QFETCH(QString, dNm);
-    QFETCH(QString, dNb);
-    QFETCH(bool, bothMarked);
-    CalculationInput in = DefaultInput();
-    in.dNm = {dNm.toStdString()};
-    in.dNb = {dNb.toStdString()};
-    const CalculationOutcome out = RunCalculation(TSetupData{}, in, ",");
-    QCOMPARE(out.marks.limitsOutOfOrder, bothMarked);
-    if (bothMarked) {
-        QVERIFY(!out.go);
-        QVERIFY(out.marks.dNmError());
-        QVERIFY(out.marks.dNbError());
-    }
-    QCOMPARE(out.marks.dNbError(), bothMarked);
-}
-
-void TestCalculation::floatingPointErrors_data() {
-    QTest::addColumn<QStringList>("measured");
-    QTest::addColumn<QString>("dNm");
-    QTest::addColumn<QString>("dNb");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("equal measurements")
-        << QStringList{"39,9", "39,9", "39,9", "39,9", "39,9", "39,9"} << "39,84"
-        << "40"
-        << "Floating point division by zero";
-    QTest::newRow("limits too far apart for a double")
-        << QStringList{"1", "2", "3", "4", "5", "6"} << "-1,7e308"
-        << "1,7e308"
-        << "Floating point overflow";
-    QTest::newRow("squares too large for a double")
-        << QStringList{"1e300", "-1e300", "1e300", "-1e300", "1e300", "-1e300"} << "39,84"
-        << "40"
-        << "Floating point overflow";
-}
-
-void TestCalculation::floatingPointErrors() {
-    QFETCH(QStringList, measured);
-    QFETCH(QString, dNm);
-    QFETCH(QString, dNb);
-    QFETCH(QString, message);
-
-    CalculationInput in = DefaultInput();
-    for (int i = 0; i < measured.size(); ++i)
-        in.d[i].text = measured[i].toStdString();
-    in.dNm = {dNm.toStdString()};
-    in.dNb = {dNb.toStdString()};
-    try {
-        RunCalculation(TSetupData{}, in, ",");
-        QFAIL("the run should have raised a floating-point error");
-    } catch (const FloatingPointError& error) {
-        QCOMPARE(QString::fromUtf8(error.what()), message);
+TEST_CASE("the user field") {
+    struct Row {
+        const char* name;
+        const char* user;
+        bool go;
+    };
+    const Row rows[] = {
+        {"empty stops", "", false},
+        {"blanks count as filled", "   ", true},
+        {"name", "Іваненко І. І.", true},
+    };
+    for (const Row& row : rows) {
+        CAPTURE(row.name);
+        CalculationInput in = DefaultInput();
+        in.user = row.user;
+        const CalculationOutcome out = RunCalculation(TSetupData{}, in, ",");
+        CHECK(out.go == row.go);
+        CHECK(out.marks.user == (row.go ? 0 : 1));
+        // Nothing else is marked.
+        InputMarks others = out.marks;
+        others.user = 0;
+        CHECK_FALSE(others.anyError());
     }
 }
 
-void TestCalculation::failingVerdicts() {
+TEST_CASE("limits out of order") {
+    struct Row {
+        const char* name;
+        const char* dNm;
+        const char* dNb;
+        bool bothMarked;
+    };
+    const Row rows[] = {
+        {"swapped", "40", "39,84", true},
+        {"equal", "40", "40,0", true},
+        {"in order", "39,84", "40", false},
+        // When one limit is not a number only that one is marked.
+        {"smallest unreadable", "4o", "39", false},
+    };
+    for (const Row& row : rows) {
+        CAPTURE(row.name);
+        CalculationInput in = DefaultInput();
+        in.dNm = {row.dNm};
+        in.dNb = {row.dNb};
+        const CalculationOutcome out = RunCalculation(TSetupData{}, in, ",");
+        CHECK(out.marks.limitsOutOfOrder == row.bothMarked);
+        if (row.bothMarked) {
+            CHECK_FALSE(out.go);
+            CHECK(out.marks.dNmError());
+            CHECK(out.marks.dNbError());
+        }
+        CHECK(out.marks.dNbError() == row.bothMarked);
+    }
+}
+
+TEST_CASE("arithmetic that would divide by zero or overflow stops with its error") {
+    struct Row {
+        const char* name;
+        std::vector<std::string> measured;
+        const char* dNm;
+        const char* dNb;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"equal measurements",
+         {"39,9", "39,9", "39,9", "39,9", "39,9", "39,9"},
+         "39,84",
+         "40",
+         "Floating point division by zero"},
+        {"limits too far apart for a double",
+         {"1", "2", "3", "4", "5", "6"},
+         "-1,7e308",
+         "1,7e308",
+         "Floating point overflow"},
+        {"squares too large for a double",
+         {"1e300", "-1e300", "1e300", "-1e300", "1e300", "-1e300"},
+         "39,84",
+         "40",
+         "Floating point overflow"},
+    };
+    for (const Row& row : rows) {
+        CAPTURE(row.name);
+        CalculationInput in = DefaultInput();
+        for (std::size_t i = 0; i < row.measured.size(); ++i)
+            in.d[i].text = row.measured[i];
+        in.dNm = {row.dNm};
+        in.dNb = {row.dNb};
+        std::string message;
+        try {
+            RunCalculation(TSetupData{}, in, ",");
+        } catch (const FloatingPointError& error) {
+            message = error.what();
+        }
+        CHECK(message == row.message);
+    }
+}
+
+TEST_CASE("failing verdicts") {
     // The mean far above the set-up size: the set-up is neither good nor accurate.
     CalculationInput in = DefaultInput();
     const char* measured[6] = {"39,99", "40,01", "40,00", "39,98", "40,02", "40,00"};
     for (int i = 0; i < 6; ++i)
         in.d[i].text = measured[i];
     const CalculationOutcome out = RunCalculation(TSetupData{}, in, ",");
-    QVERIFY(out.go);
-    QCOMPARE(out.record.Sign1, '<');
-    QCOMPARE(out.record.Sign2, '>');
-    QVERIFY(!out.quality.pass);
-    QCOMPARE(out.quality.text, std::string(kQualityFail));
-    QVERIFY(out.quality.colour == clRed);
-    QCOMPARE(out.record.Sign3, '>');
-    QVERIFY(!out.accuracy.pass);
-    QCOMPARE(out.accuracy.text, std::string(kAccuracyFail));
-    QVERIFY(out.accuracy.colour == clRed);
+    REQUIRE(out.go);
+    CHECK(out.record.Sign1 == '<');
+    CHECK(out.record.Sign2 == '>');
+    CHECK_FALSE(out.quality.pass);
+    CHECK(out.quality.text == kQualityFail);
+    CHECK(out.quality.colour == clRed);
+    CHECK(out.record.Sign3 == '>');
+    CHECK_FALSE(out.accuracy.pass);
+    CHECK(out.accuracy.text == kAccuracyFail);
+    CHECK(out.accuracy.colour == clRed);
 
     // The mean below the band.
     const char* low[6] = {"39,84", "39,85", "39,84", "39,86", "39,85", "39,84"};
     for (int i = 0; i < 6; ++i)
         in.d[i].text = low[i];
     const CalculationOutcome below = RunCalculation(TSetupData{}, in, ".");
-    QCOMPARE(below.record.Sign1, '>');
-    QCOMPARE(below.record.Sign2, '<');
-    QVERIFY(!below.quality.pass);
-    QVERIFY(below.qualityLine.find('.') != std::string::npos);
+    CHECK(below.record.Sign1 == '>');
+    CHECK(below.record.Sign2 == '<');
+    CHECK_FALSE(below.quality.pass);
+    CHECK(below.qualityLine.find('.') != std::string::npos);
 }
-
-QTEST_APPLESS_MAIN(TestCalculation)
-#include "test_calculation.moc"

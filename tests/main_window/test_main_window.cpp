@@ -3,22 +3,29 @@
 // clearing, and Enter. The locale is Ukrainian, so numbers show a decimal comma.
 
 #include "FloatingPointError.h"
+#include "Grafika/Grafika.h"
 #include "Main/Main.h"
 #include "Result/Result.h"
 #include "app/Application.h"
 #include "app/Colours.h"
 #include "app/Windows.h"
 #include "support/ErrorBox.h"
+#include "support/OffscreenScreen.h"
 #include "ui_Main.h"
 #include "ui_Result.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 #include <cmath>
@@ -90,6 +97,40 @@ void VerifyCalculated() {
         QVERIFY2(!label->isHidden(), qPrintable(label->objectName()));
 }
 
+// A choice made through the list's popup, as the user clicks it.
+void ChooseInPopup(QComboBox* combo, int index) {
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect item = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    QTRY_VERIFY(!view->isVisible());
+}
+
+// A turn of the mouse wheel over the middle of a widget, one notch towards the user.
+void TurnWheel(QWidget* widget) {
+    const QPoint centre = widget->rect().center();
+    QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+// The share of a grabbed widget's pixels that have exactly this colour.
+double ShareOfColour(QWidget* widget, const QColor& colour, const QRect& area = QRect()) {
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect r = area.isNull() ? image.rect() : area;
+    int count = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    return double(count) / (r.width() * r.height());
+}
+
+QString AccessibleName(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
 int RoundEven(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
@@ -117,6 +158,24 @@ private slots:
     void enterAfterFirstRun();
     void floatingPointErrorChangesNothing();
     void calculationErrorDoesNotUnwindThroughQt();
+    void listErrorColourOnScreen_data();
+    void listErrorColourOnScreen();
+    void reChoosingSelectedItemChangesNothing_data();
+    void reChoosingSelectedItemChangesNothing();
+    void focusAfterRun_data();
+    void focusAfterRun();
+    void wheelChangesOnlyFocusedList();
+    void enterPressesFocusedButton_data();
+    void enterPressesFocusedButton();
+    void tooltipSaysWhatIsWrong_data();
+    void tooltipSaysWhatIsWrong();
+    void staleResultsWindow();
+    void accessibleNames_data();
+    void accessibleNames();
+    void qtTextsAreUkrainian();
+    void pasteFromSpreadsheet_data();
+    void pasteFromSpreadsheet();
+    void pasteThroughContextMenu();
 };
 
 void TestMainWindow::init() {
@@ -144,6 +203,12 @@ void TestMainWindow::defaultRun() {
     QCOMPARE(Main().Lbl_result_T_nalag->text(), QStringLiteral("= 0,061 мм"));
     QCOMPARE(Main().Lbl_result_D_nalag->text(), QStringLiteral("= 39,918 мм"));
     QCOMPARE(Main().Lbl_result_D_ser->text(), QStringLiteral("= 39,925 мм"));
+    // Screen readers read each result by its name and value.
+    QCOMPARE(AccessibleName(Main().Lbl_result_T), QStringLiteral("Допуск T = 0,160 мм"));
+    QCOMPARE(AccessibleName(Main().Lbl_result_E_rozr),
+             QStringLiteral("Похибка розрахунку ε розр = 0,0065 мм"));
+    QCOMPARE(AccessibleName(Main().Lbl_result_D_ser),
+             QStringLiteral("Середній розмір пробних деталей D̄ = 39,925 мм"));
     // Labels size themselves to their text.
     QCOMPARE(Main().Lbl_result_T->width(), Main().Lbl_result_T->sizeHint().width());
 
@@ -462,13 +527,25 @@ void TestMainWindow::floatingPointErrorChangesNothing() {
     }
     const TSetupData before = SetupData;
     QString message;
-    AcceptErrorBoxLater(message, 50);
+    QString explanation;
+    QTimer::singleShot(50, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            message = box->text();
+            explanation = box->informativeText();
+            box->accept();
+        }
+    });
     QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    // The message stays as it is; a Ukrainian explanation says what to do.
     QCOMPARE(message, QStringLiteral("Floating point division by zero."));
+    QVERIFY2(explanation.contains(QStringLiteral("виміряні діаметри однакові")),
+             qPrintable(explanation));
 
-    // All or nothing: no label, colour, button or record changed.
+    // The inputs were all accepted, so every examined field is repainted (D6 now holds a number);
+    // no result label, button, results window or record changed.
     VerifyNotCalculated();
-    QVERIFY(Painted(Main().Edit10));
+    QVERIFY(!Painted(Main().Edit10));
+    QVERIFY(Main().Edit10->toolTip().isEmpty());
     QCOMPARE(Results().Label107->text(), QStringLiteral("39,858 < 39,925 < 39,979"));
     QCOMPARE(FontColour(Results().Label16), QColor(0, 128, 0));
     QCOMPARE(SetupData.D[0], before.D[0]);
@@ -501,7 +578,472 @@ void TestMainWindow::calculationErrorDoesNotUnwindThroughQt() {
     VerifyNotCalculated();
 }
 
+void TestMainWindow::listErrorColourOnScreen_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("choice"); // the item that makes the run complete again
+    QTest::newRow("surface kind") << "ComboBox4" << 0;
+    QTest::newRow("method") << "ComboBox2" << 0;
+    QTest::newRow("division") << "ComboBox3" << 1;
+}
+
+void TestMainWindow::listErrorColourOnScreen() {
+    QFETCH(QString, list);
+    QFETCH(int, choice);
+    auto* combo = Form1->findChild<QComboBox*>(list);
+    ChooseDefaultExample();
+    combo->setCurrentIndex(-1);
+    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    VerifyNotCalculated();
+
+    // What the screen shows over the list's face (inside its frame, left of the arrow button).
+    // With the focus (the run gives it to the first painted control) a dotted focus frame is drawn
+    // over the colour, never the selection colour.
+    const QRect face(4, 4, combo->width() - 24, combo->height() - 8);
+    const QColor error = ToQColor(clInputError);
+    QCOMPARE(Form1->focusWidget(), combo);
+    QVERIFY(ShareOfColour(combo, error, face) > 0.85);
+    QCOMPARE(ShareOfColour(combo, combo->palette().color(QPalette::Highlight), face), 0.0);
+    Main().Edit12->setFocus();
+    QCOMPARE(ShareOfColour(combo, error, face), 1.0);
+    // The arrow button keeps the button face.
+    QCOMPARE(ShareOfColour(combo, error, QRect(combo->width() - 16, 4, 12, 4)), 0.0);
+
+    // Accepted: the window colour again, around the item's text.
+    if (combo == Main().ComboBox2) {
+        Choose(combo, choice);
+        Form1->Timer1Timer();
+        Choose(Main().ComboBox3, 1);
+    } else {
+        Choose(combo, choice);
+    }
+    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    VerifyCalculated();
+    const QImage image = combo->grab().toImage();
+    QCOMPARE(image.pixelColor(3, 3), clWindow());
+    QCOMPARE(image.pixelColor(combo->width() - 22, combo->height() - 4), clWindow());
+    QCOMPARE(ShareOfColour(combo, error), 0.0);
+}
+
+void TestMainWindow::reChoosingSelectedItemChangesNothing_data() {
+    QTest::addColumn<QString>("list");
+    QTest::newRow("method") << "ComboBox2";
+    QTest::newRow("division") << "ComboBox3";
+    QTest::newRow("surface kind") << "ComboBox4";
+}
+
+void TestMainWindow::reChoosingSelectedItemChangesNothing() {
+    QFETCH(QString, list);
+    auto* combo = Form1->findChild<QComboBox*>(list);
+    ChooseDefaultExample();
+    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    VerifyCalculated();
+    const int selected = combo->currentIndex();
+
+    ChooseInPopup(combo, selected);
+    Ticks();
+    QCOMPARE(combo->currentIndex(), selected);
+    VerifyCalculated();
+    QCOMPARE(Main().ComboBox3->currentIndex(), 1);
+    QCOMPARE(Main().ComboBox3->count(), 3);
+
+    // Another item is a change.
+    ChooseInPopup(combo, selected == 0 ? 1 : 0);
+    VerifyNotCalculated();
+}
+
+void TestMainWindow::focusAfterRun_data() {
+    QTest::addColumn<QStringList>("changes"); // "Control=text", or "Control=#index" for a list
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("complete run") << QStringList{} << "BitBtn2";
+    QTest::newRow("no surface kind") << QStringList{"ComboBox4=#-1"} << "ComboBox4";
+    QTest::newRow("first in tab order of several")
+        << QStringList{"Edit12=x", "Edit5=x", "Edit17=x"} << "Edit5";
+    QTest::newRow("division before surface kind")
+        << QStringList{"ComboBox4=#-1", "ComboBox3=#-1"} << "ComboBox3";
+    QTest::newRow("user field") << QStringList{"Edit6="} << "Edit6";
+}
+
+void TestMainWindow::focusAfterRun() {
+    QFETCH(QStringList, changes);
+    QFETCH(QString, focus);
+    ChooseDefaultExample();
+    for (const QString& change : changes) {
+        const QString name = change.section(QLatin1Char('='), 0, 0);
+        const QString value = change.section(QLatin1Char('='), 1);
+        if (auto* combo = Form1->findChild<QComboBox*>(name))
+            combo->setCurrentIndex(value.mid(1).toInt());
+        else
+            Form1->findChild<QLineEdit*>(name)->setText(value);
+    }
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Main().BitBtn1->setFocus();
+    QTest::keyClick(Main().BitBtn1, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+
+    if (changes.isEmpty()) {
+        // The next key the user types changes no input and keeps the results; Enter opens them.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+        QCOMPARE(Main().Edit1->text(), QStringLiteral("39,87"));
+        VerifyCalculated();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(Form3->isVisible());
+        Form3->close();
+    }
+}
+
+void TestMainWindow::wheelChangesOnlyFocusedList() {
+    ChooseDefaultExample();
+    Main().BitBtn1->click();
+    VerifyCalculated();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Main().Edit1->setFocus();
+
+    // Passing over closed lists with the wheel changes nothing.
+    for (QComboBox* combo : {Main().ComboBox2, Main().ComboBox3, Main().ComboBox4}) {
+        const int index = combo->currentIndex();
+        TurnWheel(combo);
+        QCOMPARE(combo->currentIndex(), index);
+        QCOMPARE(QApplication::focusWidget(), Main().Edit1);
+    }
+    Ticks();
+    QCOMPARE(Main().ComboBox3->currentIndex(), 1);
+    VerifyCalculated();
+
+    // The list with the focus turns with the wheel, and that is a change.
+    Main().ComboBox4->setFocus();
+    TurnWheel(Main().ComboBox4);
+    QCOMPARE(Main().ComboBox4->currentIndex(), 1);
+    VerifyNotCalculated();
+}
+
+void TestMainWindow::enterPressesFocusedButton_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("clear fields") << "Button2";
+    QTest::newRow("results") << "BitBtn2";
+    QTest::newRow("chart") << "BitBtn3";
+    QTest::newRow("edit presses Розрахувати") << "Edit17";
+    QTest::newRow("list presses Розрахувати") << "ComboBox4";
+}
+
+void TestMainWindow::enterPressesFocusedButton() {
+    QFETCH(QString, control);
+    ChooseDefaultExample();
+    Main().BitBtn1->click();
+    VerifyCalculated();
+    auto* widget = Form1->findChild<QWidget*>(control);
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    if (control == QLatin1String("Button2") || !qobject_cast<QPushButton*>(widget)) {
+        // After a change, so that "Розрахувати" is enabled again.
+        Main().Edit18->setText(QStringLiteral("40,0"));
+        VerifyNotCalculated();
+    }
+    widget->setFocus();
+
+    bool chartShown = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() == Form2 && Form2->isVisible()) {
+            chartShown = true;
+            Form2->close();
+        }
+    });
+    poll.start(5);
+    QTest::keyClick(widget, Qt::Key_Return);
+    poll.stop();
+
+    if (control == QLatin1String("Button2")) {
+        QVERIFY(Main().Edit1->text().isEmpty());
+        VerifyNotCalculated();
+    } else if (control == QLatin1String("BitBtn2")) {
+        QVERIFY(Form3->isVisible());
+        Form3->close();
+    } else if (control == QLatin1String("BitBtn3")) {
+        QVERIFY(chartShown);
+    } else {
+        VerifyCalculated();
+    }
+}
+
+void TestMainWindow::tooltipSaysWhatIsWrong_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text"); // "#index" for a list
+    QTest::addColumn<QString>("fix");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("trailing blank") << "Edit1"
+                                    << "39,87 "
+                                    << "39,87"
+                                    << "Не число: зайвий символ «␣» у позиції 6";
+    QTest::newRow("letter in D6") << "Edit10"
+                                  << "39,9б6"
+                                  << "39,96"
+                                  << "Не число: зайвий символ «б» у позиції 5";
+    QTest::newRow("empty c") << "Edit12"
+                             << ""
+                             << "0,05"
+                             << "Порожнє поле";
+    QTest::newRow("too large") << "Edit18"
+                               << "1e400"
+                               << "40"
+                               << "Число завелике";
+    QTest::newRow("limits out of order") << "Edit18"
+                                         << "39,8"
+                                         << "40"
+                                         << "D нб має бути більшим за D нм";
+    QTest::newRow("user field") << "Edit6"
+                                << ""
+                                << "Петренко"
+                                << "Порожнє поле";
+    QTest::newRow("no surface kind") << "ComboBox4"
+                                     << "#-1"
+                                     << "#0"
+                                     << "Виберіть значення зі списку";
+    QTest::newRow("no division") << "ComboBox3"
+                                 << "#-1"
+                                 << "#1"
+                                 << "Виберіть значення зі списку";
+}
+
+void TestMainWindow::tooltipSaysWhatIsWrong() {
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(QString, fix);
+    QFETCH(QString, tooltip);
+    ChooseDefaultExample();
+    auto* widget = Form1->findChild<QWidget*>(control);
+    const auto set = [widget](const QString& value) {
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            Choose(combo, value.mid(1).toInt());
+        else
+            static_cast<QLineEdit*>(widget)->setText(value);
+    };
+    set(text);
+    QMessageBox* box = nullptr;
+    QTimer::singleShot(
+        0, [&box] { box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); });
+    Main().BitBtn1->click();
+    QVERIFY(Painted(widget));
+    QCOMPARE(widget->toolTip(), tooltip);
+    // The tooltip appears over the control when the mouse rests on it.
+    const QPoint centre = widget->rect().center();
+    QHelpEvent help(QEvent::ToolTip, centre, widget->mapToGlobal(centre));
+    QApplication::sendEvent(widget, &help);
+    QTRY_COMPARE(QToolTip::text(), tooltip);
+    QToolTip::hideText();
+    QVERIFY(!box); // no message box for bad input
+
+    // The mark and its tooltip go together.
+    set(fix);
+    Main().BitBtn1->click();
+    VerifyCalculated();
+    QVERIFY(!Painted(widget));
+    QCOMPARE(widget->toolTip(), QString());
+}
+
+void TestMainWindow::staleResultsWindow() {
+    ChooseDefaultExample();
+    Main().BitBtn1->click();
+    QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    const QColor green(0, 128, 0);
+    const QColor red = ToQColor(clRed);
+    QLabel* notice = Form3->StaleNotice();
+    QVERIFY(ShareOfColour(Results().Label16, green) > 0.01);
+    QVERIFY(ShareOfColour(Results().Label106, green) > 0.01);
+    QCOMPARE(ShareOfColour(Form3, red), 0.0);
+    const QImage current = Results().Label107->grab().toImage();
+
+    // A change on the main window: the same content, greyed, and a line asking for a new run.
+    Main().Edit3->setText(QStringLiteral("39,92"));
+    QVERIFY(Form3->IsStale());
+    QCOMPARE(Results().Label107->text(), QStringLiteral("39,858 < 39,925 < 39,979"));
+    QVERIFY(!Results().Label16->isHidden());
+    QCOMPARE(ShareOfColour(Results().Label16, green), 0.0);
+    QCOMPARE(ShareOfColour(Results().Label106, green), 0.0);
+    QVERIFY(Results().Label107->grab().toImage() != current);
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QStringLiteral("Дані змінено: натисніть «Розрахувати»"));
+    // Readable in free space: inside the window, clear of both group boxes.
+    const QRect line = notice->geometry();
+    QVERIFY(Form3->rect().contains(line));
+    QVERIFY(!line.intersects(Results().GroupBox18->geometry()));
+    QVERIFY(!line.intersects(Results().GroupBox19->geometry()));
+    QVERIFY(ShareOfColour(Form3, red, line) > 0.01);
+
+    // A stopped run leaves it out of date; a complete one makes it current again.
+    Main().Edit3->setText(QStringLiteral("x"));
+    Main().BitBtn1->click();
+    QVERIFY(notice->isVisible());
+    Main().Edit3->setText(QStringLiteral("39,91"));
+    Main().BitBtn1->click();
+    VerifyCalculated();
+    QVERIFY(!Form3->IsStale());
+    QVERIFY(notice->isHidden());
+    QVERIFY(ShareOfColour(Results().Label16, green) > 0.01);
+    QVERIFY(ShareOfColour(Results().Label106, green) > 0.01);
+    QCOMPARE(Results().Label107->grab().toImage(), current);
+    Form3->close();
+}
+
+void TestMainWindow::accessibleNames_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("D1") << "Edit1"
+                        << "D1, мм";
+    QTest::newRow("D5") << "Edit5"
+                        << "D5, мм";
+    QTest::newRow("D6") << "Edit10"
+                        << "D6, мм";
+    QTest::newRow("D10") << "Edit16"
+                         << "D10, мм";
+    QTest::newRow("D nm") << "Edit17"
+                          << "D нм, мм";
+    QTest::newRow("D nb") << "Edit18"
+                          << "D нб, мм";
+    QTest::newRow("c") << "Edit12"
+                       << "Ціна поділки c, мм";
+    QTest::newRow("user") << "Edit6"
+                          << "Користувач";
+    QTest::newRow("method") << "ComboBox2"
+                            << "Спосіб регулювання";
+    QTest::newRow("surface") << "ComboBox4"
+                             << "Вид поверхні";
+    QTest::newRow("check box D6") << "CheckBox1"
+                                  << "Використовувати D6";
+    QTest::newRow("check box D10") << "CheckBox5"
+                                   << "Використовувати D10";
+    QTest::newRow("nested group box D nm") << "GroupBox8"
+                                           << "Найменший діаметр за кресленням";
+    QTest::newRow("nested group box D nb") << "GroupBox9"
+                                           << "Найбільший діаметр за кресленням";
+    QTest::newRow("nested result box") << "GroupBox12"
+                                       << "Допуск";
+    QTest::newRow("outer group box") << "GroupBox1"
+                                     << "Результати вимірювань";
+}
+
+void TestMainWindow::accessibleNames() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QCOMPARE(AccessibleName(Form1->findChild<QWidget*>(control)), name);
+}
+
+void TestMainWindow::qtTextsAreUkrainian() {
+    // Loaded at start-up because the locale is Ukrainian.
+    QLineEdit edit;
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    const QAction* copy = menu->actions().value(3); // Undo, Redo, a separator, Cut, Copy
+    copy = menu->actions().value(4);
+    QVERIFY(copy);
+    QVERIFY2(!copy->text().startsWith(QStringLiteral("&Copy")), qPrintable(copy->text()));
+    QVERIFY2(copy->text().contains(QRegularExpression(QStringLiteral("[А-Яа-яІіЇїЄє]"))),
+             qPrintable(copy->text()));
+    // Qt's Ukrainian keeps "OK" as it is; the other buttons are translated.
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Kelvorn"), QStringLiteral("x"),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Скасувати"));
+    // Another language gets none.
+    auto* app = static_cast<KelvornApplication*>(QCoreApplication::instance());
+    QVERIFY(!app->InstallQtTranslations(QLocale(QLocale::German, QLocale::Germany)));
+}
+
+void TestMainWindow::pasteFromSpreadsheet_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("texts"); // D1..D10 after the paste
+    QTest::addColumn<int>("checked");       // optional fields switched on after the paste
+
+    const QStringList defaults{"39,87", "39,95", "39,91", "39,89", "39,97",
+                               "39,96", "",      "",      "",      ""};
+    QStringList cellWithBreak = defaults;
+    cellWithBreak[0] = "39,88";
+    QTest::newRow("D1, one cell with a line feed") << "Edit1"
+                                                   << "39,88\n"
+                                                   << cellWithBreak << 1;
+    QTest::newRow("D1, one cell with CR LF") << "Edit1"
+                                             << "39,88\r\n"
+                                             << cellWithBreak << 1;
+    QTest::newRow("D1, one cell with a tab") << "Edit1"
+                                             << "39,88\t" << cellWithBreak << 1;
+    QStringList d3 = defaults;
+    d3[2] = "39,88";
+    QTest::newRow("D3, a column: only its first cell") << "Edit3"
+                                                       << "39,88\r\n39,90\r\n"
+                                                       << d3 << 1;
+    QTest::newRow("D1, a column of five")
+        << "Edit1"
+        << "40,01\n40,02\n40,03\n40,04\n40,05\n"
+        << QStringList{"40,01", "40,02", "40,03", "40,04", "40,05", "39,96", "", "", "", ""} << 1;
+    QTest::newRow("D1, a row of eight, tabs")
+        << "Edit1"
+        << "1\t2\t3\t4\t5\t6\t7\t8\r\n"
+        << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "", ""} << 3;
+    QTest::newRow("D1, twelve: ten fields")
+        << "Edit1"
+        << "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n"
+        << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"} << 5;
+}
+
+void TestMainWindow::pasteFromSpreadsheet() {
+    QFETCH(QString, target);
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, texts);
+    QFETCH(int, checked);
+    ChooseDefaultExample();
+    Main().BitBtn1->click();
+    VerifyCalculated();
+    Ticks();
+
+    auto* edit = Form1->findChild<QLineEdit*>(target);
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    edit->setFocus();
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText(clipboard);
+    QTest::keySequence(edit, QKeySequence::Paste);
+
+    const auto edits = Form1->MeasurementEdits();
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(edits[i]->text(), texts[i]);
+    const std::array<QCheckBox*, 5> boxes{Main().CheckBox1, Main().CheckBox2, Main().CheckBox3,
+                                          Main().CheckBox4, Main().CheckBox5};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(boxes[i]->isChecked(), i < checked);
+        QCOMPARE(edits[5 + i]->isEnabled(), i < checked);
+    }
+    // A change like any other; the pasted numbers are accepted.
+    VerifyNotCalculated();
+    Ticks();
+    Main().BitBtn1->click();
+    VerifyCalculated();
+    QCOMPARE(SetupData.N, 5 + checked);
+}
+
+void TestMainWindow::pasteThroughContextMenu() {
+    QLineEdit* edit = Main().Edit12;
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("0,01\r\n"));
+    const QPoint centre = edit->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, edit->mapToGlobal(centre));
+    QApplication::sendEvent(edit, &event);
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste")))
+            paste = action;
+    }
+    QVERIFY(paste);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(edit->text(), QStringLiteral("0,01"));
+}
+
 int main(int argc, char** argv) {
+    // A desktop monitor on which every window fits at its designed place.
+    UseOffscreenScreen(1920, 1080);
     QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
     KelvornApplication app(argc, argv);
     TestMainWindow test;

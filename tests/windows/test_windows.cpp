@@ -10,6 +10,7 @@
 #include "app/Application.h"
 #include "app/Colours.h"
 #include "app/Windows.h"
+#include "support/OffscreenScreen.h"
 #include "ui_Main.h"
 #include "ui_Result.h"
 
@@ -110,6 +111,8 @@ private slots:
     void resultsWindowIsModeless();
     void chartWindowIsModal();
     void closingMainWindowEndsProgram();
+    void placeInsideScreen_data();
+    void placeInsideScreen();
 };
 
 void TestWindows::startUp_data() {
@@ -126,7 +129,7 @@ void TestWindows::startUp_data() {
                                         << QPoint(154, 19) << QSize(1090, 652) << false;
     QTest::newRow("Form3 results window") << 3 << "TForm3"
                                           << "Kelvorn. Якість і точність налагоджування"
-                                          << QPoint(377, 195) << QSize(571, 357) << false;
+                                          << QPoint(377, 195) << QSize(571, 556) << false;
 }
 
 void TestWindows::startUp() {
@@ -260,6 +263,10 @@ void TestWindows::controls_data() {
     row(3, "Label108", "QLabel", "GroupBox19", at(-1, 96), kDesignValue);
     row(3, "Label106", "QLabel", "GroupBox19", at(160, 136),
         "Умова виконується, отже точність налагоджування достатня!", true, false);
+    // Below the two conditions, the window grown downward by it.
+    row(3, "GroupBox20", "QGroupBox", "TForm3", {14, 359, 545, 185}, "Рекомендації");
+    row(3, "Btn_khid_rozvyazku", "QPushButton", "GroupBox20", {408, 154, 129, 23},
+        "Хід розв'язку…", false);
 }
 
 void TestWindows::controls() {
@@ -637,7 +644,42 @@ void TestWindows::closingMainWindowEndsProgram() {
     Form1->show();
 }
 
+void TestWindows::placeInsideScreen_data() {
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("place");
+    const QRect fullHd(0, 0, 1920, 1040);
+    const QRect small(0, 0, 1024, 740);
+    QTest::newRow("fits: designed place")
+        << QRect(142, 126, 1122, 503) << fullHd << QPoint(142, 126);
+    QTest::newRow("fits exactly at the edge")
+        << QRect(798, 537, 1122, 503) << fullHd << QPoint(798, 537);
+    QTest::newRow("beyond the right edge: moved left")
+        << QRect(900, 126, 1122, 503) << fullHd << QPoint(798, 126);
+    QTest::newRow("beyond the bottom: moved up")
+        << QRect(377, 500, 587, 396) << small << QPoint(377, 344);
+    QTest::newRow("wider than the area: left edge")
+        << QRect(142, 126, 1122, 503) << small << QPoint(0, 126);
+    QTest::newRow("larger both ways: top left")
+        << QRect(154, 19, 1106, 690) << QRect(0, 0, 800, 600) << QPoint(0, 0);
+    QTest::newRow("area below a top panel")
+        << QRect(142, 10, 1122, 503) << QRect(0, 28, 1920, 1052) << QPoint(142, 28);
+    QTest::newRow("area right of a side panel, too narrow")
+        << QRect(142, 126, 1122, 503) << QRect(64, 0, 960, 768) << QPoint(64, 126);
+    QTest::newRow("second monitor to the left")
+        << QRect(142, 126, 1122, 503) << QRect(-1280, 0, 1280, 1024) << QPoint(-1122, 126);
+}
+
+void TestWindows::placeInsideScreen() {
+    QFETCH(QRect, frame);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, place);
+    QCOMPARE(PlaceInside(frame, area), place);
+}
+
 int main(int argc, char** argv) {
+    // A desktop monitor on which every window fits at its designed place.
+    UseOffscreenScreen(1920, 1080);
     KelvornApplication app(argc, argv);
     CreateWindows();
     TestWindows test;

@@ -1,0 +1,99 @@
+#include "ProtocolActions.h"
+
+#include "Protocol.h"
+#include "Result.h"
+#include "Version.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+ProtocolActions::ProtocolActions(TForm3* results, QWidget* window,
+                                 std::function<QString()> inputFile)
+    : QObject(window), results(results), window(window), inputFile(std::move(inputFile)) {
+    saveAction = new QAction(QStringLiteral("Зберегти протокол (PDF)…"), this);
+    printAction = new QAction(QStringLiteral("Друкувати протокол…"), this);
+    printAction->setShortcut(QKeySequence::Print);
+    for (QAction* action : {saveAction, printAction}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+    }
+    connect(saveAction, &QAction::triggered, this, &ProtocolActions::SaveProtocol);
+    connect(printAction, &QAction::triggered, this, &ProtocolActions::PrintProtocol);
+    connect(results, &TForm3::reportChanged, this, &ProtocolActions::Update);
+    Update();
+}
+
+void ProtocolActions::Update() {
+    const bool calculated = results && results->CurrentReport().complete && !results->IsStale();
+    saveAction->setEnabled(calculated);
+    printAction->setEnabled(calculated);
+}
+
+bool ProtocolActions::SaveProtocolTo(const QString& path) {
+    if (!results)
+        return false;
+    QString error;
+    if (!WriteProtocolPdf(results->CurrentReport(), {QDateTime::currentDateTime(), inputFile()},
+                          path, &error)) {
+        QMessageBox::warning(window, QString::fromLatin1(kProgramName), error);
+        return false;
+    }
+    return true;
+}
+
+void ProtocolActions::SaveProtocol() {
+    if (!saveAction->isEnabled())
+        return;
+    // Beside the input file and named after it, or "протокол.pdf" in the documents folder.
+    const QString file = inputFile();
+    QString suggested;
+    if (file.isEmpty()) {
+        suggested =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/протокол.pdf";
+    } else {
+        const QFileInfo info(file);
+        QString base = info.fileName();
+        for (const QString& suffix : {QStringLiteral(".kelvorn.json"), QStringLiteral(".json")}) {
+            if (base.endsWith(suffix)) {
+                base.chop(suffix.size());
+                break;
+            }
+        }
+        suggested = info.absolutePath() + QLatin1Char('/') + base + QStringLiteral(".pdf");
+    }
+    QString path = QFileDialog::getSaveFileName(window, QStringLiteral("Зберегти протокол (PDF)"),
+                                                suggested, QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    SaveProtocolTo(path);
+}
+
+void ProtocolActions::PrintProtocol() {
+    if (!printAction->isEnabled() || !results)
+        return;
+    const Report report = results->CurrentReport();
+    QImage chart;
+    try {
+        chart = ProtocolChart(report.record, report.surfaceKind);
+    } catch (const std::exception& e) {
+        QMessageBox::warning(
+            window, QString::fromLatin1(kProgramName),
+            QStringLiteral("Графік не вдається побудувати: %1.").arg(QString::fromUtf8(e.what())));
+        return;
+    }
+    const ProtocolInfo info{QDateTime::currentDateTime(), inputFile()};
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Протокол налагодження"));
+    QPrintPreviewDialog preview(&printer, window);
+    preview.setWindowTitle(QStringLiteral("Друкувати протокол"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+            [&](QPrinter* target) { PaintProtocol(*target, report, chart, info); });
+    preview.exec();
+}

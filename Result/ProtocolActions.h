@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QAction;
+class QWidget;
+class TForm3;
+
+// The protocol's menu entries: "Зберегти протокол (PDF)…" and "Друкувати протокол…" (Ctrl+P, with
+// a preview and the platform's print dialog). They act on the report the results window shows and
+// are enabled only while it belongs to the inputs on screen (the calculated state).
+class ProtocolActions : public QObject {
+    Q_OBJECT
+public:
+    // `inputFile` gives the input file's path, or an empty text when the inputs were typed.
+    ProtocolActions(TForm3* results, QWidget* window, std::function<QString()> inputFile);
+
+    QAction* saveAction;
+    QAction* printAction;
+
+    // Writes the protocol to a file; a failure is shown in a message box. Returns whether it was
+    // written.
+    bool SaveProtocolTo(const QString& path);
+
+public slots:
+    void SaveProtocol();
+    void PrintProtocol();
+    void Update();
+
+private:
+    QPointer<TForm3> results;
+    QWidget* window;
+    std::function<QString()> inputFile;
+};

@@ -1,0 +1,80 @@
+#include "Solution.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+// Takes Ctrl+C from a text that has no selection: the text itself would copy nothing.
+class CopyAllFilter : public QObject {
+public:
+    CopyAllFilter(QObject* parent, std::function<bool()> hasSelection,
+                  std::function<QString()> wholeText)
+        : QObject(parent), hasSelection(std::move(hasSelection)), wholeText(std::move(wholeText)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool key =
+            event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+        if (key && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !hasSelection()) {
+            if (event->type() == QEvent::KeyPress)
+                QApplication::clipboard()->setText(wholeText());
+            event->accept();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool()> hasSelection;
+    std::function<QString()> wholeText;
+};
+
+} // namespace
+
+void CopyAllWhenNothingSelected(QPlainTextEdit* edit, std::function<QString()> wholeText) {
+    edit->installEventFilter(new CopyAllFilter(
+        edit, [edit] { return edit->textCursor().hasSelection(); }, std::move(wholeText)));
+}
+
+void CopyAllWhenNothingSelected(QTextEdit* edit, std::function<QString()> wholeText) {
+    edit->installEventFilter(new CopyAllFilter(
+        edit, [edit] { return edit->textCursor().hasSelection(); }, std::move(wholeText)));
+}
+
+TForm4::TForm4(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TForm4"));
+    setWindowTitle(QStringLiteral("Kelvorn. Хід розв'язку"));
+    setModal(false);
+    resize(720, 420);
+    Memo_rozvyazok = new QPlainTextEdit(this);
+    Memo_rozvyazok->setObjectName(QStringLiteral("Memo_rozvyazok"));
+    Memo_rozvyazok->setReadOnly(true);
+    Memo_rozvyazok->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                            Qt::TextSelectableByKeyboard);
+    QFont font = Memo_rozvyazok->font();
+    font.setPixelSize(14);
+    Memo_rozvyazok->setFont(font);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(Memo_rozvyazok);
+    CopyAllWhenNothingSelected(Memo_rozvyazok, [this] { return solutionText; });
+}
+
+void TForm4::ShowSolution(const QString& text, bool stale) {
+    if (solutionText != text) {
+        solutionText = text;
+        QString shown = text;
+        if (shown.endsWith(QLatin1Char('\n')))
+            shown.chop(1); // no empty line under the last step
+        Memo_rozvyazok->setPlainText(shown);
+    }
+    QPalette palette = Memo_rozvyazok->palette();
+    palette.setColor(QPalette::Text,
+                     stale ? QColor(128, 128, 128) : QApplication::palette().color(QPalette::Text));
+    Memo_rozvyazok->setPalette(palette);
+}

@@ -1,0 +1,73 @@
+#include "InputMessages.h"
+
+#include "FloatingPointError.h"
+
+namespace {
+
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The UTF-8 character that starts at byte `index`.
+std::string_view CharacterAt(std::string_view text, std::size_t index) {
+    std::size_t end = index + 1;
+    while (end < text.size() && IsContinuationByte(text[end]))
+        ++end;
+    return text.substr(index, end - index);
+}
+
+// 1-based character position of the character that starts at byte `index`.
+int CharacterPosition(std::string_view text, std::size_t index) {
+    int position = 1;
+    for (std::size_t i = 0; i < index && i < text.size(); ++i) {
+        if (!IsContinuationByte(text[i]))
+            ++position;
+    }
+    return position;
+}
+
+// Characters that cannot be seen in a quotation get a visible stand-in.
+std::string Visible(std::string_view character) {
+    if (character == " ")
+        return "␣";
+    if (character == "\t")
+        return "⇥";
+    if (character == "\n" || character == "\r")
+        return "↵";
+    return std::string(character);
+}
+
+bool StartsNumber(char c) {
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ',';
+}
+
+} // namespace
+
+std::string NumberMarkText(std::string_view text, int errorPosition) {
+    if (errorPosition <= 0)
+        return {};
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return std::string(kEmptyFieldText);
+    const std::size_t index = static_cast<std::size_t>(errorPosition) - 1;
+    if (index >= text.size())
+        return "Не число: неповний запис, бракує цифри в кінці";
+    // A number that fits the grammar from its first character on is refused there only because it
+    // is beyond the range of a number.
+    if (index == first && StartsNumber(text[index]))
+        return "Число завелике";
+    return "Не число: зайвий символ «" + Visible(CharacterAt(text, index)) + "» у позиції " +
+           std::to_string(CharacterPosition(text, index));
+}
+
+std::string CalculationErrorExplanation(std::string_view message) {
+    // The only division by zero of the calculation is by the spread of the measured diameters.
+    if (message == FloatingPointError::divisionByZero().what())
+        return "Усі виміряні діаметри однакові, тому розкид розмірів пробних деталей оцінити "
+               "неможливо. Виміряйте деталі точнішим інструментом або перевірте введені значення.";
+    if (message == FloatingPointError::overflow().what() ||
+        message == FloatingPointError::invalidOperation().what())
+        return "Введені числа не придатні для розрахунку: результат виходить за межі чисел. "
+               "Перевірте введені значення.";
+    return {};
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What the user reads beside a control painted in the error colour: why its input was refused.
+// Texts are Ukrainian, UTF-8.
+
+// A refused number field: its text and the error position the number reading gave it (a 1-based
+// byte position; the text is UTF-8). The position shown counts characters, not bytes.
+std::string NumberMarkText(std::string_view text, int errorPosition);
+
+inline constexpr std::string_view kEmptyFieldText = "Порожнє поле";
+inline constexpr std::string_view kLimitsOutOfOrderText = "D нб має бути більшим за D нм";
+inline constexpr std::string_view kNoSelectionText = "Виберіть значення зі списку";
+
+// The explanation added under a calculation error's message, by the error's message (the text of
+// FloatingPointError::what()). Empty when there is nothing to add.
+std::string CalculationErrorExplanation(std::string_view message);
+
+// Shown on the results window while the main window's inputs differ from those of the run it shows.
+inline constexpr std::string_view kStaleResultsText = "Дані змінено: натисніть «Розрахувати»";

@@ -1,0 +1,313 @@
+#include "Protocol.h"
+
+#include "Chart.h"
+#include "Version.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <utility>
+
+namespace {
+
+const QString kChartUrl = QStringLiteral("kelvorn:chart");
+
+// The protocol's type: Liberation Sans, a TrueType font that the PDF carries inside, so the
+// document looks the same where the font is not installed.
+QString ProtocolFamily() {
+    static const QString family = [] {
+        for (const char* file :
+             {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        }
+        return QStringLiteral("Liberation Sans");
+    }();
+    return family;
+}
+
+QString Colour(Rgb c) {
+    return QColor(c.r, c.g, c.b).name();
+}
+
+QString Escaped(const std::string& text) {
+    return QString::fromStdString(text).toHtmlEscaped();
+}
+
+// A formula or a sentence of the report with its symbols set as formulas: subscripts for the
+// names' indices, an overline for the mean. A word subscript keeps the report's blank before it, so
+// that text copied out of the document reads as the report writes it ("D нм").
+QString FormulaHtml(const std::string& text) {
+    static const std::pair<const char*, const char*> symbols[] = {
+        {"D\u0304", "<span style=\"text-decoration: overline;\">D</span>"},
+        {"T налаг", "T<sub> налаг</sub>"},
+        {"D налаг", "D<sub> налаг</sub>"},
+        {"D нм", "D<sub> нм</sub>"},
+        {"D нб", "D<sub> нб</sub>"},
+        {"ε вим", "ε<sub> вим</sub>"},
+        {"ε рег", "ε<sub> рег</sub>"},
+        {"ε розр", "ε<sub> розр</sub>"},
+        {"S факт", "S<sub> факт</sub>"},
+        {"tα", "t<sub>α</sub>"},
+        {"ΣDi", "ΣD<sub>i</sub>"},
+        {"(Di", "(D<sub>i</sub>"},
+    };
+    QString html = Escaped(text);
+    for (const auto& [plain, set] : symbols)
+        html.replace(QString::fromUtf8(plain), QString::fromUtf8(set));
+    return html;
+}
+
+QString Row(const QString& name, const QString& value) {
+    return QStringLiteral("<tr><td style=\"padding-right: 12px;\">%1</td><td>%2</td></tr>")
+        .arg(name, value);
+}
+
+QString VerdictHtml(const Verdict& verdict) {
+    return QStringLiteral("<span style=\"color: %1; font-weight: bold;\">%2</span>")
+        .arg(Colour(verdict.colour), Escaped(verdict.text));
+}
+
+const ReportStep* Step(const Report& report, const char* id) {
+    for (const ReportStep& step : report.steps) {
+        if (step.id == id)
+            return &step;
+    }
+    return nullptr;
+}
+
+QString InputsHtml(const Report& report) {
+    const ReportInputs& in = report.inputs;
+    QString method = Escaped(in.method);
+    if (!in.division.empty())
+        method += QStringLiteral(", ціна поділки ") + Escaped(in.division) + QStringLiteral(" мм");
+    QString html = QStringLiteral(
+        "<p class=\"section\">Вхідні дані</p><table cellspacing=\"0\" cellpadding=\"2\">");
+    html += Row(QStringLiteral("Поверхня"), Escaped(in.surface));
+    html += Row(FormulaHtml("D нм"), Escaped(in.dNm) + QStringLiteral(" мм"));
+    html += Row(FormulaHtml("D нб"), Escaped(in.dNb) + QStringLiteral(" мм"));
+    html += Row(QStringLiteral("Ціна поділки вимірювального інструмента c"),
+                Escaped(in.c) + QStringLiteral(" мм"));
+    html += Row(QStringLiteral("Спосіб налагоджування"), method);
+    html += QStringLiteral("</table>");
+
+    html += QStringLiteral("<p>Виміряні діаметри пробних деталей, мм:</p>"
+                           "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
+                           "style=\"border-collapse: collapse;\"><tr>");
+    for (std::size_t i = 0; i < in.d.size(); ++i)
+        html += QStringLiteral("<th>D<sub>%1</sub></th>").arg(i + 1);
+    html += QStringLiteral("</tr><tr>");
+    for (const std::string& d : in.d)
+        html += QStringLiteral("<td align=\"center\">%1</td>").arg(Escaped(d));
+    return html + QStringLiteral("</tr></table>");
+}
+
+QString StepsHtml(const Report& report) {
+    QString html = QStringLiteral("<p class=\"section\">Хід розв'язку</p>");
+    for (const ReportStep& step : report.steps) {
+        html += QStringLiteral("<p class=\"step\">") + FormulaHtml(step.formula);
+        if (step.verdict) {
+            html += QStringLiteral(": ") + Escaped(step.result) + QStringLiteral(" — ") +
+                    VerdictHtml(*step.verdict);
+        } else {
+            if (!step.substituted.empty())
+                html += QStringLiteral(" = ") + FormulaHtml(step.substituted);
+            html += QStringLiteral(" = <b>") + Escaped(step.result) + QStringLiteral("</b>");
+            if (!step.note.empty())
+                html += QStringLiteral(" <span class=\"note\">(") + Escaped(step.note) +
+                        QStringLiteral(")</span>");
+        }
+        html += QStringLiteral("</p>");
+    }
+    return html + QStringLiteral("<p class=\"note\">") + Escaped(report.note) +
+           QStringLiteral("</p>");
+}
+
+QString ConditionsHtml(const Report& report) {
+    QString html = QStringLiteral("<p class=\"section\">Якість і точність налагоджування</p>");
+    const std::pair<const char*, const char*> conditions[] = {
+        {"quality", "Перевірка якості налагоджування"},
+        {"accuracy", "Точність налагоджування"},
+    };
+    for (const auto& [id, title] : conditions) {
+        const ReportStep* step = Step(report, id);
+        if (!step || !step->verdict)
+            continue;
+        html += QStringLiteral("<p><b>%1.</b> %2</p>")
+                    .arg(QString::fromUtf8(title), FormulaHtml(step->formula));
+        html += QStringLiteral("<p class=\"line\">") + Escaped(step->result) +
+                QStringLiteral("</p><p class=\"verdict\">") + VerdictHtml(*step->verdict) +
+                QStringLiteral("</p>");
+    }
+    return html;
+}
+
+QString AdviceHtml(const Report& report) {
+    QString html = QStringLiteral("<p class=\"section\">Рекомендації</p>");
+    for (const std::string& line : report.advice)
+        html += QStringLiteral("<p>") + FormulaHtml(line) + QStringLiteral("</p>");
+    for (const ReportWarning& warning : report.warnings) {
+        html += QStringLiteral("<p style=\"color: %1;\">").arg(Colour(clWarning)) +
+                FormulaHtml(warning.text) + QStringLiteral("</p>");
+    }
+    return html;
+}
+
+} // namespace
+
+QImage ProtocolChart(const TSetupData& record, int surfaceKind) {
+    // The marker and cutter pictures are placed in the chart window's coordinates; its bitmap lies
+    // at (8, 0) of the window.
+    const QPoint window(8, 0);
+    QImage bitmap = QImage(QStringLiteral(":/chart/chart_background.png"))
+                        .convertToFormat(QImage::Format_RGB32);
+    const TChartValues values = ComputeChartValues(record, surfaceKind);
+    TCanvas canvas(bitmap);
+    const TChartPlacement place = DrawChart(canvas, values, record, surfaceKind);
+
+    QPainter painter(&bitmap);
+    const auto put = [&](const char* file, QPoint at) {
+        painter.drawImage(at - window, QImage(QString::fromLatin1(file)));
+    };
+    put(":/chart/chart_D_nalag.png", place.Img_D_nalag);
+    put(":/chart/chart_T_nalag.png", place.Img_T_nalag);
+    put(":/chart/chart_D_nb.png", place.Img_D_nb);
+    put(":/chart/chart_D_nm.png", place.Img_D_nm);
+    put(":/chart/chart_T.png", place.Img_T);
+    // The cutters are shown transparent: the colour of their bottom-left pixel lets the drawing
+    // show through. Their columns are fixed by the chart window's layout.
+    const auto cutter = [&](const char* file, int left, int top) {
+        QImage picture = QImage(QString::fromLatin1(file)).convertToFormat(QImage::Format_ARGB32);
+        if (picture.isNull())
+            return;
+        const QRgb key = picture.pixel(0, picture.height() - 1) | 0xff000000u;
+        for (int y = 0; y < picture.height(); ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x) {
+                if ((row[x] | 0xff000000u) == key)
+                    row[x] = 0;
+            }
+        }
+        painter.drawImage(QPoint(left, top) - window, picture);
+    };
+    if (place.ExternalCutterVisible)
+        cutter(":/chart/chart_cutter_external.png", 482, place.Img_riz_zovn_Top);
+    if (place.InternalCutterVisible)
+        cutter(":/chart/chart_cutter_internal.png", 552, place.Img_riz_vnutr_Top);
+    painter.end();
+    return bitmap;
+}
+
+QString ProtocolHtml(const Report& report, const ProtocolInfo& info, int chartWidth) {
+    QString html = QStringLiteral(
+        "<html><head><style>"
+        "p.title { font-size: 15pt; font-weight: bold; margin-bottom: 8px; }"
+        "p.section { font-size: 12pt; font-weight: bold; margin-top: 12px; margin-bottom: 4px; }"
+        "p { margin-top: 1px; margin-bottom: 3px; }"
+        "p.line { font-size: 12pt; margin-left: 24px; }"
+        "p.verdict { margin-left: 24px; margin-bottom: 8px; }"
+        ".note { color: #555555; font-style: italic; }"
+        "</style></head><body>");
+    html += QStringLiteral(
+        "<p class=\"title\">Протокол налагодження верстата за пробними деталями</p>");
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
+    html += Row(QStringLiteral("Виконавець"), Escaped(report.inputs.user));
+    html +=
+        Row(QStringLiteral("Дата і час"), info.when.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    if (!info.inputFile.isEmpty()) {
+        html += Row(QStringLiteral("Файл вхідних даних"),
+                    QFileInfo(info.inputFile).fileName().toHtmlEscaped());
+    }
+    html += QStringLiteral("</table>");
+    html += InputsHtml(report);
+    html += StepsHtml(report);
+    html += ConditionsHtml(report);
+    html += AdviceHtml(report);
+    html += QStringLiteral(
+                "<p class=\"section\" style=\"page-break-before: always;\">Графічне представлення "
+                "результатів</p>"
+                "<p><img src=\"%1\" width=\"%2\"></p>")
+                .arg(kChartUrl)
+                .arg(chartWidth);
+    return html + QStringLiteral("</body></html>");
+}
+
+bool PaintProtocol(QPagedPaintDevice& device, const Report& report, const QImage& chart,
+                   const ProtocolInfo& info) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(20, 15, 15, 12), QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // The chart goes into a PDF as its exact pixels, not as a JPEG.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+
+    const QFont font(ProtocolFamily(), 10);
+    const QFont footerFont(ProtocolFamily(), 8);
+    const qreal width = device.width();
+    const qreal footer = QFontMetricsF(footerFont, &device).height() * 2;
+    const qreal pageHeight = device.height() - footer;
+
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&device);
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    document.addResource(QTextDocument::ImageResource, QUrl(kChartUrl), chart);
+    // Image sizes in the document are screen pixels (96 per inch), scaled to the device: the
+    // chart fills the text's width, its bitmap scaled as a whole, never resampled here.
+    const int chartWidth = int(width * 96 / device.logicalDpiX());
+    document.setHtml(ProtocolHtml(report, info, chartWidth));
+    document.setPageSize(QSizeF(width, pageHeight));
+
+    const int pages = document.pageCount();
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && !device.newPage())
+            return false;
+        painter.save();
+        painter.translate(0, -page * pageHeight);
+        document.drawContents(&painter, QRectF(0, page * pageHeight, width, pageHeight));
+        painter.restore();
+
+        painter.setFont(footerFont);
+        painter.setPen(QColor(85, 85, 85));
+        const QRectF foot(0, pageHeight, width, footer);
+        painter.drawText(foot, Qt::AlignLeft | Qt::AlignBottom,
+                         QStringLiteral("%1 %2").arg(QString::fromLatin1(kProgramName),
+                                                     QString::fromLatin1(kProgramVersion)));
+        painter.drawText(foot, Qt::AlignRight | Qt::AlignBottom,
+                         QStringLiteral("Сторінка %1 з %2").arg(page + 1).arg(pages));
+    }
+    return painter.end();
+}
+
+bool WriteProtocolPdf(const Report& report, const ProtocolInfo& info, const QString& path,
+                      QString* error) {
+    const auto fail = [&](const QString& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (!report.complete)
+        return fail(QStringLiteral("Протокол можна зберегти лише після розрахунку."));
+    QImage chart;
+    try {
+        chart = ProtocolChart(report.record, report.surfaceKind);
+    } catch (const std::exception& e) {
+        return fail(
+            QStringLiteral("Графік не вдається побудувати: %1.").arg(QString::fromUtf8(e.what())));
+    }
+    QPdfWriter writer(path);
+    writer.setResolution(300);
+    writer.setTitle(QStringLiteral("Протокол налагодження верстата за пробними деталями"));
+    writer.setCreator(QStringLiteral("%1 %2").arg(QString::fromLatin1(kProgramName),
+                                                  QString::fromLatin1(kProgramVersion)));
+    if (!PaintProtocol(writer, report, chart, info))
+        return fail(QStringLiteral("Не вдається записати файл «%1».").arg(path));
+    return true;
+}

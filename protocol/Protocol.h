@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Report.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+
+class QPagedPaintDevice;
+
+// The set-up protocol: one A4 portrait document built from a run's report alone, for a PDF file
+// or a printer. The chart pictures (":/chart/...") and the font (":/fonts/LiberationSans-*.ttf")
+// come from the program's resources, which the windows' library carries.
+
+struct ProtocolInfo {
+    QDateTime when;    // printed as the date and time of the protocol
+    QString inputFile; // the input file's name, empty when the inputs were typed
+};
+
+// The chart of the run as the chart window draws it, on the whole 1200 x 650 pixel bitmap: the
+// drawing over a copy of the background picture, with the marker and cutter pictures placed over
+// it. Throws FloatingPointError when the chart cannot be drawn.
+QImage ProtocolChart(const TSetupData& record, int surfaceKind);
+
+// The document as HTML; the chart is the image resource "kelvorn:chart", `chartWidth` screen pixels
+// (96 per inch) wide.
+QString ProtocolHtml(const Report& report, const ProtocolInfo& info, int chartWidth);
+
+// Lays the protocol out on the device's pages (A4 portrait) and paints it, with the program's
+// name, version and the page number at the foot of each page. Returns false when nothing could
+// be painted (the device could not be opened).
+bool PaintProtocol(QPagedPaintDevice& device, const Report& report, const QImage& chart,
+                   const ProtocolInfo& info);
+
+// Writes the protocol of a complete run to a PDF file. On failure returns false with a
+// Ukrainian message for the user in `error`.
+bool WriteProtocolPdf(const Report& report, const ProtocolInfo& info, const QString& path,
+                      QString* error);

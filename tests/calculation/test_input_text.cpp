@@ -1,0 +1,137 @@
+// Texts pasted from a spreadsheet, split into cells, and the explanations of refused inputs.
+
+#include "FloatingPointError.h"
+#include "InputMessages.h"
+#include "Numbers.h"
+#include "PastedText.h"
+
+#include <QTest>
+
+class TestInputText : public QObject {
+    Q_OBJECT
+private slots:
+    void splitPastedCells_data();
+    void splitPastedCells();
+    void firstPastedCell_data();
+    void firstPastedCell();
+    void numberMarkText_data();
+    void numberMarkText();
+    void calculationErrorExplanation();
+};
+
+namespace {
+
+QStringList ToQStringList(const std::vector<std::string>& cells) {
+    QStringList list;
+    for (const std::string& cell : cells)
+        list << QString::fromStdString(cell);
+    return list;
+}
+
+} // namespace
+
+void TestInputText::splitPastedCells_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("cells");
+    QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("one value") << "39,87" << QStringList{"39,87"};
+    QTest::newRow("one cell with line feed") << "39,87\n" << QStringList{"39,87"};
+    QTest::newRow("one cell with CR LF") << "39,87\r\n" << QStringList{"39,87"};
+    QTest::newRow("one cell with tab") << "39,87\t" << QStringList{"39,87"};
+    QTest::newRow("column, line feeds") << "39,87\n39,95\n39,91\n"
+                                        << QStringList{"39,87", "39,95", "39,91"};
+    QTest::newRow("column, CR LF") << "39,87\r\n39,95\r\n" << QStringList{"39,87", "39,95"};
+    QTest::newRow("column, lone CR") << "39,87\r39,95" << QStringList{"39,87", "39,95"};
+    QTest::newRow("row, tabs") << "39,87\t39,95\t39,91\r\n"
+                               << QStringList{"39,87", "39,95", "39,91"};
+    QTest::newRow("empty cell kept in place") << "39,87\n\n39,91\n"
+                                              << QStringList{"39,87", "", "39,91"};
+    QTest::newRow("leading empty cell") << "\t39,95" << QStringList{"", "39,95"};
+    QTest::newRow("only separators") << "\r\n\t\n" << QStringList{};
+    QTest::newRow("blanks stay in the cell") << " 39,87 \n" << QStringList{" 39,87 "};
+    QTest::newRow("twelve values")
+        << "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12"
+        << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
+}
+
+void TestInputText::splitPastedCells() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, cells);
+    QCOMPARE(ToQStringList(SplitPastedCells(text.toStdString())), cells);
+}
+
+void TestInputText::firstPastedCell_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("plain") << "39,87"
+                           << "39,87";
+    QTest::newRow("line feed") << "39,87\n"
+                               << "39,87";
+    QTest::newRow("CR LF") << "39,87\r\n39,95"
+                           << "39,87";
+    QTest::newRow("tab") << "39,87\t39,95"
+                         << "39,87";
+    QTest::newRow("starts with a break") << "\n39,87"
+                                         << "";
+    QTest::newRow("Cyrillic text") << "Петренко\r\n"
+                                   << "Петренко";
+}
+
+void TestInputText::firstPastedCell() {
+    QFETCH(QString, text);
+    QFETCH(QString, cell);
+    QCOMPARE(QString::fromStdString(FirstPastedCell(text.toStdString())), cell);
+}
+
+void TestInputText::numberMarkText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << ""
+                           << "Порожнє поле";
+    QTest::newRow("blanks only") << "   "
+                                 << "Порожнє поле";
+    QTest::newRow("trailing blank") << "39,87 "
+                                    << "Не число: зайвий символ «␣» у позиції 6";
+    QTest::newRow("letter") << "39,8x7"
+                            << "Не число: зайвий символ «x» у позиції 5";
+    QTest::newRow("second separator") << "39,,84"
+                                      << "Не число: зайвий символ «,» у позиції 4";
+    QTest::newRow("Cyrillic letter counts as one character")
+        << "з9,87"
+        << "Не число: зайвий символ «з» у позиції 1";
+    QTest::newRow("after a Cyrillic letter") << "39 мм"
+                                             << "Не число: зайвий символ «␣» у позиції 3";
+    QTest::newRow("tab") << "39,87\t"
+                         << "Не число: зайвий символ «⇥» у позиції 6";
+    QTest::newRow("exponent without digits") << "1e"
+                                             << "Не число: неповний запис, бракує цифри в кінці";
+    QTest::newRow("lone sign") << "-"
+                               << "Не число: неповний запис, бракує цифри в кінці";
+    QTest::newRow("too large") << "1e400"
+                               << "Число завелике";
+    QTest::newRow("too large, signed, after blanks") << "  -1e400"
+                                                     << "Число завелике";
+}
+
+void TestInputText::numberMarkText() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    // The position is the one the program's number reading gives.
+    const std::string utf8 = text.toStdString();
+    const ParsedNumber parsed = ParseNumber(utf8);
+    QVERIFY(!parsed.ok());
+    QCOMPARE(QString::fromStdString(NumberMarkText(utf8, parsed.errorPosition)), message);
+    // An accepted number has nothing to explain.
+    QCOMPARE(QString::fromStdString(NumberMarkText("39,87", 0)), QString());
+}
+
+void TestInputText::calculationErrorExplanation() {
+    const std::string equal =
+        CalculationErrorExplanation(FloatingPointError::divisionByZero().what());
+    QVERIFY(QString::fromStdString(equal).contains(QStringLiteral("однакові")));
+    QVERIFY(!CalculationErrorExplanation(FloatingPointError::overflow().what()).empty());
+    QVERIFY(CalculationErrorExplanation("something else").empty());
+}
+
+QTEST_APPLESS_MAIN(TestInputText)
+#include "test_input_text.moc"

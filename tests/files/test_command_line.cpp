@@ -1,0 +1,274 @@
+// The program run as a process with no display: --batch with text and JSON output, bad inputs,
+// the floating-point error, refused files, several files, --help and --version, and the exit
+// statuses.
+
+#include "InputFile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the program as a user would from a console with no display at all.
+Run Kelvorn(const QStringList& arguments, const QString& locale = QStringLiteral("uk_UA.UTF-8")) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(KELVORN_PROGRAM), arguments);
+    Run run;
+    if (!process.waitForFinished(30000))
+        return run;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QString Example() {
+    return QStringLiteral(KELVORN_EXAMPLES_DIR "/example.kelvorn.json");
+}
+
+InputFileData ExampleData() {
+    const InputFileRead read = LoadInputFile(Example());
+    return read.data;
+}
+
+QString Write(const QTemporaryDir& dir, const QString& name, const InputFileData& data) {
+    const QString path = dir.filePath(name);
+    SaveInputFile(path, data, nullptr);
+    return path;
+}
+
+QJsonObject Json(const QByteArray& out) {
+    return QJsonDocument::fromJson(out).object();
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void defaultExampleAsJson();
+    void defaultExampleAsText();
+    void decimalSeparatorOfTheLocale();
+    void badInputs();
+    void equalParts();
+    void refusedFile();
+    void severalFiles();
+    void usageErrors_data();
+    void usageErrors();
+    void helpAndVersion();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestCommandLine::initTestCase() {
+    QVERIFY(dir.isValid());
+    QVERIFY(LoadInputFile(Example()).ok);
+}
+
+void TestCommandLine::defaultExampleAsJson() {
+    const Run run = Kelvorn({QStringLiteral("--batch"), Example(), QStringLiteral("--json")});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    const QJsonObject json = Json(run.out);
+    QCOMPARE(json.value("file").toString(), Example());
+    QCOMPARE(json.value("ok").toBool(), true);
+    const QJsonObject results = json.value("results").toObject();
+    QCOMPARE(results.value("T").toString(), QStringLiteral("0,160"));
+    QCOMPARE(results.value("S").toString(), QStringLiteral("0,0160"));
+    QCOMPARE(results.value("tcina").toString(), QStringLiteral("± 0,050"));
+    QCOMPARE(results.value("E_rozr").toString(), QStringLiteral("0,0065"));
+    QCOMPARE(results.value("T_nalag").toString(), QStringLiteral("0,061"));
+    QCOMPARE(results.value("D_nalag").toString(), QStringLiteral("39,918"));
+    QCOMPARE(results.value("D_ser").toString(), QStringLiteral("39,925"));
+    const QJsonObject values = json.value("values").toObject();
+    // Full precision: the doubles the calculation stored.
+    QCOMPARE(values.value("T").toDouble(), 0.1599999999999966);
+    QCOMPARE(values.value("T_nalag").toDouble(), 0.060738695793263991);
+    QCOMPARE(values.value("D_nalag").toDouble(), 39.918369347896636);
+    QCOMPARE(values.value("E_reg").toDouble(), 0.0225);
+    QCOMPARE(values.value("t_teor").toDouble(), 2.57);
+    QCOMPARE(values.value("N").toInt(), 6);
+    QCOMPARE(values.value("D").toArray().size(), 6);
+    QCOMPARE(values.value("D").toArray().at(5).toDouble(), 39.96);
+    const QJsonObject quality = json.value("quality").toObject();
+    QCOMPARE(quality.value("line").toString(), QStringLiteral("39,858 < 39,925 < 39,979"));
+    QCOMPARE(quality.value("pass").toBool(), true);
+    QCOMPARE(quality.value("text").toString(),
+             QStringLiteral("Унова виконується, отже налагоджування якісне!"));
+    const QJsonObject accuracy = json.value("accuracy").toObject();
+    QCOMPARE(accuracy.value("line").toString(), QStringLiteral("0,397 < 2,570"));
+    QCOMPARE(accuracy.value("pass").toBool(), true);
+}
+
+void TestCommandLine::defaultExampleAsText() {
+    const Run run = Kelvorn({QStringLiteral("--batch"), Example()});
+    QCOMPARE(run.status, 0);
+    const QString out = QString::fromUtf8(run.out);
+    for (const QString& line :
+         {QStringLiteral("Допуск: T = 0,160 мм"), QStringLiteral("S = 0,0160 мм"),
+          QStringLiteral("ε вим = ± 0,050 мм"), QStringLiteral("ε розр = 0,0065 мм"),
+          QStringLiteral("T налаг = 0,061 мм"), QStringLiteral("D налаг = 39,918 мм"),
+          QStringLiteral("D̄ = 39,925 мм"), QStringLiteral("39,858 < 39,925 < 39,979"),
+          QStringLiteral("Унова виконується, отже налагоджування якісне!"),
+          QStringLiteral("0,397 < 2,570"),
+          QStringLiteral("Умова виконується, отже точність налагоджування достатня!")}) {
+        QVERIFY2(out.contains(line), qPrintable(line));
+    }
+}
+
+void TestCommandLine::decimalSeparatorOfTheLocale() {
+    const Run run = Kelvorn({QStringLiteral("--batch"), QStringLiteral("--json"), Example()},
+                            QStringLiteral("en_US.UTF-8"));
+    QCOMPARE(run.status, 0);
+    const QJsonObject json = Json(run.out);
+    QCOMPARE(json.value("results").toObject().value("D_nalag").toString(),
+             QStringLiteral("39.918"));
+    QCOMPARE(json.value("quality").toObject().value("line").toString(),
+             QStringLiteral("39.858 < 39.925 < 39.979"));
+}
+
+void TestCommandLine::badInputs() {
+    InputFileData data = ExampleData();
+    data.dNm = QStringLiteral("39,,84");
+    data.parts[3] = QStringLiteral("abc");
+    data.user.clear();
+    data.division.clear();
+    const QString path = Write(dir, QStringLiteral("bad.kelvorn.json"), data);
+    const Run run = Kelvorn({QStringLiteral("--batch"), QStringLiteral("--json"), path});
+    QCOMPARE(run.status, 1);
+    const QJsonObject json = Json(run.out);
+    QCOMPARE(json.value("ok").toBool(), false);
+    QVERIFY(!json.contains("results"));
+    QStringList errors;
+    for (const QJsonValue& error : json.value("errors").toArray()) {
+        errors << QStringLiteral("%1@%2")
+                      .arg(error.toObject().value("field").toString())
+                      .arg(error.toObject().value("position").toInt());
+    }
+    QCOMPARE(errors, (QStringList{"user@1", "d_nm@4", "parts[3]@1", "division@1"}));
+
+    // D нб not above D нм: both limits are at fault.
+    data = ExampleData();
+    data.dNb = QStringLiteral("39,84");
+    const QString order = Write(dir, QStringLiteral("order.kelvorn.json"), data);
+    const Run ordered = Kelvorn({QStringLiteral("--batch"), QStringLiteral("--json"), order});
+    QCOMPARE(ordered.status, 1);
+    const QJsonArray limits = Json(ordered.out).value("errors").toArray();
+    QCOMPARE(limits.size(), 2);
+    QCOMPARE(limits.at(0).toObject().value("field").toString(), QStringLiteral("d_nm"));
+    QCOMPARE(limits.at(1).toObject().value("field").toString(), QStringLiteral("d_nb"));
+    QVERIFY(limits.at(1).toObject().value("limits_out_of_order").toBool());
+
+    const Run text = Kelvorn({QStringLiteral("--batch"), path});
+    QCOMPARE(text.status, 1);
+    QVERIFY(QString::fromUtf8(text.out).contains(QStringLiteral("D нм: помилка в символі 4")));
+    QVERIFY(QString::fromUtf8(text.out).contains(QStringLiteral("D4: помилка в символі 1")));
+}
+
+void TestCommandLine::equalParts() {
+    InputFileData data = ExampleData();
+    data.parts = QStringList(6, QStringLiteral("39,9"));
+    const QString path = Write(dir, QStringLiteral("equal.kelvorn.json"), data);
+    const Run run = Kelvorn({QStringLiteral("--batch"), QStringLiteral("--json"), path});
+    QCOMPARE(run.status, 3);
+    const QJsonObject json = Json(run.out);
+    QCOMPARE(json.value("ok").toBool(), false);
+    QCOMPARE(json.value("error").toString(), QStringLiteral("Floating point division by zero."));
+    QVERIFY(!json.contains("results"));
+
+    const Run text = Kelvorn({QStringLiteral("--batch"), path});
+    QCOMPARE(text.status, 3);
+    QVERIFY(
+        QString::fromUtf8(text.out).contains(QStringLiteral("Floating point division by zero.")));
+}
+
+void TestCommandLine::refusedFile() {
+    const QString path = dir.filePath(QStringLiteral("broken.kelvorn.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\n  \"format\": 1,\n  \"parts\": [1, 2, 3]\n}\n");
+    file.close();
+    const Run run = Kelvorn({QStringLiteral("--batch"), QStringLiteral("--json"), path});
+    QCOMPARE(run.status, 2);
+    const QString err = QString::fromUtf8(run.err);
+    QVERIFY2(err.contains(QStringLiteral("«%1», рядок 3, ключ «parts»").arg(path)),
+             qPrintable(err));
+    QCOMPARE(Json(run.out).value("ok").toBool(), false);
+
+    const Run missing = Kelvorn({QStringLiteral("--batch"), dir.filePath(QStringLiteral("none"))});
+    QCOMPARE(missing.status, 2);
+    QVERIFY(!missing.err.isEmpty());
+}
+
+void TestCommandLine::severalFiles() {
+    InputFileData equal = ExampleData();
+    equal.parts = QStringList(5, QStringLiteral("1"));
+    const QString equalPath = Write(dir, QStringLiteral("equal5.kelvorn.json"), equal);
+    InputFileData bad = ExampleData();
+    bad.c = QStringLiteral("x");
+    const QString badPath = Write(dir, QStringLiteral("bad-c.kelvorn.json"), bad);
+
+    const Run run = Kelvorn(
+        {QStringLiteral("--batch"), QStringLiteral("--json"), Example(), badPath, equalPath});
+    // The floating-point error outranks the bad inputs.
+    QCOMPARE(run.status, 3);
+    const QJsonArray all = QJsonDocument::fromJson(run.out).array();
+    QCOMPARE(all.size(), 3);
+    QCOMPARE(all.at(0).toObject().value("ok").toBool(), true);
+    QCOMPARE(all.at(1).toObject().value("file").toString(), badPath);
+    QCOMPARE(all.at(1).toObject().value("errors").toArray().at(0).toObject().value("field"),
+             QJsonValue(QStringLiteral("c")));
+    QCOMPARE(all.at(2).toObject().value("error").toString(),
+             QStringLiteral("Floating point division by zero."));
+
+    const Run twoFine = Kelvorn({QStringLiteral("--batch"), Example(), badPath});
+    QCOMPARE(twoFine.status, 1);
+}
+
+void TestCommandLine::usageErrors_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--bogus")};
+    QTest::newRow("batch without files") << QStringList{QStringLiteral("--batch")};
+    QTest::newRow("chart of two files")
+        << QStringList{QStringLiteral("--chart"), QStringLiteral("x.png"), Example(), Example()};
+    QTest::newRow("chart without a picture name") << QStringList{QStringLiteral("--chart")};
+    QTest::newRow("json without batch") << QStringList{QStringLiteral("--json"), Example()};
+}
+
+void TestCommandLine::usageErrors() {
+    QFETCH(QStringList, arguments);
+    const Run run = Kelvorn(arguments);
+    QCOMPARE(run.status, 2);
+    QVERIFY(!run.err.isEmpty());
+}
+
+void TestCommandLine::helpAndVersion() {
+    const Run version = Kelvorn({QStringLiteral("--version")});
+    QCOMPARE(version.status, 0);
+    QCOMPARE(version.out.trimmed(), QByteArray("Kelvorn " KELVORN_VERSION));
+    const Run help = Kelvorn({QStringLiteral("--help")});
+    QCOMPARE(help.status, 0);
+    for (const char* option : {"--batch", "--json", "--chart", "--version", "FILE"})
+        QVERIFY2(help.out.contains(option), option);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "test_command_line.moc"

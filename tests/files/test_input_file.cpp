@@ -1,0 +1,361 @@
+// The input file reader and writer: what is accepted and how, every kind of refusal with its line
+// and key, the texts saved unchanged, and the calculation's snapshot of a file.
+
+#include "InputFile.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const char* const kValid = R"({
+    "format": 1,
+    "user": "Оператор",
+    "surface": "зовнішня",
+    "d_nm": "39,84",
+    "d_nb": "40",
+    "parts": ["39,87", "39,95", "39,91", "39,89", "39,97", "39,96"],
+    "method": "за лімбом",
+    "division": "0,05",
+    "c": "0,05"
+})";
+
+InputFileData ValidData() {
+    InputFileData data;
+    data.user = QStringLiteral("Оператор");
+    data.surface = QStringLiteral("зовнішня");
+    data.dNm = QStringLiteral("39,84");
+    data.dNb = QStringLiteral("40");
+    data.parts = {QStringLiteral("39,87"), QStringLiteral("39,95"), QStringLiteral("39,91"),
+                  QStringLiteral("39,89"), QStringLiteral("39,97"), QStringLiteral("39,96")};
+    data.method = QStringLiteral("за лімбом");
+    data.division = QStringLiteral("0,05");
+    data.c = QStringLiteral("0,05");
+    return data;
+}
+
+// The valid file with one line replaced (or removed with an empty replacement).
+QByteArray With(const char* lineStart, const QByteArray& replacement) {
+    QList<QByteArray> lines = QByteArray(kValid).split('\n');
+    for (QByteArray& line : lines) {
+        if (line.trimmed().startsWith(lineStart)) {
+            line = replacement;
+        }
+    }
+    lines.removeAll(QByteArray());
+    return lines.join('\n');
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(InputFileData)
+
+class TestInputFile : public QObject {
+    Q_OBJECT
+private slots:
+    void accepted_data();
+    void accepted();
+    void refused_data();
+    void refused();
+    void refusalNamesFileLineAndKey();
+    void savedTextsReadBackUnchanged_data();
+    void savedTextsReadBackUnchanged();
+    void savedFileIsTheDocumentedFormat();
+    void fileErrors();
+    void calculationInput_data();
+    void calculationInput();
+};
+
+void TestInputFile::accepted_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<InputFileData>("expected");
+
+    QTest::newRow("the default example") << QByteArray(kValid) << ValidData();
+    {
+        InputFileData d = ValidData();
+        d.dNm = QStringLiteral("39.84");
+        QTest::newRow("decimal point kept as typed")
+            << With("\"d_nm\"", R"(    "d_nm": "39.84",)") << d;
+    }
+    {
+        // A JSON number stands for its shortest round-trip text.
+        InputFileData d = ValidData();
+        d.dNm = QStringLiteral("39.84");
+        d.dNb = QStringLiteral("40");
+        d.c = QStringLiteral("0.05");
+        QTest::newRow("JSON numbers")
+            << With("\"d_nm\"", R"(    "d_nm": 39.84, "d_nb": 40.0, "c": 5e-2,)")
+                   .replace("    \"d_nb\": \"40\",\n", "")
+                   .replace(",\n    \"c\": \"0,05\"", "")
+            << d;
+    }
+    {
+        InputFileData d = ValidData();
+        d.parts = {QStringLiteral("0.1"), QStringLiteral("1e+21"), QStringLiteral("0"),
+                   QStringLiteral("3"), QStringLiteral("39,9")};
+        QTest::newRow("JSON numbers in parts, five of them")
+            << With("\"parts\"", R"(    "parts": [0.1, 1e21, -0.0, 3, "39,9"],)") << d;
+    }
+    {
+        InputFileData d = ValidData();
+        d.parts = QStringList(10, QStringLiteral("39,9"));
+        QTest::newRow("ten parts")
+            << With("\"parts\"",
+                    "    \"parts\": [" + QByteArrayList(10, "\"39,9\"").join(", ") + "],")
+            << d;
+    }
+    {
+        // Bad texts are kept: the window shows and marks them.
+        InputFileData d = ValidData();
+        d.dNb = QStringLiteral("4O,,1 ");
+        d.user = QString();
+        QTest::newRow("bad texts kept, empty user")
+            << With("\"d_nb\"", R"(    "d_nb": "4O,,1 ",)").replace("\"Оператор\"", "\"\"") << d;
+    }
+    {
+        InputFileData d = ValidData();
+        d.method = QStringLiteral("за жорстким упором");
+        d.division.clear();
+        QTest::newRow("rigid stop, no division")
+            << With("\"method\"", R"(    "method": "за жорстким упором",)")
+                   .replace("    \"division\": \"0,05\",\n", "")
+            << d;
+        QTest::newRow("rigid stop, null division")
+            << With("\"method\"", R"(    "method": "за жорстким упором",)")
+                   .replace("\"division\": \"0,05\"", "\"division\": null")
+            << d;
+    }
+    {
+        InputFileData d = ValidData();
+        d.surface.clear();
+        d.method.clear();
+        d.division.clear();
+        QTest::newRow("nothing selected") << With("\"surface\"", "")
+                                                 .replace("    \"method\": \"за лімбом\",\n", "")
+                                                 .replace("    \"division\": \"0,05\",\n", "")
+                                          << d;
+    }
+    {
+        InputFileData d = ValidData();
+        d.method = QStringLiteral("за індикаторним упором");
+        d.division = QStringLiteral("0,002");
+        d.surface = QStringLiteral("внутрішня");
+        QTest::newRow("indicator stop, internal surface")
+            << With("\"method\"", R"(    "method": "за індикаторним упором",)")
+                   .replace("\"0,05\",\n    \"c\"", "\"0,002\",\n    \"c\"")
+                   .replace("зовнішня", "внутрішня")
+            << d;
+    }
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF") + kValid << ValidData();
+    {
+        InputFileData d = ValidData();
+        d.user = QStringLiteral("Іван\t\"Коваль\"\n");
+        QTest::newRow("escapes in the user")
+            << QByteArray(kValid).replace("\"Оператор\"", R"("\u0406ван\t\"Коваль\"\n")") << d;
+    }
+}
+
+void TestInputFile::accepted() {
+    QFETCH(QByteArray, text);
+    QFETCH(InputFileData, expected);
+    const InputFileRead read = ParseInputFile(text, QStringLiteral("f.kelvorn.json"));
+    QVERIFY2(read.ok, qPrintable(read.message));
+    QCOMPARE(read.data.user, expected.user);
+    QCOMPARE(read.data.surface, expected.surface);
+    QCOMPARE(read.data.dNm, expected.dNm);
+    QCOMPARE(read.data.dNb, expected.dNb);
+    QCOMPARE(read.data.parts, expected.parts);
+    QCOMPARE(read.data.method, expected.method);
+    QCOMPARE(read.data.division, expected.division);
+    QCOMPARE(read.data.c, expected.c);
+}
+
+void TestInputFile::refused_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("empty file") << QByteArray() << 1 << QString();
+    // The reader notices the missing comma at the next key.
+    QTest::newRow("missing comma after line 6")
+        << QByteArray(kValid).replace("\"40\",", "\"40\"") << 7 << QString();
+    // A raw line break does not end a string: the string ends at the next quote, on line 4.
+    QTest::newRow("unterminated string on line 3")
+        << QByteArray(kValid).replace("\"Оператор\",", "\"Оператор,") << 4 << QString();
+    QTest::newRow("not UTF-8") << QByteArray(kValid).replace("Оператор", "\xC0\xC1\xFF") << 3
+                               << QString();
+    QTest::newRow("garbage after the object") << QByteArray(kValid) + "\n}" << 12 << QString();
+    QTest::newRow("an array, not an object") << QByteArray("[1, 2]") << 1 << QString();
+    QTest::newRow("unknown format") << With("\"format\"", "    \"format\": 2,") << 2 << "format";
+    QTest::newRow("format as text")
+        << With("\"format\"", "    \"format\": \"1\",") << 2 << "format";
+    QTest::newRow("format 1.5") << With("\"format\"", "    \"format\": 1.5,") << 2 << "format";
+    QTest::newRow("no format") << With("\"format\"", "") << 1 << "format";
+    QTest::newRow("user is a number") << With("\"user\"", "    \"user\": 5,") << 3 << "user";
+    QTest::newRow("d_nm is true") << With("\"d_nm\"", "    \"d_nm\": true,") << 5 << "d_nm";
+    QTest::newRow("c is null") << QByteArray(kValid).replace("\"c\": \"0,05\"", "\"c\": null") << 10
+                               << "c";
+    QTest::newRow("surface is a number")
+        << With("\"surface\"", "    \"surface\": 0,") << 4 << "surface";
+    QTest::newRow("parts is text")
+        << With("\"parts\"", "    \"parts\": \"39,87\",") << 7 << "parts";
+    QTest::newRow("a part is an object")
+        << With("\"parts\"", "    \"parts\": [\"1\", \"2\", \"3\",\n {\"a\": 1}, \"5\"],") << 8
+        << "parts[3]";
+    QTest::newRow("four parts") << With("\"parts\"", "    \"parts\": [\"1\", \"2\", \"3\", \"4\"],")
+                                << 7 << "parts";
+    QTest::newRow("eleven parts") << With("\"parts\"", "    \"parts\": [" +
+                                                           QByteArrayList(11, "1").join(", ") +
+                                                           "],")
+                                  << 7 << "parts";
+    QTest::newRow("no parts") << With("\"parts\"", "") << 1 << "parts";
+    QTest::newRow("unknown key") << With("\"c\"", "    \"c\": \"0,05\", \"d_mn\": \"1\"") << 10
+                                 << "d_mn";
+    QTest::newRow("repeated key") << With("\"c\"", "    \"c\": \"0,05\",\n    \"c\": \"0,1\"") << 11
+                                  << "c";
+    QTest::newRow("surface not an item")
+        << With("\"surface\"", "    \"surface\": \"кругла\",") << 4 << "surface";
+    QTest::newRow("method not an item, case differs")
+        << With("\"method\"", "    \"method\": \"За лімбом\",") << 8 << "method";
+    QTest::newRow("division of another method")
+        << With("\"division\"", "    \"division\": \"0,002\",") << 9 << "division";
+    QTest::newRow("division for the rigid stop")
+        << With("\"method\"", "    \"method\": \"за жорстким упором\",") << 9 << "division";
+    QTest::newRow("division without a method") << With("\"method\"", "") << 8 << "division";
+    QTest::newRow("broken surrogate pair")
+        << QByteArray(kValid).replace("\"Оператор\"", R"("\ud800x")") << 3 << "user";
+}
+
+void TestInputFile::refused() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, line);
+    QFETCH(QString, key);
+    const InputFileRead read = ParseInputFile(text, QStringLiteral("f.kelvorn.json"));
+    QVERIFY(!read.ok);
+    QCOMPARE(read.line, line);
+    QCOMPARE(read.key, key);
+    QVERIFY(read.message.startsWith(QStringLiteral("«f.kelvorn.json», рядок %1").arg(line)));
+    if (!key.isEmpty())
+        QVERIFY2(read.message.contains(QStringLiteral("ключ «%1»").arg(key)),
+                 qPrintable(read.message));
+}
+
+void TestInputFile::refusalNamesFileLineAndKey() {
+    const InputFileRead read =
+        ParseInputFile(With("\"parts\"", "    \"parts\": [\"1\"],"), QStringLiteral("a/b.json"));
+    QCOMPARE(
+        read.message,
+        QStringLiteral("«a/b.json», рядок 7, ключ «parts»: має бути від 5 до 10 вимірів, а є 1"));
+}
+
+void TestInputFile::savedTextsReadBackUnchanged_data() {
+    QTest::addColumn<InputFileData>("data");
+    QTest::newRow("default example") << ValidData();
+    InputFileData odd = ValidData();
+    odd.user = QStringLiteral("\"лапки\" \\ / \t табуляція, 𝔘 і \x01");
+    odd.dNm = QStringLiteral("  +3,9E-1 ");
+    odd.dNb.clear();
+    odd.parts = {QStringLiteral("."),    QStringLiteral(""),     QStringLiteral("abc"),
+                 QStringLiteral("1,,2"), QStringLiteral("39,9"), QStringLiteral("7"),
+                 QStringLiteral("8"),    QStringLiteral("9"),    QStringLiteral("10"),
+                 QStringLiteral("11")};
+    odd.surface.clear();
+    odd.method = QStringLiteral("за жорстким упором");
+    odd.division.clear();
+    QTest::newRow("odd texts, ten parts, nothing selected") << odd;
+}
+
+void TestInputFile::savedTextsReadBackUnchanged() {
+    QFETCH(InputFileData, data);
+    const InputFileRead read = ParseInputFile(SerializeInputFile(data), QStringLiteral("x"));
+    QVERIFY2(read.ok, qPrintable(read.message));
+    QVERIFY(read.data == data);
+}
+
+void TestInputFile::savedFileIsTheDocumentedFormat() {
+    // Keys in the documented order, one per line, the parts on one line.
+    QCOMPARE(QString::fromUtf8(SerializeInputFile(ValidData())),
+             QString::fromUtf8(kValid) + QLatin1Char('\n'));
+}
+
+void TestInputFile::fileErrors() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString missing = dir.filePath(QStringLiteral("missing.kelvorn.json"));
+    InputFileRead read = LoadInputFile(missing);
+    QVERIFY(!read.ok);
+    QVERIFY(read.message.startsWith(QStringLiteral("«%1»").arg(missing)));
+
+    const QString large = dir.filePath(QStringLiteral("large.kelvorn.json"));
+    QFile file(large);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(kInputFileMaxBytes + 1, ' '));
+    file.close();
+    read = LoadInputFile(large);
+    QVERIFY(!read.ok);
+    QVERIFY(read.message.contains(QStringLiteral("завеликий")));
+
+    const QString saved = dir.filePath(QStringLiteral("saved.kelvorn.json"));
+    QString message;
+    QVERIFY(SaveInputFile(saved, ValidData(), &message));
+    read = LoadInputFile(saved);
+    QVERIFY(read.ok);
+    QVERIFY(read.data == ValidData());
+    QVERIFY(!SaveInputFile(dir.filePath(QStringLiteral("no/such/folder/x.json")), ValidData(),
+                           &message));
+    QVERIFY(message.contains(QStringLiteral("не вдається записати")));
+}
+
+void TestInputFile::calculationInput_data() {
+    QTest::addColumn<InputFileData>("data");
+    QTest::addColumn<int>("surface");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<int>("division");
+    QTest::addColumn<bool>("divisionVisible");
+    QTest::addColumn<int>("enabledParts");
+
+    QTest::newRow("default example") << ValidData() << 0 << 0 << 1 << true << 6;
+    InputFileData d = ValidData();
+    d.surface = QStringLiteral("внутрішня");
+    d.method = QStringLiteral("за індикаторним упором");
+    d.division = QStringLiteral("0,002");
+    d.parts = QStringList(10, QStringLiteral("1"));
+    QTest::newRow("indicator, ten parts") << d << 1 << 1 << 1 << true << 10;
+    d.method = QStringLiteral("за жорстким упором");
+    d.division.clear();
+    d.parts = QStringList(5, QStringLiteral("1"));
+    QTest::newRow("rigid stop, five parts") << d << 1 << 2 << -1 << false << 5;
+    d.surface.clear();
+    d.method.clear();
+    QTest::newRow("nothing selected") << d << -1 << -1 << -1 << false << 5;
+    d.method = QStringLiteral("за лімбом");
+    QTest::newRow("dial, no division") << d << -1 << 0 << -1 << true << 5;
+}
+
+void TestInputFile::calculationInput() {
+    QFETCH(InputFileData, data);
+    QFETCH(int, surface);
+    QFETCH(int, method);
+    QFETCH(int, division);
+    QFETCH(bool, divisionVisible);
+    QFETCH(int, enabledParts);
+    const CalculationInput in = ToCalculationInput(data);
+    QCOMPARE(QString::fromStdString(in.user), data.user);
+    QCOMPARE(in.surface.index, surface);
+    QCOMPARE(QString::fromStdString(in.surface.itemText), data.surface);
+    QCOMPARE(in.method.index, method);
+    QCOMPARE(QString::fromStdString(in.method.itemText), data.method);
+    QCOMPARE(in.division.index, division);
+    QCOMPARE(in.division.visible, divisionVisible);
+    QCOMPARE(QString::fromStdString(in.dNm.text), data.dNm);
+    QCOMPARE(QString::fromStdString(in.dNb.text), data.dNb);
+    QCOMPARE(QString::fromStdString(in.c.text), data.c);
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(in.d[i].enabled, i < enabledParts);
+        QCOMPARE(QString::fromStdString(in.d[i].text),
+                 i < enabledParts ? data.parts.at(i) : QString());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestInputFile)
+#include "test_input_file.moc"

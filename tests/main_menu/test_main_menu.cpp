@@ -1,0 +1,506 @@
+// The main window's menu bar and its input file, through the real windows.
+
+#include "Batch.h"
+#include "Grafika/Grafika.h"
+#include "InputFile.h"
+#include "InputLists.h"
+#include "Main/Main.h"
+#include "Main/MainMenu.h"
+#include "Result/Result.h"
+#include "app/Application.h"
+#include "app/Colours.h"
+#include "app/Windows.h"
+#include "ui_Main.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+Ui::TForm1& Main() {
+    return *Form1->ui;
+}
+
+MainMenu& Menu() {
+    return *MainMenuOf(Form1);
+}
+
+QString Example() {
+    return QStringLiteral(KELVORN_EXAMPLES_DIR "/example.kelvorn.json");
+}
+
+InputFileData ExampleData() {
+    return LoadInputFile(Example()).data;
+}
+
+// Once the event loop runs inside the next modal box, notes its text and presses the button.
+void AnswerBoxLater(QMessageBox::StandardButton button, QString* text = nullptr,
+                    QString* objectName = nullptr) {
+    QTimer::singleShot(0, [=] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (text)
+                *text = box->text();
+            if (objectName)
+                *objectName = box->objectName();
+            box->button(button)->click();
+        }
+    });
+}
+
+// Every named control of a window below its menu bar, by name, with its place relative to the
+// designed client area.
+QMap<QString, QRect> DesignedPlaces(QWidget* window, int clientTop) {
+    QMap<QString, QRect> places;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() ||
+            control->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (qobject_cast<QMenuBar*>(control) || qobject_cast<QMenu*>(control))
+            continue;
+        const QPoint at = control->mapTo(window, QPoint(0, 0)) - QPoint(0, clientTop);
+        places.insert(control->objectName(), QRect(at, control->size()));
+    }
+    return places;
+}
+
+QString Write(const QTemporaryDir& dir, const QString& name, const InputFileData& data) {
+    const QString path = dir.filePath(name);
+    SaveInputFile(path, data, nullptr);
+    return path;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(InputFileData)
+
+class TestMainMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menuEntries_data();
+    void menuEntries();
+    void moreFileEntriesGoBeforeQuit();
+    void clientAreaKeepsEveryControlInPlace();
+    void listsAreTheWindowsOwn();
+    void openFillsTheControlsAsTyping();
+    void openThenSaveGivesTheSameFile_data();
+    void openThenSaveGivesTheSameFile();
+    void refusedFileChangesNothing();
+    void titleAndUnsavedChanges();
+    void closingAsksToSave();
+    void recentFilesAndLastFolder();
+    void helpAndAbout();
+    void chartFromTheCommandLineIsTheWindowsPicture_data();
+    void chartFromTheCommandLineIsTheWindowsPicture();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestMainMenu::initTestCase() {
+    QVERIFY(dir.isValid());
+    // The recent files and the last folder go to a settings file of this test only.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       dir.filePath(QStringLiteral("settings")));
+}
+
+void TestMainMenu::init() {
+    SetupData = TSetupData{};
+    QSettings(QStringLiteral("Kelvorn"), QStringLiteral("Kelvorn")).clear();
+    CreateWindows();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
+
+void TestMainMenu::cleanup() {
+    // Nothing may stop the window from closing between tests.
+    Form1->removeEventFilter(&Menu());
+    DestroyWindows();
+}
+
+void TestMainMenu::menuEntries_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::newRow("open") << "Файл"
+                          << "Відкрити…" << QKeySequence(QStringLiteral("Ctrl+O"));
+    QTest::newRow("save") << "Файл"
+                          << "Зберегти…" << QKeySequence(QStringLiteral("Ctrl+S"));
+    QTest::newRow("save as") << "Файл"
+                             << "Зберегти як…" << QKeySequence();
+    QTest::newRow("quit") << "Файл"
+                          << "Вийти" << QKeySequence(QStringLiteral("Ctrl+Q"));
+    QTest::newRow("help") << "Довідка"
+                          << "Як користуватися" << QKeySequence(QStringLiteral("F1"));
+    QTest::newRow("about") << "Довідка"
+                           << "Про програму" << QKeySequence();
+}
+
+void TestMainMenu::menuEntries() {
+    QFETCH(QString, menu);
+    QFETCH(QString, entry);
+    QFETCH(QKeySequence, shortcut);
+    QMenu* found = nullptr;
+    for (QAction* action : Menu().MenuBar()->actions()) {
+        if (action->text().remove(QLatin1Char('&')) == menu)
+            found = action->menu();
+    }
+    QVERIFY(found);
+    QAction* item = nullptr;
+    for (QAction* action : found->actions()) {
+        if (action->text() == entry)
+            item = action;
+    }
+    QVERIFY(item);
+    QCOMPARE(item->shortcut(), shortcut);
+    QVERIFY(Menu().MenuBar()->isVisible());
+    QCOMPARE(Menu().MenuBar()->geometry(), QRect(0, 0, Form1->width(), Menu().ClientTop()));
+}
+
+void TestMainMenu::moreFileEntriesGoBeforeQuit() {
+    auto* pdf = new QAction(QStringLiteral("Зберегти протокол (PDF)…"), Form1);
+    auto* print = new QAction(QStringLiteral("Друкувати протокол…"), Form1);
+    Menu().AddFileAction(pdf);
+    Menu().AddFileAction(print);
+    QStringList entries;
+    for (QAction* action : Menu().fileMenu->actions())
+        entries << (action->isSeparator() ? QStringLiteral("—") : action->text());
+    QCOMPARE(entries,
+             (QStringList{"Відкрити…", "Недавні файли", "—", "Зберегти…", "Зберегти як…", "—",
+                          "Зберегти протокол (PDF)…", "Друкувати протокол…", "—", "Вийти"}));
+}
+
+void TestMainMenu::clientAreaKeepsEveryControlInPlace() {
+    // The same window without the menu, as it was designed, against the window with it.
+    TForm1 designed;
+    TForm1 withMenu;
+    auto* menu = new MainMenu(&withMenu);
+    const int top = menu->ClientTop();
+    QVERIFY(top > 10);
+    QCOMPARE(withMenu.size(), designed.size() + QSize(0, top));
+    QCOMPARE(withMenu.minimumSize(), withMenu.maximumSize());
+
+    const QMap<QString, QRect> expected = DesignedPlaces(&designed, 0);
+    const QMap<QString, QRect> actual = DesignedPlaces(&withMenu, top);
+    QVERIFY2(expected.size() > 100, qPrintable(QString::number(expected.size())));
+    QCOMPARE(actual.keys(), expected.keys());
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        QCOMPARE(actual.value(it.key()), it.value());
+
+    // What the user sees below the menu bar is the designed window, pixel for pixel.
+    QTest::qWait(50); // both windows' timers settle their controls
+    const QImage before = designed.grab().toImage();
+    const QImage after =
+        withMenu.grab(QRect(0, top, designed.width(), designed.height())).toImage();
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after.convertToFormat(QImage::Format_RGB32),
+             before.convertToFormat(QImage::Format_RGB32));
+    // And the menu bar shows its two menus above it.
+    const QImage bar = withMenu.grab(QRect(0, 0, withMenu.width(), top)).toImage();
+    QVERIFY(bar.pixel(4, top / 2) == bar.pixel(bar.width() - 4, top / 2));
+}
+
+void TestMainMenu::listsAreTheWindowsOwn() {
+    auto items = [](QComboBox* combo) {
+        QStringList texts;
+        for (int i = 0; i < combo->count(); ++i)
+            texts << combo->itemText(i);
+        return texts;
+    };
+    QCOMPARE(items(Main().ComboBox4), InputLists::SurfaceItems());
+    QCOMPARE(items(Main().ComboBox2), InputLists::MethodItems());
+    for (int method = 0; method < 3; ++method) {
+        Main().ComboBox2->setCurrentIndex(method);
+        emit Main().ComboBox2->activated(method);
+        Form1->Timer1Timer();
+        QCOMPARE(items(Main().ComboBox3), InputLists::DivisionItems(method));
+        QCOMPARE(Main().ComboBox3->isHidden(), InputLists::DivisionItems(method).isEmpty());
+    }
+}
+
+void TestMainMenu::openFillsTheControlsAsTyping() {
+    // First a complete run of other inputs, so that the opening has results to cancel.
+    InputFileData ten = ExampleData();
+    ten.parts = {"39,87", "39,95", "39,91", "39,89", "39,97",
+                 "39,96", "39,9",  "39,92", "39,93", "39,94"};
+    ten.surface = QStringLiteral("внутрішня");
+    ten.method = QStringLiteral("за індикаторним упором");
+    ten.division = QStringLiteral("0,01");
+    QVERIFY(Menu().OpenFile(Write(dir, QStringLiteral("ten.kelvorn.json"), ten)));
+    QTest::qWait(30);
+    QVERIFY(Main().CheckBox5->isChecked());
+    QVERIFY(Main().Edit16->isEnabled());
+    QCOMPARE(Main().Edit16->text(), QStringLiteral("39,94"));
+    QCOMPARE(Main().ComboBox3->currentText(), QStringLiteral("0,01"));
+    QCOMPARE(Main().Label135->text(), QStringLiteral("нб"));
+    Main().BitBtn1->click();
+    QVERIFY(Main().BitBtn2->isEnabled());
+
+    QVERIFY(Menu().OpenFile(Example()));
+    QTest::qWait(30);
+    // The results are cancelled, as any typing does.
+    QCOMPARE(Main().BitBtn1->text(), QStringLiteral("Розрахувати"));
+    QVERIFY(Main().BitBtn1->isEnabled());
+    QVERIFY(!Main().BitBtn2->isEnabled());
+    QVERIFY(Main().Lbl_result_T->isHidden());
+    // The optional fields follow the number of parts: D6 on, D7..D10 off and greyed.
+    QVERIFY(Main().CheckBox1->isChecked());
+    QVERIFY(Main().CheckBox2->isEnabled());
+    for (QCheckBox* box : {Main().CheckBox2, Main().CheckBox3, Main().CheckBox4, Main().CheckBox5})
+        QVERIFY(!box->isChecked());
+    for (QLineEdit* edit : {Main().Edit13, Main().Edit14, Main().Edit15, Main().Edit16}) {
+        QVERIFY(!edit->isEnabled());
+        QVERIFY(edit->text().isEmpty());
+        QCOMPARE(ControlColour(edit), clBtnFace());
+    }
+    QCOMPARE(Main().Edit10->text(), QStringLiteral("39,96"));
+    QCOMPARE(Main().Edit6->text(), QStringLiteral("Оператор"));
+    QCOMPARE(Main().ComboBox4->currentIndex(), 0);
+    QCOMPARE(Main().Label135->text(), QStringLiteral("нм")); // the formula follows the surface
+    QCOMPARE(Main().ComboBox2->currentIndex(), 0);
+    QVERIFY(!Main().ComboBox3->isHidden());
+    QCOMPARE(Main().ComboBox3->currentText(), QStringLiteral("0,05"));
+    QVERIFY(!Form1->Timer1->isActive());
+
+    // The window computes what the command line computes for the same file.
+    Main().BitBtn1->click();
+    QVERIFY(!Main().BitBtn1->isEnabled());
+    const BatchResult batch = RunFile(Example(), QLocale().decimalPoint());
+    QVERIFY(batch.outcome.go);
+    QCOMPARE(Main().Lbl_result_T->text(), QString::fromStdString(batch.outcome.resultT));
+    QCOMPARE(Main().Lbl_result_T_nalag->text(),
+             QString::fromStdString(batch.outcome.resultT_nalag));
+    QCOMPARE(Main().Lbl_result_D_nalag->text(), QStringLiteral("= 39,918 мм"));
+    QCOMPARE(Main().Lbl_result_D_nalag->text(),
+             QString::fromStdString(batch.outcome.resultD_nalag));
+    QCOMPARE(Main().Lbl_result_D_ser->text(), QString::fromStdString(batch.outcome.resultD_ser));
+    QCOMPARE(SetupData.t_rozr, batch.outcome.record.t_rozr);
+}
+
+void TestMainMenu::openThenSaveGivesTheSameFile_data() {
+    QTest::addColumn<InputFileData>("data");
+    QTest::newRow("default example") << ExampleData();
+    InputFileData d = ExampleData();
+    d.parts = QStringList(10, QStringLiteral("39,9"));
+    d.parts[9] = QStringLiteral("39.91");
+    d.surface = QStringLiteral("внутрішня");
+    d.method = QStringLiteral("за індикаторним упором");
+    d.division = QStringLiteral("0,002");
+    QTest::newRow("ten parts, internal, indicator") << d;
+    d.parts = QStringList{"1", "2", "3", "4", "5"};
+    d.method = QStringLiteral("за жорстким упором");
+    d.division.clear();
+    QTest::newRow("five parts, rigid stop") << d;
+    d.parts = QStringList{"", "abc", ".", "39,,87", " 39,87 ", "E5", "x"};
+    d.dNm = QStringLiteral("39,84 ");
+    d.dNb.clear();
+    d.c = QStringLiteral("-");
+    d.user = QStringLiteral("  ");
+    d.surface.clear();
+    d.method.clear();
+    QTest::newRow("bad texts kept, nothing selected") << d;
+    d.method = QStringLiteral("за лімбом");
+    QTest::newRow("dial without a division") << d;
+}
+
+void TestMainMenu::openThenSaveGivesTheSameFile() {
+    QFETCH(InputFileData, data);
+    const QString original = Write(dir, QStringLiteral("original.kelvorn.json"), data);
+    QVERIFY(Menu().OpenFile(original));
+    QTest::qWait(30); // the timers tick: nothing they do may change the inputs
+    QVERIFY(ReadControls(*Form1) == data);
+    const QString copy = dir.filePath(QStringLiteral("copy.kelvorn.json"));
+    QVERIFY(Menu().SaveFile(copy));
+    QFile a(original), b(copy);
+    QVERIFY(a.open(QIODevice::ReadOnly));
+    QVERIFY(b.open(QIODevice::ReadOnly));
+    QCOMPARE(b.readAll(), a.readAll());
+    QCOMPARE(Menu().CurrentFile(), QFileInfo(copy).absoluteFilePath());
+    QVERIFY(!Menu().IsModified());
+}
+
+void TestMainMenu::refusedFileChangesNothing() {
+    Main().Edit1->setText(QStringLiteral("12,5"));
+    const InputFileData before = ReadControls(*Form1);
+    const QString title = Form1->windowTitle();
+    const QString path = dir.filePath(QStringLiteral("four.kelvorn.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\n\"format\": 1,\n\"user\": \"x\",\n\"parts\": [\"1\", \"2\", \"3\", \"4\"]\n}\n");
+    file.close();
+    QString text, name;
+    AnswerBoxLater(QMessageBox::Ok, &text, &name);
+    QVERIFY(!Menu().OpenFile(path));
+    QCOMPARE(name, QStringLiteral("FileRefusedBox"));
+    QCOMPARE(text,
+             QStringLiteral("«%1», рядок 4, ключ «parts»: має бути від 5 до 10 вимірів, а є 4")
+                 .arg(path));
+    QVERIFY(ReadControls(*Form1) == before);
+    QCOMPARE(Form1->windowTitle(), title);
+    QVERIFY(Menu().CurrentFile().isEmpty());
+}
+
+void TestMainMenu::titleAndUnsavedChanges() {
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Kelvorn"));
+    QVERIFY(!Menu().IsModified());
+    Main().Edit1->setText(QStringLiteral("1"));
+    // Without a file the inputs are the program's start-up example: nothing to save.
+    QVERIFY(!Menu().IsModified());
+
+    const QString path = Write(dir, QStringLiteral("title.kelvorn.json"), ExampleData());
+    QVERIFY(Menu().OpenFile(path));
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Kelvorn — title.kelvorn.json[*]"));
+    QVERIFY(!Form1->isWindowModified());
+    Main().Edit17->setText(QStringLiteral("39,8"));
+    QVERIFY(Menu().IsModified());
+    QVERIFY(Form1->isWindowModified());
+    Main().Edit17->setText(QStringLiteral("39,84"));
+    QVERIFY(!Form1->isWindowModified()); // back as saved
+    Main().CheckBox1->click();
+    QVERIFY(Form1->isWindowModified());
+    Menu().Save(); // the window's own file: no dialog
+    QVERIFY(!Form1->isWindowModified());
+    QCOMPARE(LoadInputFile(path).data.parts.size(), 5);
+}
+
+void TestMainMenu::closingAsksToSave() {
+    const QString path = Write(dir, QStringLiteral("close.kelvorn.json"), ExampleData());
+    QVERIFY(Menu().OpenFile(path));
+    Main().Edit2->setText(QStringLiteral("39,99"));
+
+    QString text, name;
+    AnswerBoxLater(QMessageBox::Cancel, &text, &name);
+    QVERIFY(!Form1->close());
+    QCOMPARE(name, QStringLiteral("SaveChangesBox"));
+    QCOMPARE(text, QStringLiteral("Зберегти зміни у «close.kelvorn.json»?"));
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(LoadInputFile(path).data.parts.at(1), QStringLiteral("39,95"));
+
+    AnswerBoxLater(QMessageBox::Save);
+    Menu().quitAction->trigger();
+    QVERIFY(!Form1->isVisible());
+    QCOMPARE(LoadInputFile(path).data.parts.at(1), QStringLiteral("39,99"));
+
+    Form1->show();
+    Main().Edit2->setText(QStringLiteral("1"));
+    AnswerBoxLater(QMessageBox::Discard);
+    QVERIFY(Form1->close());
+    QCOMPARE(LoadInputFile(path).data.parts.at(1), QStringLiteral("39,99"));
+}
+
+void TestMainMenu::recentFilesAndLastFolder() {
+    QVERIFY(!Menu().recentMenu->isEnabled());
+    QStringList opened;
+    for (int i = 1; i <= 6; ++i) {
+        const QString path = Write(dir, QStringLiteral("r%1.kelvorn.json").arg(i), ExampleData());
+        QVERIFY(Menu().OpenFile(path));
+        opened.prepend(QFileInfo(path).absoluteFilePath());
+    }
+    QVERIFY(Menu().OpenFile(dir.filePath(QStringLiteral("r3.kelvorn.json"))));
+    const QStringList expected{opened.at(3), opened.at(0), opened.at(1), opened.at(2),
+                               opened.at(4)};
+    QCOMPARE(Menu().RecentFiles(), expected);
+    QCOMPARE(Menu().recentMenu->actions().size(), 5);
+    QCOMPARE(Menu().recentMenu->actions().at(0)->text(), QStringLiteral("&1 r3.kelvorn.json"));
+    QSettings settings(QStringLiteral("Kelvorn"), QStringLiteral("Kelvorn"));
+    QCOMPARE(settings.value(QStringLiteral("files/last_folder")).toString(),
+             QFileInfo(dir.path()).absoluteFilePath());
+
+    // A new start shows the same list but restores no inputs.
+    DestroyWindows();
+    CreateWindows();
+    QCOMPARE(Menu().RecentFiles(), expected);
+    QVERIFY(Menu().recentMenu->isEnabled());
+    QCOMPARE(Main().Edit6->text(), QString());
+    QCOMPARE(Main().ComboBox4->currentIndex(), -1);
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Kelvorn"));
+    // Choosing a recent file opens it.
+    Menu().recentMenu->actions().at(1)->trigger();
+    QCOMPARE(Menu().CurrentFile(), opened.at(0));
+}
+
+void TestMainMenu::helpAndAbout() {
+    const QString about = MainMenu::AboutText();
+    QVERIFY(about.contains(QStringLiteral("Kelvorn " KELVORN_VERSION)));
+    QVERIFY(about.contains(QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion()))));
+    QVERIFY(about.contains(QStringLiteral("Ліцензія")));
+
+    QString name;
+    AnswerBoxLater(QMessageBox::Ok, nullptr, &name);
+    Menu().aboutAction->trigger();
+    QCOMPARE(name, QStringLiteral("AboutBox"));
+
+    // F1 opens the help page.
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QString help;
+    QTimer::singleShot(0, [&help] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            help = dialog->objectName();
+            dialog->close();
+        }
+    });
+    QTest::keyClick(Main().Edit1, Qt::Key_F1);
+    QCOMPARE(help, QStringLiteral("HelpDialog"));
+    QVERIFY(MainMenu::HelpText().contains(QStringLiteral("Розрахувати")));
+}
+
+void TestMainMenu::chartFromTheCommandLineIsTheWindowsPicture_data() {
+    QTest::addColumn<QString>("surface");
+    QTest::newRow("external") << QStringLiteral("зовнішня");
+    QTest::newRow("internal") << QStringLiteral("внутрішня");
+}
+
+void TestMainMenu::chartFromTheCommandLineIsTheWindowsPicture() {
+    QFETCH(QString, surface);
+    InputFileData data = ExampleData();
+    data.surface = surface;
+    const QString path = Write(dir, QStringLiteral("chart.kelvorn.json"), data);
+    QVERIFY(Menu().OpenFile(path));
+    Main().BitBtn1->click();
+    QVERIFY(Main().BitBtn3->isEnabled());
+    Form2->show(); // opening draws the chart
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    const QImage window =
+        Form2->grab(QRect(8, 0, 1012, 641)).toImage().convertToFormat(QImage::Format_RGB32);
+    Form2->hide();
+
+    const QString png = dir.filePath(QStringLiteral("chart.png"));
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(KELVORN_PROGRAM), {QStringLiteral("--chart"), png, path});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    const QImage picture = QImage(png).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), window.size());
+    QCOMPARE(picture, window);
+    // The same picture as the chart drawn in this process.
+    QCOMPARE(ChartPicture(SetupData, Main().ComboBox4->currentIndex())
+                 .convertToFormat(QImage::Format_RGB32),
+             window);
+}
+
+int main(int argc, char** argv) {
+    QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+    KelvornApplication app(argc, argv);
+    TestMainMenu test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_main_menu.moc"

@@ -1,0 +1,79 @@
+// Runs the default example, then a failing set-up (parts turned too small, one typed with a slip),
+// and saves the results window and the worked solution of each: results_snapshot OUTPUT_FOLDER
+// (needs a display, e.g. xvfb-run). Saves results_default.png, solution_default.png,
+// results_failing.png and solution_failing.png, and the protocol's print preview as
+// print_preview.png.
+
+#include "Main/Main.h"
+#include "Result/ProtocolActions.h"
+#include "Result/Result.h"
+#include "Result/Solution.h"
+#include "app/Application.h"
+#include "app/Windows.h"
+#include "ui_Main.h"
+#include "ui_Result.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    KelvornApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: results_snapshot OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
+    CreateWindows();
+    QTest::qWait(300);
+    Ui::TForm1& ui = *Form1->ui;
+    const auto choose = [](QComboBox* combo, int index) {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    };
+    choose(ui.ComboBox4, SurfaceExternal);
+    choose(ui.ComboBox2, 0);
+    QTest::qWait(100);
+    choose(ui.ComboBox3, 1);
+    ui.Edit6->setText(QStringLiteral("Петренко І. В."));
+
+    bool saved = true;
+    const auto snap = [&](const QString& name) {
+        ui.BitBtn1->click();
+        ui.BitBtn2->click();
+        QTest::qWait(200);
+        saved = Form3->grab().save(folder + QStringLiteral("results_%1.png").arg(name)) && saved;
+        Form3->ui->Btn_khid_rozvyazku->click();
+        QTest::qWait(200);
+        saved = Form3->SolutionWindow()->grab().save(folder +
+                                                     QStringLiteral("solution_%1.png").arg(name)) &&
+                saved;
+    };
+    snap(QStringLiteral("default"));
+
+    // The protocol's print preview, from Ctrl+P's menu entry.
+    auto* protocol = Form1->findChild<ProtocolActions*>();
+    QTimer::singleShot(1500, [&] {
+        if (QWidget* preview = QApplication::activeModalWidget()) {
+            saved = preview->grab().save(folder + QStringLiteral("print_preview.png")) && saved;
+            preview->close();
+        } else {
+            saved = false;
+        }
+    });
+    protocol->printAction->trigger();
+
+    const QList<QLineEdit*> edits{ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5, ui.Edit10};
+    const QStringList failing{"39,74", "39,78", "39,75", "397,7", "39,76", "39,76"};
+    for (int i = 0; i < edits.size(); ++i)
+        edits[i]->setText(failing[i]);
+    snap(QStringLiteral("failing"));
+    DestroyWindows();
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,271 @@
+// The results window's recommendations and the worked-solution window, through the real windows:
+// both show the texts of the run's report, follow a change of the inputs, and copy plain text.
+
+#include "Main/Main.h"
+#include "Main/MainMenu.h"
+#include "Report.h"
+#include "Result/ProtocolActions.h"
+#include "Result/Result.h"
+#include "Result/Solution.h"
+#include "app/Application.h"
+#include "app/Colours.h"
+#include "app/Windows.h"
+#include "ui_Main.h"
+#include "ui_Result.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+Ui::TForm1& Main() {
+    return *Form1->ui;
+}
+Ui::TForm3& Results() {
+    return *Form3->ui;
+}
+
+void Choose(QComboBox* combo, int index) {
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+// The default example through the main window's controls, with measured diameters given.
+void Run(const QStringList& parts) {
+    Choose(Main().ComboBox4, 0);
+    Choose(Main().ComboBox2, 0);
+    Form1->Timer1Timer();
+    Choose(Main().ComboBox3, 1);
+    Main().Edit6->setText(QStringLiteral("Петренко"));
+    const QList<QLineEdit*> edits{Main().Edit1, Main().Edit2, Main().Edit3,
+                                  Main().Edit4, Main().Edit5, Main().Edit10};
+    for (int i = 0; i < parts.size() && i < edits.size(); ++i)
+        edits[i]->setText(parts[i]);
+    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+}
+
+// Pixels of a widget as shown whose colour lies near the given one.
+int PixelsNear(QWidget* widget, const QColor& colour) {
+    const QImage image = widget->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) < 24 && qAbs(c.green() - colour.green()) < 24 &&
+                qAbs(c.blue() - colour.blue()) < 24)
+                ++count;
+        }
+    }
+    return count;
+}
+
+QStringList Paragraphs(const std::vector<std::string>& advice,
+                       const std::vector<ReportWarning>& warnings) {
+    QStringList lines;
+    for (const std::string& line : advice)
+        lines << QString::fromStdString(line);
+    for (const ReportWarning& warning : warnings)
+        lines << QString::fromStdString(warning.text);
+    return lines;
+}
+
+} // namespace
+
+class TestResultsWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void showsTheReport_data();
+    void showsTheReport();
+    void staleAfterInputChange();
+    void copyAsPlainText();
+    void protocolMenuEntries();
+};
+
+void TestResultsWindow::init() {
+    SetupData = TSetupData{};
+    CreateWindows();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
+
+void TestResultsWindow::cleanup() {
+    DestroyWindows();
+    QApplication::clipboard()->clear();
+}
+
+void TestResultsWindow::showsTheReport_data() {
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("default example")
+        << QStringList{"39,87", "39,95", "39,91", "39,89", "39,97", "39,96"} << true;
+    QTest::newRow("failing set-up with a slip")
+        << QStringList{"39,74", "39,78", "39,75", "397,7", "39,76", "39,76"} << false;
+}
+
+void TestResultsWindow::showsTheReport() {
+    QFETCH(QStringList, parts);
+    QFETCH(bool, accepted);
+
+    QVERIFY(!Results().Btn_khid_rozvyazku->isEnabled());
+    Run(parts);
+    QVERIFY(!Main().BitBtn1->isEnabled()); // calculated
+    const Report& report = Form3->CurrentReport();
+    QVERIFY(report.complete);
+    QCOMPARE(report.accepted, accepted);
+    QVERIFY(!report.warnings.empty());
+
+    QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(Form3));
+
+    // The group shows the advice, then the warnings, each a paragraph, and nothing else.
+    QTextEdit* memo = Results().Memo_rekomendatsii;
+    // The mean's overline is drawn as a text decoration there, so its plain text is a bare D.
+    QCOMPARE(memo->toPlainText().split(QChar::ParagraphSeparator).join('\n').split('\n'),
+             Paragraphs(report.advice, report.warnings)
+                 .replaceInStrings(QStringLiteral("D\u0304"), QStringLiteral("D")));
+    QVERIFY(memo->isReadOnly());
+    QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByMouse);
+    // Warnings are drawn in dark orange, the advice is not.
+    QVERIFY(PixelsNear(memo, ToQColor(clWarning)) > 20);
+    QCOMPARE(PixelsNear(memo, ToQColor(clGreen)), 0);
+    QCOMPARE(PixelsNear(memo, ToQColor(clRed)), 0);
+    // Nothing designed has moved.
+    QCOMPARE(Results().GroupBox19->geometry(), QRect(14, 176, 545, 169));
+    QCOMPARE(Results().GroupBox20->geometry().top(), 359);
+
+    // The worked solution, one line per step, as the model writes it.
+    QVERIFY(Results().Btn_khid_rozvyazku->isEnabled());
+    QTest::mouseClick(Results().Btn_khid_rozvyazku, Qt::LeftButton);
+    TForm4* solution = Form3->SolutionWindow();
+    QVERIFY(solution);
+    QVERIFY(QTest::qWaitForWindowExposed(solution));
+    QCOMPARE(solution->Memo_rozvyazok->toPlainText().trimmed(),
+             QString::fromStdString(report.WorkedText()).trimmed());
+    QVERIFY(solution->Memo_rozvyazok->toPlainText().startsWith(
+        QStringLiteral("T = D нб − D нм = 40 − 39,84 = 0,160 мм\n")));
+    QVERIFY(solution->Memo_rozvyazok->isReadOnly());
+    QVERIFY(solution->Memo_rozvyazok->verticalScrollBar());
+}
+
+void TestResultsWindow::staleAfterInputChange() {
+    Run({"39,87", "39,95", "39,91", "39,89", "39,97", "39,96"});
+    QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(Results().Btn_khid_rozvyazku, Qt::LeftButton);
+    QTextEdit* memo = Results().Memo_rekomendatsii;
+    const QString before = memo->toPlainText();
+    QVERIFY(PixelsNear(memo, ToQColor(clWarning)) > 20);
+
+    // A changed input: the texts stay readable but turn grey.
+    Main().Edit3->setText(QStringLiteral("39,92"));
+    QVERIFY(Form3->IsStale());
+    QCOMPARE(memo->toPlainText(), before);
+    QCOMPARE(PixelsNear(memo, ToQColor(clWarning)), 0);
+    QCOMPARE(Form3->SolutionWindow()->Memo_rozvyazok->palette().color(QPalette::Text),
+             QColor(128, 128, 128));
+
+    // The next run brings them back in colour with the new numbers.
+    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    QVERIFY(!Form3->IsStale());
+    QVERIFY(PixelsNear(memo, ToQColor(clWarning)) > 20);
+    QVERIFY(Form3->SolutionWindow()->Memo_rozvyazok->toPlainText().contains(
+        QStringLiteral("(39,87 + 39,95 + 39,92 + 39,89 + 39,97 + 39,96) / 6")));
+}
+
+void TestResultsWindow::copyAsPlainText() {
+    Run({"39,87", "39,95", "39,91", "39,89", "39,97", "39,96"});
+    QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    const Report& report = Form3->CurrentReport();
+
+    // Ctrl+C in the results window: both value lines with their verdicts, the advice and the
+    // warnings.
+    QTest::keyClick(Results().Btn_khid_rozvyazku, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    QCOMPARE(copied, QString::fromStdString(report.SummaryText()));
+    QVERIFY(copied.contains(QStringLiteral("39,858 < 39,925 < 39,979 — Унова виконується")));
+    QVERIFY(copied.contains(QStringLiteral("0,397 < 2,570 — Умова виконується")));
+    QVERIFY(copied.contains(QStringLiteral("Налагодження прийнято")));
+    QVERIFY(!copied.contains(QStringLiteral("<p")));
+
+    // The same from inside the recommendations with nothing selected.
+    QApplication::clipboard()->clear();
+    Results().Memo_rekomendatsii->setFocus();
+    QTest::keyClick(Results().Memo_rekomendatsii, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+
+    // The worked solution: the whole of it, or the selection.
+    QTest::mouseClick(Results().Btn_khid_rozvyazku, Qt::LeftButton);
+    QPlainTextEdit* text = Form3->SolutionWindow()->Memo_rozvyazok;
+    QVERIFY(QTest::qWaitForWindowExposed(Form3->SolutionWindow()));
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(report.WorkedText()));
+    QTextCursor cursor = text->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    cursor.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    text->setTextCursor(cursor);
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("T = D нб − D нм = 40 − 39,84 = 0,160 мм"));
+}
+
+void TestResultsWindow::protocolMenuEntries() {
+    // Both entries sit in the "Файл" menu, Ctrl+P prints.
+    QMenu* file = MainMenuOf(Form1)->fileMenu;
+    QAction* save = nullptr;
+    QAction* print = nullptr;
+    for (QAction* action : file->actions()) {
+        if (action->text() == QStringLiteral("Зберегти протокол (PDF)…"))
+            save = action;
+        if (action->text() == QStringLiteral("Друкувати протокол…"))
+            print = action;
+    }
+    QVERIFY(save);
+    QVERIFY(print);
+    QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+
+    // Disabled before a run, enabled after, disabled again by a change of the inputs.
+    QVERIFY(!save->isEnabled());
+    QVERIFY(!print->isEnabled());
+    Run({"39,87", "39,95", "39,91", "39,89", "39,97", "39,96"});
+    QVERIFY(save->isEnabled());
+    QVERIFY(print->isEnabled());
+    Main().Edit12->setText(QStringLiteral("0,04"));
+    QVERIFY(!save->isEnabled());
+    QVERIFY(!print->isEnabled());
+    // A run stopped by bad input leaves them disabled.
+    Main().Edit12->setText(QStringLiteral("0,0x"));
+    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    QVERIFY(!save->isEnabled());
+    Main().Edit12->setText(QStringLiteral("0,05"));
+    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    QVERIFY(save->isEnabled());
+
+    // The entry writes the report on screen.
+    QTemporaryDir folder;
+    auto* actions = Form1->findChild<ProtocolActions*>();
+    QVERIFY(actions);
+    const QString path = folder.filePath(QStringLiteral("protocol.pdf"));
+    QVERIFY(actions->SaveProtocolTo(path));
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+}
+
+int main(int argc, char** argv) {
+    QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+    KelvornApplication app(argc, argv);
+    TestResultsWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_results_window.moc"

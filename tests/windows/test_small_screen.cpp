@@ -1,0 +1,71 @@
+// The windows on a small screen (1024 × 768): each lies inside the screen's available area, at its
+// designed place where it fits there.
+
+#include "Grafika/Grafika.h"
+#include "Main/Main.h"
+#include "Result/Result.h"
+#include "app/Application.h"
+#include "app/Windows.h"
+#include "support/OffscreenScreen.h"
+#include "ui_Main.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+class TestSmallScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void mainWindowInsideScreen();
+    void resultsWindowKeepsItsPlace();
+    void chartWindowInsideScreen();
+};
+
+void TestSmallScreen::init() {
+    CreateWindows();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
+
+void TestSmallScreen::cleanup() {
+    DestroyWindows();
+}
+
+void TestSmallScreen::mainWindowInsideScreen() {
+    const QRect area = Form1->screen()->availableGeometry();
+    QCOMPARE(area.size(), QSize(1024, 768));
+    // Wider than the screen (1110 pixels with its frame), so it starts at the left edge; its
+    // designed top fits.
+    QCOMPARE(Form1->frameGeometry().topLeft(), QPoint(0, 126));
+    QVERIFY(Form1->frameGeometry().bottom() <= area.bottom());
+    // The results column and both result buttons are on the screen.
+    for (QWidget* button : {Form1->ui->BitBtn2, Form1->ui->BitBtn3}) {
+        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+        QVERIFY2(area.contains(onScreen), qPrintable(button->objectName()));
+    }
+}
+
+void TestSmallScreen::resultsWindowKeepsItsPlace() {
+    Form1->BitBtn2Click();
+    QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    QCOMPARE(Form3->frameGeometry().topLeft(), QPoint(377, 195));
+    Form3->close();
+}
+
+void TestSmallScreen::chartWindowInsideScreen() {
+    // Placed as it opens (the main window's chart button does this before showing it).
+    KeepOnScreen(Form2);
+    // Client 1090 × 652 at 154, 19: too wide for the designed left, so it starts at the left
+    // edge; its top stays.
+    QCOMPARE(Form2->frameGeometry().topLeft(), QPoint(0, 19));
+}
+
+int main(int argc, char** argv) {
+    UseOffscreenScreen(1024, 768);
+    KelvornApplication app(argc, argv);
+    TestSmallScreen test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_small_screen.moc"
