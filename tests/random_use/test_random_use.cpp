@@ -68,19 +68,19 @@ namespace {
 
 // Rules of the windows that are being changed; each flag switches on the checks of one of them.
 // The main window (focus, wheel, Enter, stale results, marks on screen):
-constexpr bool kWheelOnlyWhenFocused = false;      // a closed list ignores the wheel unless focused
-constexpr bool kSameItemIsNoChange = false;        // re-choosing the selected item changes nothing
-constexpr bool kEnterPressesFocusedButton = false; // Enter on a focused button presses that button
-constexpr bool kFocusAfterRun = false;             // results button after a run, else a red field
-constexpr bool kStaleResultsMarked = false;        // the results window says when it is out of date
-constexpr bool kTooltipsOnMarks = false;           // a painted control says why in its tooltip
-constexpr bool kListMarkOnScreen = false;          // a painted list shows the colour on its face
-constexpr bool kPaintOnFloatingPointError = false; // a run stopped by the error box still paints
+constexpr bool kWheelOnlyWhenFocused = true;      // a closed list ignores the wheel unless focused
+constexpr bool kSameItemIsNoChange = true;        // re-choosing the selected item changes nothing
+constexpr bool kEnterPressesFocusedButton = true; // Enter on a focused button presses that button
+constexpr bool kFocusAfterRun = true;             // results button after a run, else a red field
+constexpr bool kStaleResultsMarked = true;        // the results window says when it is out of date
+constexpr bool kTooltipsOnMarks = true;           // a painted control says why in its tooltip
+constexpr bool kListMarkOnScreen = true;          // a painted list shows the colour on its face
+constexpr bool kPaintOnFloatingPointError = true; // a run stopped by the error box still paints
 // Pasting:
-constexpr bool kPasteFirstLineOnly = false; // a paste keeps the text up to its first line break
-constexpr bool kPasteFillsColumn = false;   // several numbers pasted into D1 fill D1, D2, …
+constexpr bool kPasteFirstLineOnly = true; // a paste keeps the text up to its first line break
+constexpr bool kPasteFillsColumn = true;   // several numbers pasted into D1 fill D1, D2, …
 // Number reading:
-constexpr bool kDigitBeforeExponent = false; // ".", "E5", "-e2" are errors
+constexpr bool kDigitBeforeExponent = true; // ".", "E5", "-e2" are errors
 
 const QList<quint32> kSeeds{1, 2, 3, 4, 5, 6};
 constexpr int kDefaultSteps = 250;
@@ -317,6 +317,8 @@ public:
             connect(button, &QPushButton::clicked, this, [this, button] { pressed_ << button; });
         Form1->activateWindow();
         active_ = QTest::qWaitForWindowActive(Form1);
+        // The chain's first tick enables D7's box, D6 being switched on from the start.
+        WaitForTick(chainTicks_);
     }
 
     bool active_ = false;
@@ -700,10 +702,15 @@ private:
             Key(Qt::Key_End);
             Key(Qt::Key_Home, Qt::ShiftModifier);
         }
-        if (text.isEmpty())
+        if (text.isEmpty()) {
             Key(Qt::Key_Delete);
-        else
+        } else if (Chance(40)) {
+            // Copied from a notebook or a spreadsheet.
+            QGuiApplication::clipboard()->setText(text);
+            Key(Qt::Key_V, Qt::ControlModifier);
+        } else {
             TypeText(text);
+        }
     }
 
     // --- What the user does ------------------------------------------------------------------
@@ -1035,9 +1042,17 @@ private:
             Retype(ui.Edit18, ValueText(base_ + tolerance_));
         }
         const bool equal = Chance(3);
-        const bool fresh = newLimits || equal || calculated_ || Chance(30);
+        // New limits or equal parts need every measurement again; otherwise the user measures
+        // one part again, or fixes the refused ones.
+        const bool fresh = newLimits || equal || Chance(10);
+        QList<QLineEdit*> measured;
         for (QLineEdit* edit : MeasurementEdits()) {
-            if (edit->isEnabled() && (fresh || !valid(edit)))
+            if (edit->isEnabled())
+                measured << edit;
+        }
+        QLineEdit* again = calculated_ ? measured.at(Bounded(measured.size())) : nullptr;
+        for (QLineEdit* edit : std::as_const(measured)) {
+            if (fresh || edit == again || !valid(edit))
                 Retype(edit, ValueText(equal ? base_ : base_ + tolerance_ * Uniform(-0.3, 1.3)));
         }
         if (!valid(ui.Edit12) || Chance(5)) {
