@@ -453,6 +453,7 @@ private:
             Fail(QStringLiteral("the calculation %1 where the grammar says %2")
                      .arg(outcome.go ? "went on" : "stopped", stop ? "stop" : "go"));
         const bool boxShown = errorBoxes > boxesBeforeRun_;
+        lastRunFailed_ = threw;
         if (boxShown != threw)
             Fail(QStringLiteral("error box %1 for a run that %2")
                      .arg(boxShown ? "shown" : "not shown", threw ? "fails" : "does not fail"));
@@ -1030,7 +1031,7 @@ private:
         const bool newLimits =
             !valid(ui.Edit17) || !valid(ui.Edit18) ||
             !(*ReferenceValue(ui.Edit18->text()) > *ReferenceValue(ui.Edit17->text())) ||
-            Chance(10);
+            lastRunFailed_ || Chance(10);
         if (newLimits) {
             static const double bases[] = {39.84, 0.5, 12345.678, 1e-3, 250, 1e300, 0};
             static const double tolerances[] = {0.16, 0.01, 0.5, 2, 0.001, 1e300, -0.1};
@@ -1621,6 +1622,7 @@ private:
     bool haveRun_ = false;
     bool justCompleted_ = false;
     bool cleared_ = false;
+    bool lastRunFailed_ = false; // after an error box the user enters other values
     bool divisionEmptied_ = false;
     CalculationOutcome last_;
     CalculationInput runInput_;
