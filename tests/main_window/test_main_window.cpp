@@ -11,6 +11,7 @@
 #include "app/Windows.h"
 #include "support/ErrorBox.h"
 #include "support/OffscreenScreen.h"
+#include "support/Ticks.h"
 #include "ui_Main.h"
 #include "ui_Result.h"
 
@@ -48,7 +49,7 @@ void Choose(QComboBox* combo, int index) {
 
 // Lets the three 10 ms timers tick a few times.
 void Ticks() {
-    QTest::qWait(40);
+    QVERIFY(WaitForTicks(Form1));
 }
 
 // The selections the default example needs: external surface, the dial with the 0,05 division,
