@@ -19,8 +19,11 @@
 // Replay: KELVORN_RANDOM_SEED=<seed> runs that seed only; KELVORN_RANDOM_STEPS=<n> changes the
 // number of steps per seed (the default keeps the test short). A long run by hand, in the
 // checking build:
-//   QT_QPA_PLATFORM=offscreen KELVORN_RANDOM_SEED=7 KELVORN_RANDOM_STEPS=100000
-//   build-check/tests/random_use/test_random_use
+//   QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=86400000 KELVORN_RANDOM_SEED=7
+//   KELVORN_RANDOM_STEPS=100000 build-check/tests/random_use/test_random_use
+// (with the ASAN_OPTIONS, UBSAN_OPTIONS and LSAN_OPTIONS of scripts/test.sh; the function timeout
+// lifts the test library's five-minute limit). A long walk reports its progress every 10,000
+// steps.
 
 #include "Calculation.h"
 #include "FloatingPointError.h"
@@ -46,6 +49,8 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
@@ -63,19 +68,19 @@ namespace {
 
 // Rules of the windows that are being changed; each flag switches on the checks of one of them.
 // The main window (focus, wheel, Enter, stale results, marks on screen):
-constexpr bool kWheelOnlyWhenFocused = false;      // a closed list ignores the wheel unless focused
-constexpr bool kSameItemIsNoChange = false;        // re-choosing the selected item changes nothing
-constexpr bool kEnterPressesFocusedButton = false; // Enter on a focused button presses that button
-constexpr bool kFocusAfterRun = false;             // results button after a run, else a red field
-constexpr bool kStaleResultsMarked = false;        // the results window says when it is out of date
-constexpr bool kTooltipsOnMarks = false;           // a painted control says why in its tooltip
-constexpr bool kListMarkOnScreen = false;          // a painted list shows the colour on its face
-constexpr bool kPaintOnFloatingPointError = false; // a run stopped by the error box still paints
+constexpr bool kWheelOnlyWhenFocused = true;      // a closed list ignores the wheel unless focused
+constexpr bool kSameItemIsNoChange = true;        // re-choosing the selected item changes nothing
+constexpr bool kEnterPressesFocusedButton = true; // Enter on a focused button presses that button
+constexpr bool kFocusAfterRun = true;             // results button after a run, else a red field
+constexpr bool kStaleResultsMarked = true;        // the results window says when it is out of date
+constexpr bool kTooltipsOnMarks = true;           // a painted control says why in its tooltip
+constexpr bool kListMarkOnScreen = true;          // a painted list shows the colour on its face
+constexpr bool kPaintOnFloatingPointError = true; // a run stopped by the error box still paints
 // Pasting:
-constexpr bool kPasteFirstLineOnly = false; // a paste keeps the text up to its first line break
-constexpr bool kPasteFillsColumn = false;   // several numbers pasted into D1 fill D1, D2, …
+constexpr bool kPasteFirstLineOnly = true; // a paste keeps the text up to its first line break
+constexpr bool kPasteFillsColumn = true;   // several numbers pasted into D1 fill D1, D2, …
 // Number reading:
-constexpr bool kDigitBeforeExponent = false; // ".", "E5", "-e2" are errors
+constexpr bool kDigitBeforeExponent = true; // ".", "E5", "-e2" are errors
 
 const QList<quint32> kSeeds{1, 2, 3, 4, 5, 6};
 constexpr int kDefaultSteps = 250;
@@ -202,6 +207,15 @@ QString Name(const QColor& c) {
 // What a field's face shows: the colour of a point inside its frame, clear of the text.
 QColor FaceColour(QWidget* control) {
     const QImage image = control->grab().toImage();
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        // A list: the corner of its text field, outside the arrow button and the focus frame.
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = false;
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, combo);
+        return image.pixelColor(field.topLeft());
+    }
     return image.pixelColor(image.width() - 5, 3);
 }
 
@@ -303,6 +317,8 @@ public:
             connect(button, &QPushButton::clicked, this, [this, button] { pressed_ << button; });
         Form1->activateWindow();
         active_ = QTest::qWaitForWindowActive(Form1);
+        // The chain's first tick enables D7's box, D6 being switched on from the start.
+        WaitForTick(chainTicks_);
     }
 
     bool active_ = false;
@@ -315,6 +331,10 @@ public:
             cleared_ = false;
             DoRandomAction();
             CheckAfterStep();
+            if (step_ % 10000 == 0)
+                qInfo("step %d: %d complete runs, %d stopped runs, %d error boxes, %d chart "
+                      "openings",
+                      step_, completedRuns, stoppedRuns, errorBoxes, chartOpenings);
         }
         return failure_;
     }
@@ -433,6 +453,7 @@ private:
             Fail(QStringLiteral("the calculation %1 where the grammar says %2")
                      .arg(outcome.go ? "went on" : "stopped", stop ? "stop" : "go"));
         const bool boxShown = errorBoxes > boxesBeforeRun_;
+        lastRunFailed_ = threw;
         if (boxShown != threw)
             Fail(QStringLiteral("error box %1 for a run that %2")
                      .arg(boxShown ? "shown" : "not shown", threw ? "fails" : "does not fail"));
@@ -454,9 +475,11 @@ private:
         }
         ++completedRuns;
         if (kFocusAfterRun && QApplication::focusWidget() != ui.BitBtn2)
-            Fail(QStringLiteral("after a complete run the focus is on %1")
+            Fail(QStringLiteral("after a complete run the focus is on %1 (in %2)")
                      .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                                      : QStringLiteral("nothing")));
+                                                      : QStringLiteral("nothing"),
+                          QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                       : QStringLiteral("no window")));
         calculated_ = true;
         enterPresses_ = true;
         qualityShown_ = true;
@@ -623,6 +646,9 @@ private:
             window->activateWindow();
             if (!QTest::qWaitForWindowActive(window, 2000))
                 Fail(QStringLiteral("%1 does not become active").arg(window->objectName()));
+            // The offscreen platform does not hand the activation back from a closed popup.
+            if (QApplication::activeWindow() != window)
+                QApplication::setActiveWindow(window);
         }
     }
 
@@ -677,10 +703,15 @@ private:
             Key(Qt::Key_End);
             Key(Qt::Key_Home, Qt::ShiftModifier);
         }
-        if (text.isEmpty())
+        if (text.isEmpty()) {
             Key(Qt::Key_Delete);
-        else
+        } else if (Chance(40)) {
+            // Copied from a notebook or a spreadsheet.
+            QGuiApplication::clipboard()->setText(text);
+            Key(Qt::Key_V, Qt::ControlModifier);
+        } else {
             TypeText(text);
+        }
     }
 
     // --- What the user does ------------------------------------------------------------------
@@ -1000,7 +1031,7 @@ private:
         const bool newLimits =
             !valid(ui.Edit17) || !valid(ui.Edit18) ||
             !(*ReferenceValue(ui.Edit18->text()) > *ReferenceValue(ui.Edit17->text())) ||
-            Chance(10);
+            lastRunFailed_ || Chance(10);
         if (newLimits) {
             static const double bases[] = {39.84, 0.5, 12345.678, 1e-3, 250, 1e300, 0};
             static const double tolerances[] = {0.16, 0.01, 0.5, 2, 0.001, 1e300, -0.1};
@@ -1012,9 +1043,17 @@ private:
             Retype(ui.Edit18, ValueText(base_ + tolerance_));
         }
         const bool equal = Chance(3);
-        const bool fresh = newLimits || equal || calculated_ || Chance(30);
+        // New limits or equal parts need every measurement again; otherwise the user measures
+        // one part again, or fixes the refused ones.
+        const bool fresh = newLimits || equal || Chance(10);
+        QList<QLineEdit*> measured;
         for (QLineEdit* edit : MeasurementEdits()) {
-            if (edit->isEnabled() && (fresh || !valid(edit)))
+            if (edit->isEnabled())
+                measured << edit;
+        }
+        QLineEdit* again = calculated_ ? measured.at(Bounded(measured.size())) : nullptr;
+        for (QLineEdit* edit : std::as_const(measured)) {
+            if (fresh || edit == again || !valid(edit))
                 Retype(edit, ValueText(equal ? base_ : base_ + tolerance_ * Uniform(-0.3, 1.3)));
         }
         if (!valid(ui.Edit12) || Chance(5)) {
@@ -1022,6 +1061,21 @@ private:
                                                QStringLiteral("0.1"), QStringLiteral("0,002"),
                                                QStringLiteral("0")};
             Retype(ui.Edit12, divisions.at(Bounded(divisions.size())));
+        }
+        // Now and then a slip of the hand, often at the edge of the grammar.
+        if (Chance(15)) {
+            static const QStringList edges{
+                QStringLiteral("E5"),    QStringLiteral("-e2"),   QStringLiteral("."),
+                QStringLiteral(","),     QStringLiteral("+."),    QStringLiteral("  ."),
+                QStringLiteral("5."),    QStringLiteral(",5"),    QStringLiteral("1e"),
+                QStringLiteral("1e+"),   QStringLiteral("+"),     QStringLiteral(""),
+                QStringLiteral(" 39,9"), QStringLiteral("39,9 "), QStringLiteral("3,9e1"),
+                QStringLiteral("1e400")};
+            QList<QLineEdit*> numbers = AllEdits();
+            numbers.removeOne(ui.Edit6);
+            numbers.removeIf([](QLineEdit* edit) { return !edit->isEnabled(); });
+            Retype(numbers.at(Bounded(numbers.size())),
+                   Bounded(2) ? edges.at(Bounded(edges.size())) : AnyText().left(20));
         }
         if (!ui.BitBtn1->isEnabled())
             return;
@@ -1395,8 +1449,10 @@ private:
             const bool list = qobject_cast<QComboBox*>(control) != nullptr;
             if (list && control->isHidden())
                 continue;
-            const QColor shown =
-                list && !kListMarkOnScreen ? ControlColour(control) : FaceColour(control);
+            // A focused list may fill its face with the selection colour.
+            const QColor shown = list && (!kListMarkOnScreen || control->hasFocus())
+                                     ? ControlColour(control)
+                                     : FaceColour(control);
             if (shown != expected)
                 Fail(QStringLiteral("%1 shows %2, expected %3 (its text \"%4\")")
                          .arg(control->objectName(), Name(shown), Name(expected),
@@ -1566,6 +1622,7 @@ private:
     bool haveRun_ = false;
     bool justCompleted_ = false;
     bool cleared_ = false;
+    bool lastRunFailed_ = false; // after an error box the user enters other values
     bool divisionEmptied_ = false;
     CalculationOutcome last_;
     CalculationInput runInput_;
