@@ -58,6 +58,7 @@ TForm3::TForm3(QWidget* parent)
     // The recommendations read as part of the window, not as an input field.
     ui->Memo_rekomendatsii->viewport()->setAutoFillBackground(false);
     ui->Memo_rekomendatsii->setAutoFillBackground(false);
+    ui->Memo_rekomendatsii->setAccessibleName(ui->GroupBox20->title());
     connect(ui->Btn_khid_rozvyazku, &QPushButton::clicked, this, &TForm3::Btn_khid_rozvyazkuClick);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this,

@@ -56,6 +56,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     resize(720, 420);
     Memo_rozvyazok = new QTextEdit(this);
     Memo_rozvyazok->setObjectName(QStringLiteral("Memo_rozvyazok"));
+    Memo_rozvyazok->setAccessibleName(QStringLiteral("Хід розв'язку"));
     Memo_rozvyazok->setReadOnly(true);
     Memo_rozvyazok->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                             Qt::TextSelectableByKeyboard);
