@@ -3,6 +3,8 @@
 #include "FloatingPointError.h"
 #include "Numbers.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 
@@ -128,4 +130,54 @@ TChartPlacement DrawChart(TCanvas& canvas, const TChartValues& values, const TSe
         canvas.FloodFill(164, 623, kWhite);
     }
     return placement;
+}
+
+QImage TransparentPicture(const QImage& picture) {
+    if (picture.isNull())
+        return QImage();
+    QImage shown = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = shown.pixel(0, shown.height() - 1) | 0xff000000u;
+    for (int y = 0; y < shown.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        for (int x = 0; x < shown.width(); ++x) {
+            if ((row[x] | 0xff000000u) == key)
+                row[x] = 0;
+        }
+    }
+    return shown;
+}
+
+QImage ComposeChart(const TSetupData& data, int surfaceKind) {
+    QImage bitmap = QImage(QStringLiteral(":/chart/chart_background.png"))
+                        .convertToFormat(QImage::Format_RGB32);
+    const TChartValues values = ComputeChartValues(data, surfaceKind);
+    TCanvas canvas(bitmap);
+    const TChartPlacement place = DrawChart(canvas, values, data, surfaceKind);
+
+    // The pictures are placed in window coordinates, in the window's order from bottom to top.
+    QPainter painter(&bitmap);
+    const auto put = [&](const char* file, QPoint at, bool transparent) {
+        const QImage picture(QString::fromLatin1(file));
+        painter.drawImage(at - ChartBitmapOrigin,
+                          transparent ? TransparentPicture(picture) : picture);
+    };
+    put(":/chart/chart_D_nalag.png", place.Img_D_nalag, false);
+    put(":/chart/chart_T_nalag.png", place.Img_T_nalag, false);
+    put(":/chart/chart_D_nb.png", place.Img_D_nb, false);
+    put(":/chart/chart_D_nm.png", place.Img_D_nm, false);
+    put(":/chart/chart_T.png", place.Img_T, false);
+    if (place.ExternalCutterVisible) {
+        put(":/chart/chart_cutter_external.png", QPoint(ExternalCutterLeft, place.Img_riz_zovn_Top),
+            true);
+    }
+    if (place.InternalCutterVisible) {
+        put(":/chart/chart_cutter_internal.png",
+            QPoint(InternalCutterLeft, place.Img_riz_vnutr_Top), true);
+    }
+    painter.end();
+    return bitmap;
+}
+
+QImage ChartView(const QImage& composed) {
+    return composed.copy(QRect(QPoint(0, 0), ChartViewSize));
 }

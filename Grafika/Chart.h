@@ -3,7 +3,9 @@
 #include "Graphic.h"
 #include "SetupData.h"
 
+#include <QImage>
 #include <QPoint>
+#include <QSize>
 
 #include <array>
 
@@ -12,6 +14,13 @@
 
 inline constexpr int AxisX = 264; // column of the machined edge: markers are centred on it
 inline constexpr int BaseY = 228; // row of the smallest plotted value
+
+// The chart window's layout, in window coordinates: the picture control showing the bitmap lies
+// at ChartBitmapOrigin and shows ChartViewSize pixels of it; the cutters' columns are fixed.
+inline constexpr QPoint ChartBitmapOrigin(8, 0);
+inline constexpr QSize ChartViewSize(1012, 641);
+inline constexpr int ExternalCutterLeft = 482;
+inline constexpr int InternalCutterLeft = 552;
 
 // The chart's working values, filled afresh at every opening.
 struct TChartValues {
@@ -49,3 +58,16 @@ struct TChartPlacement {
 // kind is the surface list's index: 0 external, anything else is drawn as internal.
 TChartPlacement DrawChart(TCanvas& canvas, const TChartValues& values, const TSetupData& data,
                           int surfaceKind);
+
+// A picture as a transparent picture control shows it: every pixel of the colour of its
+// bottom-left pixel is clear, so that what lies below shows through. A null picture stays null.
+QImage TransparentPicture(const QImage& picture);
+
+// The chart of a run as the chart window shows it, on the whole 1200 x 650 pixel bitmap: the
+// drawing over the background picture, with the marker pictures and the transparent cutter
+// picture placed where the window places them. Throws FloatingPointError as DrawChart's
+// opening does, when the chart cannot be drawn.
+QImage ComposeChart(const TSetupData& data, int surfaceKind);
+
+// The part of a composed chart that the chart window's picture control shows.
+QImage ChartView(const QImage& composed);

@@ -73,8 +73,8 @@ void TForm2::FormActivate() {
     ui->Img_D_nm->move(place.Img_D_nm);
     ui->Img_D_nalag->move(place.Img_D_nalag);
     ui->Img_D_nb->move(place.Img_D_nb);
-    ui->Img_riz_zovn->move(ui->Img_riz_zovn->x(), place.Img_riz_zovn_Top);
-    ui->Img_riz_vnutr->move(ui->Img_riz_vnutr->x(), place.Img_riz_vnutr_Top);
+    ui->Img_riz_zovn->move(ExternalCutterLeft, place.Img_riz_zovn_Top);
+    ui->Img_riz_vnutr->move(InternalCutterLeft, place.Img_riz_vnutr_Top);
     if (place.ExternalCutterVisible)
         ui->Img_riz_zovn->show();
     if (place.InternalCutterVisible)

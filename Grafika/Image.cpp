@@ -1,5 +1,7 @@
 #include "Image.h"
 
+#include "Chart.h"
+
 #include <QPainter>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
@@ -53,14 +55,7 @@ const QImage& TImage::Shown() {
         return bitmap_;
     }
     if (!shownCurrent_) {
-        shown_ = bitmap_.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = bitmap_.pixel(0, bitmap_.height() - 1) | 0xff000000u;
-        for (int y = 0; y < shown_.height(); ++y) {
-            QRgb* row = reinterpret_cast<QRgb*>(shown_.scanLine(y));
-            for (int x = 0; x < shown_.width(); ++x)
-                if ((row[x] | 0xff000000u) == key)
-                    row[x] = 0;
-        }
+        shown_ = TransparentPicture(bitmap_);
         shownCurrent_ = true;
     }
     return shown_;

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QPainter>
 
 namespace {
 
@@ -289,45 +288,7 @@ QString BatchText(const BatchResult& result) {
 }
 
 QImage ChartPicture(const TSetupData& record, int surfaceKind) {
-    // The chart window's picture control lies at (8, 0) of the window and shows 1012 x 641 pixels
-    // of its bitmap; the marker and cutter pictures are placed in window coordinates.
-    const QPoint window(8, 0);
-    QImage bitmap = QImage(QStringLiteral(":/chart/chart_background.png"))
-                        .convertToFormat(QImage::Format_RGB32);
-    const TChartValues values = ComputeChartValues(record, surfaceKind);
-    TCanvas canvas(bitmap);
-    const TChartPlacement place = DrawChart(canvas, values, record, surfaceKind);
-
-    QImage shown = bitmap.copy(0, 0, 1012, 641);
-    QPainter painter(&shown);
-    auto put = [&](const char* file, QPoint at) {
-        painter.drawImage(at - window, QImage(QString::fromLatin1(file)));
-    };
-    put(":/chart/chart_D_nalag.png", place.Img_D_nalag);
-    put(":/chart/chart_T_nalag.png", place.Img_T_nalag);
-    put(":/chart/chart_D_nb.png", place.Img_D_nb);
-    put(":/chart/chart_D_nm.png", place.Img_D_nm);
-    put(":/chart/chart_T.png", place.Img_T);
-    // The cutters are shown transparent: the colour of their bottom-left pixel lets the drawing
-    // show through. Their columns are fixed by the window's layout.
-    auto cutter = [&](const char* file, int left, int top) {
-        QImage picture = QImage(QString::fromLatin1(file)).convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = picture.pixel(0, picture.height() - 1) | 0xff000000u;
-        for (int y = 0; y < picture.height(); ++y) {
-            QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            for (int x = 0; x < picture.width(); ++x) {
-                if ((row[x] | 0xff000000u) == key)
-                    row[x] = 0;
-            }
-        }
-        painter.drawImage(QPoint(left, top) - window, picture);
-    };
-    if (place.ExternalCutterVisible)
-        cutter(":/chart/chart_cutter_external.png", 482, place.Img_riz_zovn_Top);
-    if (place.InternalCutterVisible)
-        cutter(":/chart/chart_cutter_internal.png", 552, place.Img_riz_vnutr_Top);
-    painter.end();
-    return shown;
+    return ChartView(ComposeChart(record, surfaceKind));
 }
 
 int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {

@@ -168,46 +168,7 @@ QString WorkedSolutionHtml(const Report& report, const QColor* grey) {
 }
 
 QImage ProtocolChart(const TSetupData& record, int surfaceKind) {
-    // The marker and cutter pictures are placed in the chart window's coordinates; its bitmap lies
-    // at (8, 0) of the window.
-    const QPoint window(8, 0);
-    QImage bitmap = QImage(QStringLiteral(":/chart/chart_background.png"))
-                        .convertToFormat(QImage::Format_RGB32);
-    const TChartValues values = ComputeChartValues(record, surfaceKind);
-    TCanvas canvas(bitmap);
-    const TChartPlacement place = DrawChart(canvas, values, record, surfaceKind);
-
-    QPainter painter(&bitmap);
-    const auto put = [&](const char* file, QPoint at) {
-        painter.drawImage(at - window, QImage(QString::fromLatin1(file)));
-    };
-    put(":/chart/chart_D_nalag.png", place.Img_D_nalag);
-    put(":/chart/chart_T_nalag.png", place.Img_T_nalag);
-    put(":/chart/chart_D_nb.png", place.Img_D_nb);
-    put(":/chart/chart_D_nm.png", place.Img_D_nm);
-    put(":/chart/chart_T.png", place.Img_T);
-    // The cutters are shown transparent: the colour of their bottom-left pixel lets the drawing
-    // show through. Their columns are fixed by the chart window's layout.
-    const auto cutter = [&](const char* file, int left, int top) {
-        QImage picture = QImage(QString::fromLatin1(file)).convertToFormat(QImage::Format_ARGB32);
-        if (picture.isNull())
-            return;
-        const QRgb key = picture.pixel(0, picture.height() - 1) | 0xff000000u;
-        for (int y = 0; y < picture.height(); ++y) {
-            QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            for (int x = 0; x < picture.width(); ++x) {
-                if ((row[x] | 0xff000000u) == key)
-                    row[x] = 0;
-            }
-        }
-        painter.drawImage(QPoint(left, top) - window, picture);
-    };
-    if (place.ExternalCutterVisible)
-        cutter(":/chart/chart_cutter_external.png", 482, place.Img_riz_zovn_Top);
-    if (place.InternalCutterVisible)
-        cutter(":/chart/chart_cutter_internal.png", 552, place.Img_riz_vnutr_Top);
-    painter.end();
-    return bitmap;
+    return ComposeChart(record, surfaceKind);
 }
 
 QString ProtocolHtml(const Report& report, const ProtocolInfo& info, int chartWidth) {
