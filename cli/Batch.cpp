@@ -338,10 +338,8 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
             }
         }
         if (!options.protocolPath.isEmpty() && result.status == BatchComputed) {
-            const Report report =
-                BuildReport(result.input, result.outcome, options.decimalSeparator.toStdString());
             QString error;
-            if (!WriteProtocolPdf(report, {QDateTime::currentDateTime(), file},
+            if (!WriteProtocolPdf(result.report, {QDateTime::currentDateTime(), file},
                                   options.protocolPath, &error)) {
                 Write(err, error + QLatin1Char('\n'));
                 result.status = BatchUsageOrFileError;
