@@ -74,17 +74,21 @@ KelvornApplication::KelvornApplication(int& argc, char** argv) : QApplication(ar
     InstallQtTranslations(QLocale());
 }
 
-bool KelvornApplication::InstallQtTranslations(const QLocale& locale) {
+bool InstallQtTranslations(QCoreApplication& application, const QLocale& locale) {
     if (locale.language() != QLocale::Ukrainian)
         return false;
-    auto* translator = new QTranslator(this);
+    auto* translator = new QTranslator(&application);
     if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;
     }
-    installTranslator(translator);
+    QCoreApplication::installTranslator(translator);
     return true;
+}
+
+bool KelvornApplication::InstallQtTranslations(const QLocale& locale) {
+    return ::InstallQtTranslations(*this, locale);
 }
 
 bool KelvornApplication::notify(QObject* receiver, QEvent* event) {

@@ -2,7 +2,13 @@
 
 #include <QApplication>
 
+class QCoreApplication;
 class QLocale;
+
+// Qt's own texts (the command line's help, context menus, message box buttons) in the locale's
+// language, when the locale is Ukrainian and Qt has its translation. Returns whether one was
+// installed.
+bool InstallQtTranslations(QCoreApplication& application, const QLocale& locale);
 
 // The application object. Its general error handler catches a floating-point error raised in any
 // event handler, shows it in an error message box titled with the application's title, and
@@ -20,7 +26,6 @@ public:
     // The box's text for a message: the message with a full stop added, unless it has one.
     static QString ExceptionText(const QString& message);
 
-    // Qt's own texts (context menus, message box buttons) in the locale's language, when Qt has a
-    // translation for it. Returns whether one was installed.
+    // Qt's own texts in the locale's language, as the free function of that name installs them.
     bool InstallQtTranslations(const QLocale& locale);
 };

@@ -127,6 +127,8 @@ int main(int argc, char** argv) {
         }
         QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
         QCoreApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
+        // The help's headings and the parser's refusals come from Qt.
+        InstallQtTranslations(*core, QLocale());
         CommandLine line;
         if (!line.parser.parse(QCoreApplication::arguments())) {
             Fail(line.parser.errorText());

@@ -73,6 +73,8 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void helpAndVersion();
+    void helpHeadings_data();
+    void helpHeadings();
 
 private:
     QTemporaryDir dir;
@@ -290,6 +292,38 @@ void TestCommandLine::helpAndVersion() {
     QCOMPARE(help.status, 0);
     for (const char* option : {"--batch", "--json", "--chart", "--version", "FILE"})
         QVERIFY2(help.out.contains(option), option);
+}
+
+void TestCommandLine::helpHeadings_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<QStringList>("absent");
+    // Qt's own headings follow the locale: Qt's Ukrainian translation is loaded without windows
+    // too.
+    QTest::newRow("Ukrainian") << QStringLiteral("uk_UA.UTF-8")
+                               << QStringList{QStringLiteral("Застосування:"),
+                                              QStringLiteral("Опції:"),
+                                              QStringLiteral("Аргументи:")}
+                               << QStringList{QStringLiteral("Usage:"), QStringLiteral("Options:")};
+    QTest::newRow("English") << QStringLiteral("C.UTF-8")
+                             << QStringList{QStringLiteral("Usage:"), QStringLiteral("Options:"),
+                                            QStringLiteral("Arguments:")}
+                             << QStringList{QStringLiteral("Застосування:")};
+}
+
+void TestCommandLine::helpHeadings() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, headings);
+    QFETCH(QStringList, absent);
+    const Run help = Kelvorn({QStringLiteral("--help")}, locale);
+    QCOMPARE(help.status, 0);
+    const QString out = QString::fromUtf8(help.out);
+    for (const QString& heading : headings)
+        QVERIFY2(out.contains(heading), qPrintable(heading));
+    for (const QString& heading : absent)
+        QVERIFY2(!out.contains(heading), qPrintable(heading));
+    // The program's own texts are Ukrainian in every locale.
+    QVERIFY(out.contains(QStringLiteral("Показати цю довідку.")));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
