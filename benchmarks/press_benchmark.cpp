@@ -4,31 +4,13 @@
 //   press_benchmark [presses]
 #include "Calculation.h"
 
+#include "support/DefaultExample.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
-
-namespace {
-
-CalculationInput DefaultInput() {
-    CalculationInput in;
-    in.user = "Петренко";
-    in.surface = {SurfaceExternal, "зовнішня", true};
-    in.dNm = {"39,84"};
-    in.dNb = {"40"};
-    const char* measured[10] = {"39,87", "39,95", "39,91", "39,89", "39,97",
-                                "39,96", "",      "",      "",      ""};
-    for (int i = 0; i < 10; ++i)
-        in.d[i] = {measured[i], i < 6};
-    in.method = {0, std::string(kMethodDial), true};
-    in.division = {1, "0,05", true};
-    in.c = {"0,05"};
-    return in;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     const int presses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20000;

@@ -1,6 +1,7 @@
 #include "Calculation.h"
 #include "Extended.h"
 #include "FloatingPointError.h"
+#include "support/DefaultExample.h"
 
 #include <doctest/doctest.h>
 
@@ -19,24 +20,6 @@ std::uint64_t Bits(double value) {
     return bits;
 }
 #define CHECK_BITS(actual, expected) CHECK(Bits(actual) == Bits(expected))
-
-// The main window's inputs as they stand at start, with a surface kind, the dial method with the
-// 0,05 division, and a user name chosen.
-CalculationInput DefaultInput() {
-    CalculationInput in;
-    in.user = "Петренко";
-    in.surface = {SurfaceExternal, "зовнішня", true};
-    in.dNm = {"39,84"};
-    in.dNb = {"40"};
-    const char* measured[10] = {"39,87", "39,95", "39,91", "39,89", "39,97",
-                                "39,96", "",      "",      "",      ""};
-    for (int i = 0; i < 10; ++i)
-        in.d[i] = {measured[i], i < 6};
-    in.method = {0, std::string(kMethodDial), true};
-    in.division = {1, "0,05", true};
-    in.c = {"0,05"};
-    return in;
-}
 
 } // namespace
 
