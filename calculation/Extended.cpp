@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 // The software arithmetic works on exact 128-bit intermediate results and rounds once, to nearest
 // with ties to even, with a sticky flag for any bits lost on the way. The exponent range is the
@@ -110,6 +111,18 @@ struct SoftArithmetic {
         return SoftExtended::Special(Kind::Infinity, negative);
     }
     static SoftExtended NaN() { return SoftExtended::Special(Kind::NaN, false); }
+
+    // A NaN, an infinity or a zero of a built-in type as it is (sign kept); nothing for a finite
+    // value other than zero.
+    template <typename Float> static std::optional<SoftExtended> SpecialValue(Float value) {
+        if (std::isnan(value))
+            return NaN();
+        if (std::isinf(value))
+            return Infinity(std::signbit(value));
+        if (value == 0)
+            return Zero(std::signbit(value));
+        return std::nullopt;
+    }
 
     // Rounds the exact value (x + a fraction below 1 when sticky)·2^e to 64 bits.
     static SoftExtended Round(bool negative, U128 x, bool sticky, long long e) {
@@ -292,35 +305,23 @@ struct SoftArithmetic {
 };
 
 SoftExtended::SoftExtended(double value) {
-    if (std::isnan(value)) {
-        kind_ = Kind::NaN;
+    if (const std::optional<SoftExtended> special = SoftArithmetic::SpecialValue(value)) {
+        *this = *special;
         return;
     }
-    negative_ = std::signbit(value);
-    if (std::isinf(value)) {
-        kind_ = Kind::Infinity;
-        return;
-    }
-    if (value == 0)
-        return;
+    const bool negative = std::signbit(value);
     int e = 0;
     const double fraction = std::frexp(std::fabs(value), &e); // [0.5, 1)
     *this = SoftArithmetic::FromParts(
-        {negative_, static_cast<std::uint64_t>(std::ldexp(fraction, 53)), e - 53});
+        {negative, static_cast<std::uint64_t>(std::ldexp(fraction, 53)), e - 53});
 }
 
 SoftExtended::SoftExtended(long double value) {
-    if (std::isnan(value)) {
-        kind_ = Kind::NaN;
+    if (const std::optional<SoftExtended> special = SoftArithmetic::SpecialValue(value)) {
+        *this = *special;
         return;
     }
-    negative_ = std::signbit(value);
-    if (std::isinf(value)) {
-        kind_ = Kind::Infinity;
-        return;
-    }
-    if (value == 0)
-        return;
+    const bool negative = std::signbit(value);
     int e = 0;
     const long double scaled = std::ldexp(std::frexp(std::fabs(value), &e), 64); // [2^63, 2^64)
     const long double whole = std::floor(scaled);
@@ -329,7 +330,7 @@ SoftExtended::SoftExtended(long double value) {
     // The fraction as a 64-bit tail below the mantissa (ties and the sticky part kept).
     const long double tail = std::ldexp(rest, 64);
     const std::uint64_t tailBits = static_cast<std::uint64_t>(std::floor(tail));
-    *this = SoftArithmetic::Round(negative_, U128{m, tailBits}, tail != std::floor(tail),
+    *this = SoftArithmetic::Round(negative, U128{m, tailBits}, tail != std::floor(tail),
                                   static_cast<long long>(e) - 128);
 }
 
