@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -24,6 +25,17 @@ namespace reference {
 inline void Check(bool condition, const char* what, const std::string& detail) {
     if (!condition)
         Fail(what, detail);
+}
+
+// Checks that a number read has the very bits of the C library's reading of the same text.
+inline void CheckSameBits(double value, double expected, const char* what,
+                          const std::string& detail) {
+    std::uint64_t got = 0, want = 0;
+    std::memcpy(&got, &value, sizeof got);
+    std::memcpy(&want, &expected, sizeof want);
+    char numbers[160];
+    std::snprintf(numbers, sizeof numbers, "%.17g, the C library gives %.17g", value, expected);
+    Check(got == want, what, detail + ": " + numbers);
 }
 
 // Leading blanks, an optional sign, digits with at most one decimal mark (a point or a comma) and

@@ -27,14 +27,8 @@ void CheckReading(const std::string& text, const std::string& context) {
         return;
     }
     reference::Check(parsed.ok(), "the text reads back", context + ": \"" + text + "\"");
-    std::uint64_t got = 0, want = 0;
-    std::memcpy(&got, &parsed.value, sizeof got);
-    std::memcpy(&want, &expected, sizeof want);
-    char detail[160];
-    std::snprintf(detail, sizeof detail, "%.17g, the C library gives %.17g", parsed.value,
-                  expected);
-    reference::Check(got == want, "read back as the C library reads it",
-                     context + ": \"" + text + "\": " + detail);
+    reference::CheckSameBits(parsed.value, expected, "read back as the C library reads it",
+                             context + ": \"" + text + "\"");
     reference::Check(ParseNumber(text + " ").errorPosition == static_cast<int>(text.size()) + 1,
                      "a read-back text plus a blank fails at length + 1",
                      context + ": \"" + text + "\"");

@@ -39,13 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     reference::Check(parsed.ok(), "a text of the grammar is accepted", "\"" + text + "\"");
-    std::uint64_t got = 0, want = 0;
-    std::memcpy(&got, &parsed.value, sizeof got);
-    std::memcpy(&want, &expected, sizeof want);
-    char detail[160];
-    std::snprintf(detail, sizeof detail, "%.17g, the C library gives %.17g", parsed.value,
-                  expected);
-    reference::Check(got == want, "the value is the C library's", "\"" + text + "\": " + detail);
+    reference::CheckSameBits(parsed.value, expected, "the value is the C library's",
+                             "\"" + text + "\"");
 
     const ParsedNumber blank = ParseNumber(text + " ");
     reference::Check(blank.errorPosition == static_cast<int>(size) + 1,
