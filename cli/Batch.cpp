@@ -24,6 +24,16 @@ QString ResultValue(const std::string& label) {
     return text;
 }
 
+// A run stopped by a floating-point error, its message as the error box shows it: with a full
+// stop.
+void StopAt(BatchResult& result, const FloatingPointError& error) {
+    result.floatingPoint = true;
+    result.floatingPointText = QString::fromUtf8(error.what());
+    if (!result.floatingPointText.endsWith(QLatin1Char('.')))
+        result.floatingPointText += QLatin1Char('.');
+    result.status = BatchFloatingPoint;
+}
+
 QString Utf8(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -176,12 +186,7 @@ BatchResult RunFile(const QString& path, const QString& decimalSeparator) {
     try {
         result.outcome = RunCalculation(fresh, result.input, decimalSeparator.toStdString());
     } catch (const FloatingPointError& error) {
-        result.floatingPoint = true;
-        QString text = QString::fromUtf8(error.what());
-        if (!text.endsWith(QLatin1Char('.')))
-            text += QLatin1Char('.');
-        result.floatingPointText = text;
-        result.status = BatchFloatingPoint;
+        StopAt(result, error);
         return result;
     }
     result.status = result.outcome.go ? BatchComputed : BatchBadInputs;
@@ -332,9 +337,7 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
                     result.status = BatchUsageOrFileError;
                 }
             } catch (const FloatingPointError& error) {
-                result.floatingPoint = true;
-                result.floatingPointText = QString::fromUtf8(error.what()) + QLatin1Char('.');
-                result.status = BatchFloatingPoint;
+                StopAt(result, error);
             }
         }
         if (!options.protocolPath.isEmpty() && result.status == BatchComputed) {
