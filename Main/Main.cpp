@@ -14,11 +14,13 @@
 #include "ui_Result.h"
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QTimer>
@@ -594,6 +596,20 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ContextMenu:
         ShowEditContextMenu(edit, static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
+    case QEvent::Drop: {
+        // Dropped text with line breaks or tabs keeps its first cell, as a paste does. Other drops
+        // (among them moves within the field) stay the edit's own.
+        auto* drop = static_cast<QDropEvent*>(event);
+        const std::string text = drop->mimeData()->text().toStdString();
+        const std::string firstCell = FirstPastedCell(text);
+        if (firstCell.size() == text.size() || edit->isReadOnly()) {
+            break;
+        }
+        edit->setCursorPosition(edit->cursorPositionAt(drop->position().toPoint()));
+        edit->insert(QString::fromStdString(firstCell));
+        drop->acceptProposedAction();
+        return true;
+    }
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
             QGuiApplication::clipboard()->supportsSelection()) {

@@ -29,8 +29,10 @@ namespace {
 constexpr int kRecentFiles = 5;
 const QString kRecentKey = QStringLiteral("files/recent");
 const QString kFolderKey = QStringLiteral("files/last_folder");
-// The licence the program is distributed under, as the about box names it.
-const QString kLicence = QStringLiteral("MIT");
+// The licences, as the package's copyright file gives them.
+const QString kLicence =
+    QStringLiteral("усі права застережено розробниками Kelvorn; вбудовані шрифти Liberation Sans — "
+                   "SIL Open Font License 1.1; бібліотека Qt — GNU LGPL 3");
 
 QSettings Settings() {
     return QSettings(QString::fromLatin1(kProgramName), QString::fromLatin1(kProgramName));
@@ -347,7 +349,7 @@ InputFileData ReadControls(const TForm1& window) {
     const auto edits = window.MeasurementEdits();
     for (int i = 0; i < kMaxParts; ++i) {
         // The switched-on optional fields are a leading run D6, D7, ….
-        if (i >= kMinParts && !edits[i]->isEnabledTo(const_cast<TForm1*>(&window)))
+        if (i >= kMinParts && !edits[i]->isEnabledTo(&window))
             break;
         data.parts.append(edits[i]->text());
     }

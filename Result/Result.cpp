@@ -58,6 +58,7 @@ TForm3::TForm3(QWidget* parent)
     // The recommendations read as part of the window, not as an input field.
     ui->Memo_rekomendatsii->viewport()->setAutoFillBackground(false);
     ui->Memo_rekomendatsii->setAutoFillBackground(false);
+    ui->Memo_rekomendatsii->setAccessibleName(ui->GroupBox20->title());
     connect(ui->Btn_khid_rozvyazku, &QPushButton::clicked, this, &TForm3::Btn_khid_rozvyazkuClick);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this,
@@ -98,7 +99,8 @@ void TForm3::ShowReport(const Report& newReport) {
 }
 
 void TForm3::RenderAdvice() {
-    const QColor grey(128, 128, 128);
+    // Out of date: the same grey as the value lines and verdicts above.
+    const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
     const QColor text = stale ? grey : QApplication::palette().color(QPalette::WindowText);
     const QColor warning = stale ? grey : ToQColor(clWarning);
     QString html;
@@ -108,7 +110,7 @@ void TForm3::RenderAdvice() {
         html += Paragraph(line.text, warning);
     ui->Memo_rekomendatsii->setHtml(html);
     if (solution)
-        solution->ShowSolution(QString::fromStdString(report.WorkedText()), stale);
+        solution->ShowSolution(report, stale);
 }
 
 QString TForm3::ResultsText() const {
@@ -120,7 +122,7 @@ void TForm3::Btn_khid_rozvyazkuClick() {
         solution = new TForm4(this);
         solution->setWindowFlag(Qt::Window);
     }
-    solution->ShowSolution(QString::fromStdString(report.WorkedText()), stale);
+    solution->ShowSolution(report, stale);
     solution->show();
     solution->raise();
     solution->activateWindow();

@@ -1,9 +1,12 @@
 #include "Solution.h"
 
+#include "Protocol.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -51,8 +54,9 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Kelvorn. Хід розв'язку"));
     setModal(false);
     resize(720, 420);
-    Memo_rozvyazok = new QPlainTextEdit(this);
+    Memo_rozvyazok = new QTextEdit(this);
     Memo_rozvyazok->setObjectName(QStringLiteral("Memo_rozvyazok"));
+    Memo_rozvyazok->setAccessibleName(QStringLiteral("Хід розв'язку"));
     Memo_rozvyazok->setReadOnly(true);
     Memo_rozvyazok->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                             Qt::TextSelectableByKeyboard);
@@ -65,16 +69,13 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     CopyAllWhenNothingSelected(Memo_rozvyazok, [this] { return solutionText; });
 }
 
-void TForm4::ShowSolution(const QString& text, bool stale) {
-    if (solutionText != text) {
-        solutionText = text;
-        QString shown = text;
-        if (shown.endsWith(QLatin1Char('\n')))
-            shown.chop(1); // no empty line under the last step
-        Memo_rozvyazok->setPlainText(shown);
-    }
+void TForm4::ShowSolution(const Report& report, bool stale) {
+    solutionText = QString::fromStdString(report.WorkedText());
+    const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
     QPalette palette = Memo_rozvyazok->palette();
-    palette.setColor(QPalette::Text,
-                     stale ? QColor(128, 128, 128) : QApplication::palette().color(QPalette::Text));
+    palette.setColor(QPalette::Text, stale ? grey : QApplication::palette().color(QPalette::Text));
     Memo_rozvyazok->setPalette(palette);
+    const int scroll = Memo_rozvyazok->verticalScrollBar()->value();
+    Memo_rozvyazok->setHtml(WorkedSolutionHtml(report, stale ? &grey : nullptr));
+    Memo_rozvyazok->verticalScrollBar()->setValue(scroll);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Report.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -7,17 +9,19 @@
 class QPlainTextEdit;
 class QTextEdit;
 
-// The worked solution of the last run: a scrollable, selectable text. Ctrl+C copies the selection,
-// or the whole solution when nothing is selected, as plain text.
+// The worked solution of the last run: a scrollable, selectable text with its formulas set as in
+// the protocol. Ctrl+C copies the selection, or the whole solution as the report writes it when
+// nothing is selected.
 class TForm4 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm4(QWidget* parent = nullptr);
 
-    QPlainTextEdit* Memo_rozvyazok;
+    QTextEdit* Memo_rozvyazok;
 
-    // Shows the text (UTF-8 lines); a stale solution is shown in grey.
-    void ShowSolution(const QString& text, bool stale);
+    // Shows the worked solution of a report; the solution of inputs changed since is shown in the
+    // results window's grey.
+    void ShowSolution(const Report& report, bool stale);
 
 private:
     QString solutionText;

@@ -61,11 +61,10 @@ KelvornApplication::KelvornApplication(int& argc, char** argv) : QApplication(ar
     setApplicationName(QStringLiteral("Kelvorn"));
     // The launcher's name, so that the desktop matches the windows to it.
     setDesktopFileName(QStringLiteral("org.kelvorn.Kelvorn"));
-    // Every window, message boxes included, carries the program's icon.
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/kelvorn-48.png"), QSize(48, 48));
-    icon.addFile(QStringLiteral(":/icons/kelvorn-256.png"), QSize(256, 256));
-    setWindowIcon(icon);
+    // Every window, message boxes included, carries the program's icon. Only the title-bar size:
+    // reading the large one too costs start-up time and memory, and the desktop's launcher takes
+    // its icon from the installed theme.
+    setWindowIcon(QIcon(QStringLiteral(":/icons/kelvorn-48.png")));
     InstallFontSubstitutes();
     // The windows were drawn for the classic desktop look: group box titles stand on the frame
     // line, and the controls' coordinates count on that.

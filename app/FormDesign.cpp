@@ -23,27 +23,30 @@ bool InstallFontSubstitutes() {
 }
 namespace {
 
-void SetDesignPixelSize(QWidget* widget) {
-    QFont font = widget->font();
-    if (font.pointSizeF() > 0) {
-        font.setPixelSize(qRound(font.pointSizeF() * 96.0 / 72.0));
-        widget->setFont(font);
-    }
+// The font at the pixel height its point size has at 96 dpi; false when it has no point size.
+bool DesignPixelFont(QFont& font) {
+    if (font.pointSizeF() <= 0)
+        return false;
+    font.setPixelSize(qRound(font.pointSizeF() * 96.0 / 72.0));
+    return true;
 }
 
 } // namespace
 
 void ApplyDesignFonts(QWidget* window) {
-    QFont font = window->font();
-    font.setHintingPreference(QFont::PreferFullHinting);
-    window->setFont(font);
-    SetDesignPixelSize(window);
-    // Only the controls that have a font of their own; the others inherit the window's.
+    // The controls with a font of their own first, then the window's font once: every change of a
+    // window's font goes through all its controls, so it is made in one step.
     for (QWidget* child : window->findChildren<QWidget*>()) {
         if (child->testAttribute(Qt::WA_SetFont)) {
-            SetDesignPixelSize(child);
+            QFont font = child->font();
+            if (DesignPixelFont(font))
+                child->setFont(font);
         }
     }
+    QFont font = window->font();
+    font.setHintingPreference(QFont::PreferFullHinting);
+    DesignPixelFont(font);
+    window->setFont(font);
 }
 
 void AutoSizeLabels(QWidget* window) {

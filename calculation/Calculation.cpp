@@ -2,6 +2,7 @@
 
 #include "FloatingPointError.h"
 #include "Numbers.h"
+#include "WorkingConstants.h"
 
 #include "Extended.h"
 
@@ -10,10 +11,8 @@
 
 namespace {
 
-// The method's constants rounded to the working precision: 0.1 and 1.1 (kSigmaShare and
-// kSetupFactor), as mantissa·2^exponent.
-const Extended kSigma = ComposeExtended({false, 0xCCCCCCCCCCCCCCCDu, -67});
-const Extended kFactor = ComposeExtended({false, 0x8CCCCCCCCCCCCCCDu, -63});
+const Extended kSigma = SigmaShare();
+const Extended kFactor = SetupFactor();
 const Extended kHalf = 0.5;
 
 // Rounds an extended result to the double it is stored as; a value a double cannot hold is an

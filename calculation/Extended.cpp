@@ -258,8 +258,8 @@ struct SoftArithmetic {
         const U128 remainder = Sub(m, ::Multiply(root, root));
         const bool up = Compare(remainder, U128{0, root}) > 0;
         const long long e = (static_cast<long long>(a.exponent_) - shift) / 2;
-        // Exact as a 128-bit value with one more bit below: (2·root + up)·2^(e - 1), sticky when
-        // the root is not exact; rounding again cannot move it, the half bit settles it.
+        // The root with one more bit below it, set when the true root lies above root + 1/2, and
+        // the sticky flag when the root is not exact: Round then goes up exactly when it should.
         U128 doubled{root >> 63, (root << 1) | (up ? 1 : 0)};
         return Round(false, doubled, !IsZero(remainder), e - 1);
     }

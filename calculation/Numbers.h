@@ -42,8 +42,8 @@ std::string FormatFixed(Integer value, int digits, std::string_view decimalSepar
 }
 
 #ifdef KELVORN_EXTENDED_IS_SOFT
-// A long double that is not the working format (a quad on aarch64, a double on MSVC) is first
-// rounded to it.
+// Where the working precision is the software type, a long double (a quad on aarch64, a double
+// with MSVC, the x87 format with MinGW) is first rounded to it.
 std::string FormatFixed(long double value, int digits, std::string_view decimalSeparator);
 int RoundEven(double value, int limit = 1 << 30);
 #endif

@@ -9,8 +9,6 @@
 
 namespace {
 
-using Extended = long double;
-
 std::string Fixed(Extended value, int digits, std::string_view separator) {
     return FormatFixed(value, digits, separator);
 }
@@ -143,14 +141,14 @@ void Advise(const CalculationInput& input, const TSetupData& r, std::string_view
             Report& report) {
     report.accepted = report.complete && r.Sign1 != '>' && r.Sign2 != '>' && r.t_rozr < r.t_teor;
     const Extended delta = Extended(r.D_nalag) - r.D_ser;
-    report.delta = double(delta);
-    report.radialMove = double(delta / 2);
+    report.delta = ToDouble(delta);
+    report.radialMove = ToDouble(delta / 2);
     if (report.accepted) {
         report.advice.push_back("Налагодження прийнято: можна обробляти партію.");
         return;
     }
 
-    const Extended move = std::fabs(delta / 2);
+    const Extended move = Abs(delta / 2);
     std::string where;
     if (delta > 0)
         where = " від осі деталі";
@@ -172,7 +170,8 @@ void Advise(const CalculationInput& input, const TSetupData& r, std::string_view
                                     "точніший спосіб налагоджування.");
         } else {
             const Extended quotient = move / division;
-            const long long count = quotient < 1e9L ? std::llround(double(quotient)) : 1000000000;
+            const long long count =
+                quotient < Extended(1e9) ? std::llround(ToDouble(quotient)) : 1000000000;
             report.divisions = int(std::min<long long>(count, 1 << 30));
             report.advice.push_back("Це " + std::to_string(count) + " " +
                                     std::string(DivisionsWord(count)) + " " + device + " (" + one +
@@ -201,10 +200,10 @@ void Warn(const TSetupData& r, const ReportInputs& in, std::string_view sep, Rep
         const Extended cp = T / (6 * Extended(r.S_fakt));
         const Extended cpk = std::min(Extended(r.D_ser) - r.D_nm, Extended(r.D_nb) - r.D_ser) /
                              (3 * Extended(r.S_fakt));
-        if (std::isfinite(cp) && std::isfinite(cpk)) {
+        if (IsFinite(cp) && IsFinite(cpk)) {
             report.capabilityKnown = true;
-            report.cp = double(cp);
-            report.cpk = double(cpk);
+            report.cp = ToDouble(cp);
+            report.cpk = ToDouble(cpk);
             if (cp < 1) {
                 report.warnings.push_back(
                     {"capability",

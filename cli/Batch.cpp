@@ -108,6 +108,51 @@ QJsonObject VerdictJson(const std::string& line, const Verdict& verdict) {
             {QStringLiteral("text"), Utf8(verdict.text)}};
 }
 
+QJsonArray Texts(const std::vector<std::string>& texts) {
+    QJsonArray array;
+    for (const std::string& text : texts)
+        array.append(Utf8(text));
+    return array;
+}
+
+// The worked solution, what to do next and the warnings, as the results window shows them.
+void InsertReport(const Report& report, QJsonObject& json) {
+    QJsonArray steps;
+    for (const ReportStep& step : report.steps) {
+        QJsonObject item{{QStringLiteral("id"), Utf8(step.id)},
+                         {QStringLiteral("formula"), Utf8(step.formula)},
+                         {QStringLiteral("substituted"), Utf8(step.substituted)},
+                         {QStringLiteral("result"), Utf8(step.result)},
+                         {QStringLiteral("note"), Utf8(step.note)},
+                         {QStringLiteral("text"), Utf8(step.Text())}};
+        if (step.verdict) {
+            item.insert(QStringLiteral("verdict"),
+                        QJsonObject{{QStringLiteral("pass"), step.verdict->pass},
+                                    {QStringLiteral("text"), Utf8(step.verdict->text)}});
+        }
+        steps.append(item);
+    }
+    json.insert(QStringLiteral("steps"), steps);
+    json.insert(QStringLiteral("steps_note"), Utf8(report.note));
+    QJsonObject next{{QStringLiteral("accepted"), report.accepted},
+                     {QStringLiteral("delta"), report.delta},
+                     {QStringLiteral("radial_move"), report.radialMove},
+                     {QStringLiteral("advice"), Texts(report.advice)}};
+    if (report.divisions >= 0)
+        next.insert(QStringLiteral("divisions"), report.divisions);
+    json.insert(QStringLiteral("next"), next);
+    if (report.capabilityKnown) {
+        json.insert(QStringLiteral("capability"), QJsonObject{{QStringLiteral("cp"), report.cp},
+                                                              {QStringLiteral("cpk"), report.cpk}});
+    }
+    QJsonArray warnings;
+    for (const ReportWarning& warning : report.warnings) {
+        warnings.append(QJsonObject{{QStringLiteral("id"), Utf8(warning.id)},
+                                    {QStringLiteral("text"), Utf8(warning.text)}});
+    }
+    json.insert(QStringLiteral("warnings"), warnings);
+}
+
 void Write(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
@@ -141,6 +186,8 @@ BatchResult RunFile(const QString& path, const QString& decimalSeparator) {
         return result;
     }
     result.status = result.outcome.go ? BatchComputed : BatchBadInputs;
+    if (result.outcome.go)
+        result.report = BuildReport(result.input, result.outcome, decimalSeparator.toStdString());
     return result;
 }
 
@@ -184,6 +231,7 @@ QJsonObject BatchJson(const BatchResult& result) {
     json.insert(QStringLiteral("values"), Values(o.record));
     json.insert(QStringLiteral("quality"), VerdictJson(o.qualityLine, o.quality));
     json.insert(QStringLiteral("accuracy"), VerdictJson(o.accuracyLine, o.accuracy));
+    InsertReport(result.report, json);
     return json;
 }
 
@@ -231,6 +279,12 @@ QString BatchText(const BatchResult& result) {
                 .arg(Utf8(o.qualityLine), Utf8(o.quality.text));
     text += QStringLiteral("Точність налагоджування: %1\n  %2\n")
                 .arg(Utf8(o.accuracyLine), Utf8(o.accuracy.text));
+    text += QStringLiteral("\nРозв'язання:\n") + Utf8(result.report.WorkedText());
+    if (!text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    text += QStringLiteral("\nЩо робити далі:\n") + Utf8(result.report.AdviceText());
+    if (!text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
     return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Calculation.h"
+#include "Report.h"
 #include "SetupData.h"
 
 #include <QImage>
@@ -40,6 +41,7 @@ struct BatchResult {
     QString floatingPointText; // the message as the error box shows it, full stop included
     CalculationOutcome outcome;
     CalculationInput input;
+    Report report; // of a complete run
     int status = BatchComputed;
 };
 BatchResult RunFile(const QString& path, const QString& decimalSeparator);

@@ -40,30 +40,6 @@ QString Escaped(const std::string& text) {
     return QString::fromStdString(text).toHtmlEscaped();
 }
 
-// A formula or a sentence of the report with its symbols set as formulas: subscripts for the
-// names' indices, an overline for the mean. A word subscript keeps the report's blank before it, so
-// that text copied out of the document reads as the report writes it ("D нм").
-QString FormulaHtml(const std::string& text) {
-    static const std::pair<const char*, const char*> symbols[] = {
-        {"D\u0304", "<span style=\"text-decoration: overline;\">D</span>"},
-        {"T налаг", "T<sub> налаг</sub>"},
-        {"D налаг", "D<sub> налаг</sub>"},
-        {"D нм", "D<sub> нм</sub>"},
-        {"D нб", "D<sub> нб</sub>"},
-        {"ε вим", "ε<sub> вим</sub>"},
-        {"ε рег", "ε<sub> рег</sub>"},
-        {"ε розр", "ε<sub> розр</sub>"},
-        {"S факт", "S<sub> факт</sub>"},
-        {"tα", "t<sub>α</sub>"},
-        {"ΣDi", "ΣD<sub>i</sub>"},
-        {"(Di", "(D<sub>i</sub>"},
-    };
-    QString html = Escaped(text);
-    for (const auto& [plain, set] : symbols)
-        html.replace(QString::fromUtf8(plain), QString::fromUtf8(set));
-    return html;
-}
-
 QString Row(const QString& name, const QString& value) {
     return QStringLiteral("<tr><td style=\"padding-right: 12px;\">%1</td><td>%2</td></tr>")
         .arg(name, value);
@@ -90,8 +66,8 @@ QString InputsHtml(const Report& report) {
     QString html = QStringLiteral(
         "<p class=\"section\">Вхідні дані</p><table cellspacing=\"0\" cellpadding=\"2\">");
     html += Row(QStringLiteral("Поверхня"), Escaped(in.surface));
-    html += Row(FormulaHtml("D нм"), Escaped(in.dNm) + QStringLiteral(" мм"));
-    html += Row(FormulaHtml("D нб"), Escaped(in.dNb) + QStringLiteral(" мм"));
+    html += Row(ReportFormulaHtml("D нм"), Escaped(in.dNm) + QStringLiteral(" мм"));
+    html += Row(ReportFormulaHtml("D нб"), Escaped(in.dNb) + QStringLiteral(" мм"));
     html += Row(QStringLiteral("Ціна поділки вимірювального інструмента c"),
                 Escaped(in.c) + QStringLiteral(" мм"));
     html += Row(QStringLiteral("Спосіб налагоджування"), method);
@@ -109,24 +85,7 @@ QString InputsHtml(const Report& report) {
 }
 
 QString StepsHtml(const Report& report) {
-    QString html = QStringLiteral("<p class=\"section\">Хід розв'язку</p>");
-    for (const ReportStep& step : report.steps) {
-        html += QStringLiteral("<p class=\"step\">") + FormulaHtml(step.formula);
-        if (step.verdict) {
-            html += QStringLiteral(": ") + Escaped(step.result) + QStringLiteral(" — ") +
-                    VerdictHtml(*step.verdict);
-        } else {
-            if (!step.substituted.empty())
-                html += QStringLiteral(" = ") + FormulaHtml(step.substituted);
-            html += QStringLiteral(" = <b>") + Escaped(step.result) + QStringLiteral("</b>");
-            if (!step.note.empty())
-                html += QStringLiteral(" <span class=\"note\">(") + Escaped(step.note) +
-                        QStringLiteral(")</span>");
-        }
-        html += QStringLiteral("</p>");
-    }
-    return html + QStringLiteral("<p class=\"note\">") + Escaped(report.note) +
-           QStringLiteral("</p>");
+    return QStringLiteral("<p class=\"section\">Хід розв'язку</p>") + WorkedSolutionHtml(report);
 }
 
 QString ConditionsHtml(const Report& report) {
@@ -140,7 +99,7 @@ QString ConditionsHtml(const Report& report) {
         if (!step || !step->verdict)
             continue;
         html += QStringLiteral("<p><b>%1.</b> %2</p>")
-                    .arg(QString::fromUtf8(title), FormulaHtml(step->formula));
+                    .arg(QString::fromUtf8(title), ReportFormulaHtml(step->formula));
         html += QStringLiteral("<p class=\"line\">") + Escaped(step->result) +
                 QStringLiteral("</p><p class=\"verdict\">") + VerdictHtml(*step->verdict) +
                 QStringLiteral("</p>");
@@ -151,15 +110,62 @@ QString ConditionsHtml(const Report& report) {
 QString AdviceHtml(const Report& report) {
     QString html = QStringLiteral("<p class=\"section\">Рекомендації</p>");
     for (const std::string& line : report.advice)
-        html += QStringLiteral("<p>") + FormulaHtml(line) + QStringLiteral("</p>");
+        html += QStringLiteral("<p>") + ReportFormulaHtml(line) + QStringLiteral("</p>");
     for (const ReportWarning& warning : report.warnings) {
         html += QStringLiteral("<p style=\"color: %1;\">").arg(Colour(clWarning)) +
-                FormulaHtml(warning.text) + QStringLiteral("</p>");
+                ReportFormulaHtml(warning.text) + QStringLiteral("</p>");
     }
     return html;
 }
 
 } // namespace
+
+QString ReportFormulaHtml(const std::string& text) {
+    static const std::pair<const char*, const char*> symbols[] = {
+        {"D\u0304", "<span style=\"text-decoration: overline;\">D</span>"},
+        {"T налаг", "T<sub> налаг</sub>"},
+        {"D налаг", "D<sub> налаг</sub>"},
+        {"D нм", "D<sub> нм</sub>"},
+        {"D нб", "D<sub> нб</sub>"},
+        {"ε вим", "ε<sub> вим</sub>"},
+        {"ε рег", "ε<sub> рег</sub>"},
+        {"ε розр", "ε<sub> розр</sub>"},
+        {"S факт", "S<sub> факт</sub>"},
+        {"tα", "t<sub>α</sub>"},
+        {"ΣDi", "ΣD<sub>i</sub>"},
+        {"(Di", "(D<sub>i</sub>"},
+    };
+    QString html = QString::fromStdString(text).toHtmlEscaped();
+    for (const auto& [plain, set] : symbols)
+        html.replace(QString::fromUtf8(plain), QString::fromUtf8(set));
+    return html;
+}
+
+QString WorkedSolutionHtml(const Report& report, const QColor* grey) {
+    const auto colour = [&](Rgb c) { return grey ? grey->name() : Colour(c); };
+    const QString note = grey ? grey->name() : QStringLiteral("#555555");
+    QString html;
+    for (const ReportStep& step : report.steps) {
+        html += QStringLiteral("<p style=\"margin-top: 1px; margin-bottom: 3px;\">") +
+                ReportFormulaHtml(step.formula);
+        if (step.verdict) {
+            html += QStringLiteral(": ") + Escaped(step.result) +
+                    QStringLiteral(" — <span style=\"color: %1; font-weight: bold;\">%2</span>")
+                        .arg(colour(step.verdict->colour), Escaped(step.verdict->text));
+        } else {
+            if (!step.substituted.empty())
+                html += QStringLiteral(" = ") + ReportFormulaHtml(step.substituted);
+            html += QStringLiteral(" = <b>") + Escaped(step.result) + QStringLiteral("</b>");
+            if (!step.note.empty())
+                html +=
+                    QStringLiteral(" <span style=\"color: %1; font-style: italic;\">(%2)</span>")
+                        .arg(note, Escaped(step.note));
+        }
+        html += QStringLiteral("</p>");
+    }
+    return html + QStringLiteral("<p style=\"color: %1; font-style: italic;\">%2</p>")
+                      .arg(note, Escaped(report.note));
+}
 
 QImage ProtocolChart(const TSetupData& record, int surfaceKind) {
     // The marker and cutter pictures are placed in the chart window's coordinates; its bitmap lies

@@ -2,6 +2,7 @@
 
 #include "Report.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QImage>
 #include <QString>
@@ -16,6 +17,15 @@ struct ProtocolInfo {
     QDateTime when;    // printed as the date and time of the protocol
     QString inputFile; // the input file's name, empty when the inputs were typed
 };
+
+// A formula or a sentence of the report as rich text, its symbols set as formulas: subscripts for
+// the names' indices, an overline for the mean. A word subscript keeps the report's blank before
+// it, so that text copied out of a document reads as the report writes it ("D нм").
+QString ReportFormulaHtml(const std::string& text);
+
+// The worked solution as rich-text paragraphs, one a step, the verdicts in their colours; with
+// `grey`, every coloured text in that colour instead.
+QString WorkedSolutionHtml(const Report& report, const QColor* grey = nullptr);
 
 // The chart of the run as the chart window draws it, on the whole 1200 x 650 pixel bitmap: the
 // drawing over a copy of the background picture, with the marker and cutter pictures placed over

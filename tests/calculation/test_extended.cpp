@@ -1,4 +1,6 @@
 #include "Extended.h"
+#include "SetupData.h"
+#include "WorkingConstants.h"
 
 #include <doctest/doctest.h>
 
@@ -232,6 +234,11 @@ TEST_CASE("comparisons, signs and special values") {
 }
 
 #if defined(__linux__) && (defined(__x86_64__) || defined(__i386__))
+TEST_CASE("the method's constants are the compiler's x87 constants") {
+    CHECK(SameParts(Decompose(SigmaShare()), Decompose(kSigmaShare)));
+    CHECK(SameParts(Decompose(SetupFactor()), Decompose(kSetupFactor)));
+}
+
 // x87 long double is the reference for the software type: the same bits for every operation.
 TEST_CASE("software arithmetic against the x87 hardware") {
     static_assert(kLongDoubleIsExtended);

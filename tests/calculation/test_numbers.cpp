@@ -122,9 +122,14 @@ TEST_CASE("reading and writing ignore the process locale") {
     // change how a point is read or which separator is written.
     const char* old = std::setlocale(LC_ALL, nullptr);
     const std::string saved = old ? old : "C";
-    const char* comma = std::setlocale(LC_ALL, "uk_UA.UTF-8");
-    if (!comma)
-        comma = std::setlocale(LC_ALL, "de_DE.UTF-8");
+    // Linux and Windows names of two locales that write a decimal comma.
+    const char* comma = nullptr;
+    for (const char* name :
+         {"uk_UA.UTF-8", "de_DE.UTF-8", "uk-UA", "de-DE", "German_Germany.1252"}) {
+        comma = std::setlocale(LC_ALL, name);
+        if (comma)
+            break;
+    }
     if (!comma) {
         MESSAGE("no comma locale on this system: checked in the C locale only");
     }

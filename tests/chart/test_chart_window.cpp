@@ -82,6 +82,51 @@ private slots:
             QCOMPARE(inner.pixel(x, 431) == qRgb(0, 0, 0), x >= 191 && x <= 194);
     }
 
+    // A picture control reads its file when it is first painted or asked for; what it paints is
+    // the picture, with the colour of its bottom-left pixel letting the parent show through when it
+    // is transparent.
+    void pictureControlPaintsItsFile_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("transparent");
+        QTest::newRow("external cutter, transparent")
+            << ":/chart/chart_cutter_external.png" << true;
+        QTest::newRow("internal cutter, transparent")
+            << ":/chart/chart_cutter_internal.png" << true;
+        QTest::newRow("internal cutter, opaque") << ":/chart/chart_cutter_internal.png" << false;
+        QTest::newRow("label picture") << ":/chart/chart_D_nalag.png" << false;
+        QTest::newRow("missing file") << ":/chart/no_such_picture.png" << true;
+    }
+    void pictureControlPaintsItsFile() {
+        QFETCH(QString, file);
+        QFETCH(bool, transparent);
+        const QColor below(12, 200, 34);
+        QWidget parent;
+        parent.setAutoFillBackground(true);
+        QPalette palette = parent.palette();
+        palette.setColor(QPalette::Window, below);
+        parent.setPalette(palette);
+        parent.resize(600, 720);
+        auto* image = new TImage(&parent);
+        image->setGeometry(0, 0, 600, 720);
+        image->SetTransparent(transparent);
+        image->LoadPicture(file);
+        // Painted before anything asked for the bitmap.
+        const QImage shown = parent.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        const QImage picture = QImage(file).convertToFormat(QImage::Format_RGB32);
+        QImage expected(600, 720, QImage::Format_RGB32);
+        expected.fill(below);
+        if (!picture.isNull()) {
+            const QRgb key = picture.pixel(0, picture.height() - 1);
+            for (int y = 0; y < qMin(720, picture.height()); ++y)
+                for (int x = 0; x < qMin(600, picture.width()); ++x)
+                    if (!transparent || picture.pixel(x, y) != key)
+                        expected.setPixel(x, y, picture.pixel(x, y));
+        }
+        QCOMPARE(shown, expected);
+        QCOMPARE(image->Bitmap(), picture.isNull() ? QImage() : picture);
+    }
+
     void openDrawsOnceAndCloseRestores() {
         const int kind = SelectedSurfaceKind();
         const QImage clean = img("Image1")->Bitmap();

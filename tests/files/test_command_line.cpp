@@ -116,6 +116,24 @@ void TestCommandLine::defaultExampleAsJson() {
     const QJsonObject accuracy = json.value("accuracy").toObject();
     QCOMPARE(accuracy.value("line").toString(), QStringLiteral("0,397 < 2,570"));
     QCOMPARE(accuracy.value("pass").toBool(), true);
+
+    // The report of the run: the worked solution step by step, what to do next, the warnings.
+    QStringList steps;
+    for (const QJsonValue& step : json.value("steps").toArray())
+        steps << step.toObject().value("id").toString();
+    QVERIFY2(steps.mid(0, 3) == (QStringList{"T", "S", "E_vym"}),
+             qPrintable(steps.join(QLatin1Char(' '))));
+    QVERIFY(steps.contains("quality"));
+    QCOMPARE(json.value("steps").toArray().at(0).toObject().value("text").toString(),
+             QStringLiteral("T = D нб − D нм = 40 − 39,84 = 0,160 мм"));
+    const QJsonObject next = json.value("next").toObject();
+    QCOMPARE(next.value("accepted").toBool(), true);
+    QCOMPARE(next.value("advice").toArray().at(0).toString(),
+             QStringLiteral("Налагодження прийнято: можна обробляти партію."));
+    QStringList warnings;
+    for (const QJsonValue& warning : json.value("warnings").toArray())
+        warnings << warning.toObject().value("id").toString();
+    QCOMPARE(warnings, QStringList{"capability"});
 }
 
 void TestCommandLine::defaultExampleAsText() {
@@ -157,6 +175,7 @@ void TestCommandLine::badInputs() {
     const QJsonObject json = Json(run.out);
     QCOMPARE(json.value("ok").toBool(), false);
     QVERIFY(!json.contains("results"));
+    QVERIFY(!json.contains("steps"));
     QStringList errors;
     for (const QJsonValue& error : json.value("errors").toArray()) {
         errors << QStringLiteral("%1@%2")
@@ -246,6 +265,9 @@ void TestCommandLine::severalFiles() {
 void TestCommandLine::usageErrors_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--bogus")};
+    // An unknown option is refused before any window is made, so no display is needed for that.
+    QTest::newRow("unknown option with a file") << QStringList{QStringLiteral("-bogus"), Example()};
+    QTest::newRow("two files without batch") << QStringList{Example(), Example()};
     QTest::newRow("batch without files") << QStringList{QStringLiteral("--batch")};
     QTest::newRow("chart of two files")
         << QStringList{QStringLiteral("--chart"), QStringLiteral("x.png"), Example(), Example()};

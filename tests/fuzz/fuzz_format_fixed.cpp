@@ -1,74 +1,93 @@
-// Fuzz target for fixed-point formatting. The input's first 8 bytes are a double, the next one
-// picks the number of decimals and the separator. Invariants, beyond not crashing:
-// - the text is an optional minus, digits, the separator and exactly `digits` decimals (or, for an
-//   integer part of more than 8 digits, a mantissa with an exponent);
-// - no minus on a text of zeros;
-// - read back, it lies within half a unit of the last digit kept (the last decimal, or the 8th
-//   significant digit when that is coarser) of the value, give or take the 18-digit step.
+// Fuzz target for fixed-point formatting, against independent references (References.h). The
+// input picks a value of the working precision (any 64-bit mantissa, not only a double's 53
+// bits), the number of decimals and the separator:
+// - the text equals the integer-arithmetic reference of the rounding (18 digits ties to even,
+//   then half away from zero to 8 significant digits or the decimals, scientific beyond 8 integer
+//   digits);
+// - the text, and the value's 18 digits written with a negative exponent, read back as the C
+//   library reads them, and followed by a blank fail at length + 1.
+//
+// Input: 8 bytes of mantissa, 2 of exponent, 1 of decimals, sign and separator.
 #include "Numbers.h"
+#include "References.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace {
-void Check(bool condition, const char* what, double value, const std::string& text) {
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s (value %.17g, text \"%s\")\n", what, value,
-                     text.c_str());
-        std::abort();
+
+void CheckReading(const std::string& text, const std::string& context) {
+    const ParsedNumber parsed = ParseNumber(text);
+    const double expected = static_cast<double>(reference::CLibraryValue(text));
+    if (!std::isfinite(expected)) {
+        reference::Check(!parsed.ok(), "a value beyond the largest double is refused",
+                         context + ": \"" + text + "\"");
+        return;
     }
+    reference::Check(parsed.ok(), "the text reads back", context + ": \"" + text + "\"");
+    std::uint64_t got = 0, want = 0;
+    std::memcpy(&got, &parsed.value, sizeof got);
+    std::memcpy(&want, &expected, sizeof want);
+    char detail[160];
+    std::snprintf(detail, sizeof detail, "%.17g, the C library gives %.17g", parsed.value,
+                  expected);
+    reference::Check(got == want, "read back as the C library reads it",
+                     context + ": \"" + text + "\": " + detail);
+    reference::Check(ParseNumber(text + " ").errorPosition == static_cast<int>(text.size()) + 1,
+                     "a read-back text plus a blank fails at length + 1",
+                     context + ": \"" + text + "\"");
 }
 
-bool AllDigits(const std::string& s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 9)
+    if (size < 11)
         return 0;
-    double value;
-    std::memcpy(&value, data, sizeof value);
-    if (!std::isfinite(value))
-        return 0; // the calculation never hands over an infinity or a NaN
-    const int digits = data[8] % 7;
-    const std::string separator = data[8] & 0x80 ? "." : ",";
+    std::uint64_t mantissa = 0;
+    std::memcpy(&mantissa, data, sizeof mantissa);
+    std::uint16_t exponentBits = 0;
+    std::memcpy(&exponentBits, data + 8, sizeof exponentBits);
+    const std::uint8_t flags = data[10];
+    const int digits = flags % 7;
+    const bool negative = (flags & 0x10) != 0;
+    const std::string separator = (flags & 0x20) ? "." : ",";
+    // Exponents from far below to far above any double, weighted to the millimetre range.
+    int exponent = 0;
+    if (flags & 0x40)
+        exponent = static_cast<int>(exponentBits % 2300) - 1200;
+    else
+        exponent = static_cast<int>(exponentBits % 160) - 100;
+    if (flags & 0x80)
+        mantissa &= ~std::uint64_t(0x7ff); // a double's 53 bits
+    if (mantissa != 0) {
+        while (!(mantissa >> 63)) {
+            mantissa <<= 1;
+            --exponent;
+        }
+    }
+    const Extended value = ComposeExtended({negative, mantissa, exponent});
+    const ExtendedParts parts = Decompose(value);
 
     const std::string text = FormatFixed(value, digits, separator);
-    const bool negative = !text.empty() && text[0] == '-';
-    const std::string body = negative ? text.substr(1) : text;
+    const std::string expected =
+        reference::FormatFixed(parts.negative, parts.mantissa, parts.exponent, digits, separator);
+    reference::Check(text == expected, "FormatFixed equals the reference",
+                     "\"" + text + "\", expected \"" + expected + "\"");
 
-    if (body.find('E') != std::string::npos) {
-        // Scientific: only for an integer part of more than 8 digits.
-        Check(std::fabs(value) >= 99999999.5, "scientific only for large values", value, text);
-        return 0;
+    CheckReading(text, "the formatted text");
+    // The value's leading digits with a negative exponent, "1.2345E-7" style, read as the C
+    // library reads them.
+    if (parts.mantissa != 0) {
+        const reference::ExactDecimal exact =
+            reference::ExactDigits(parts.mantissa, parts.exponent);
+        const std::string shown = exact.digits.substr(0, 1 + flags % 24);
+        const long long power =
+            exact.firstExponent < 0 ? -exact.firstExponent : exact.firstExponent;
+        const std::string scientific = std::string(negative ? "-" : "") + shown.substr(0, 1) +
+                                       separator + shown.substr(1) + "E-" + std::to_string(power);
+        CheckReading(scientific, "a negative exponent");
     }
-
-    const std::size_t sep = digits > 0 ? body.find(separator) : std::string::npos;
-    const std::string integer = digits > 0 ? body.substr(0, sep) : body;
-    Check(AllDigits(integer), "integer part is digits", value, text);
-    Check(integer.size() <= 8, "at most 8 integer digits", value, text);
-    if (digits > 0) {
-        Check(sep != std::string::npos, "separator present", value, text);
-        const std::string fraction = body.substr(sep + separator.size());
-        Check(AllDigits(fraction) && fraction.size() == static_cast<std::size_t>(digits),
-              "exactly `digits` decimals", value, text);
-    }
-    Check(!negative || body.find_first_not_of("0.,") != std::string::npos, "no minus on a zero",
-          value, text);
-
-    const ParsedNumber back = ParseNumber(text);
-    Check(back.ok(), "the text reads back", value, text);
-    const double magnitude = std::fabs(value);
-    const int exponent = magnitude > 0 ? static_cast<int>(std::floor(std::log10(magnitude))) : 0;
-    const double unit = std::max(std::pow(10.0, -digits), std::pow(10.0, exponent - 7));
-    const double slack = unit / 2 + magnitude * 1e-15 + 1e-300;
-    Check(std::fabs(back.value - value) <= slack, "within half a unit of the last digit kept",
-          value, text);
     return 0;
 }

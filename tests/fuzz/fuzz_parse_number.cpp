@@ -1,51 +1,64 @@
-// Fuzz target for reading typed numbers. Invariants, beyond not crashing:
-// - an accepted text gives a finite value;
-// - a rejected text gives a position within 1..length + 1;
-// - commas and points read alike;
-// - leading blanks shift an error position by their count and never change a value.
+// Fuzz target for reading typed numbers, against independent references (References.h):
+// - acceptance and the error position follow the grammar's regular expression: the position is
+//   that of the first character that cannot continue a number, length + 1 when the text stops
+//   too early, and the position of the number's first character when its value is beyond the
+//   largest double;
+// - the value is the C library's reading of the same text (strtold, exact into the x87 format,
+//   then to a double), to the bit;
+// - an accepted text followed by a blank fails at length + 1;
+// - FormatFixed of the value matches the integer-arithmetic reference at every number of
+//   decimals the program uses.
 #include "Numbers.h"
+#include "References.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <string>
-
-namespace {
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const ParsedNumber parsed = ParseNumber(text);
-    if (parsed.ok()) {
-        Check(std::isfinite(parsed.value), "accepted text gives a finite value");
-    } else {
-        Check(parsed.errorPosition >= 1 &&
-                  static_cast<std::size_t>(parsed.errorPosition) <= size + 1,
-              "error position within the text");
+    const int grammarPosition = reference::GrammarErrorPosition(text);
+
+    if (grammarPosition != 0) {
+        reference::Check(parsed.errorPosition == grammarPosition,
+                         "error position: the first character that cannot continue a number",
+                         "\"" + text + "\" gives " + std::to_string(parsed.errorPosition) +
+                             ", expected " + std::to_string(grammarPosition));
+        return 0;
     }
 
-    std::string swapped = text;
-    for (char& c : swapped) {
-        if (c == ',')
-            c = '.';
+    const long double exact = reference::CLibraryValue(text);
+    const double expected = static_cast<double>(exact);
+    if (!std::isfinite(expected)) {
+        const int blanks = static_cast<int>(text.find_first_not_of(' '));
+        reference::Check(parsed.errorPosition == blanks + 1,
+                         "a value beyond the largest double is marked at the number",
+                         "\"" + text + "\" gives " + std::to_string(parsed.errorPosition));
+        return 0;
     }
-    const ParsedNumber same = ParseNumber(swapped);
-    Check(same.errorPosition == parsed.errorPosition, "comma and point give the same position");
-    Check(!parsed.ok() || same.value == parsed.value, "comma and point give the same value");
+    reference::Check(parsed.ok(), "a text of the grammar is accepted", "\"" + text + "\"");
+    std::uint64_t got = 0, want = 0;
+    std::memcpy(&got, &parsed.value, sizeof got);
+    std::memcpy(&want, &expected, sizeof want);
+    char detail[160];
+    std::snprintf(detail, sizeof detail, "%.17g, the C library gives %.17g", parsed.value,
+                  expected);
+    reference::Check(got == want, "the value is the C library's", "\"" + text + "\": " + detail);
 
-    const ParsedNumber padded = ParseNumber("  " + text);
-    Check(padded.ok() == parsed.ok(), "leading blanks do not change acceptance");
-    if (parsed.ok())
-        Check(padded.value == parsed.value, "leading blanks do not change the value");
-    else
-        Check(padded.errorPosition == parsed.errorPosition + 2,
-              "leading blanks shift the error position");
+    const ParsedNumber blank = ParseNumber(text + " ");
+    reference::Check(blank.errorPosition == static_cast<int>(size) + 1,
+                     "an accepted text plus a blank fails at length + 1", "\"" + text + "\"");
+
+    const ExtendedParts parts = Decompose(Extended(parsed.value));
+    for (int digits = 0; digits <= 4; ++digits) {
+        const std::string formatted = FormatFixed(parsed.value, digits, ",");
+        const std::string wanted =
+            reference::FormatFixed(parts.negative, parts.mantissa, parts.exponent, digits, ",");
+        reference::Check(formatted == wanted, "FormatFixed of a read value",
+                         "\"" + text + "\" with " + std::to_string(digits) + " decimals gives \"" +
+                             formatted + "\", expected \"" + wanted + "\"");
+    }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "app/Application.h"
 #include "app/Colours.h"
 #include "app/Windows.h"
+#include "support/Ticks.h"
 #include "ui_Main.h"
 
 #include <QAction>
@@ -171,10 +172,7 @@ void TestMainMenu::menuEntries() {
 }
 
 void TestMainMenu::moreFileEntriesGoBeforeQuit() {
-    auto* pdf = new QAction(QStringLiteral("Зберегти протокол (PDF)…"), Form1);
-    auto* print = new QAction(QStringLiteral("Друкувати протокол…"), Form1);
-    Menu().AddFileAction(pdf);
-    Menu().AddFileAction(print);
+    // The protocol's entries are added to the file menu by the results side at start-up.
     QStringList entries;
     for (QAction* action : Menu().fileMenu->actions())
         entries << (action->isSeparator() ? QStringLiteral("—") : action->text());
@@ -201,7 +199,9 @@ void TestMainMenu::clientAreaKeepsEveryControlInPlace() {
         QCOMPARE(actual.value(it.key()), it.value());
 
     // What the user sees below the menu bar is the designed window, pixel for pixel.
-    QTest::qWait(50); // both windows' timers settle their controls
+    // Both windows' timers settle their controls.
+    QVERIFY(WaitForTicks(&designed));
+    QVERIFY(WaitForTicks(&withMenu));
     const QImage before = designed.grab().toImage();
     const QImage after =
         withMenu.grab(QRect(0, top, designed.width(), designed.height())).toImage();
@@ -240,7 +240,7 @@ void TestMainMenu::openFillsTheControlsAsTyping() {
     ten.method = QStringLiteral("за індикаторним упором");
     ten.division = QStringLiteral("0,01");
     QVERIFY(Menu().OpenFile(Write(dir, QStringLiteral("ten.kelvorn.json"), ten)));
-    QTest::qWait(30);
+    QVERIFY(WaitForTicks(Form1));
     QVERIFY(Main().CheckBox5->isChecked());
     QVERIFY(Main().Edit16->isEnabled());
     QCOMPARE(Main().Edit16->text(), QStringLiteral("39,94"));
@@ -250,7 +250,7 @@ void TestMainMenu::openFillsTheControlsAsTyping() {
     QVERIFY(Main().BitBtn2->isEnabled());
 
     QVERIFY(Menu().OpenFile(Example()));
-    QTest::qWait(30);
+    QVERIFY(WaitForTicks(Form1));
     // The results are cancelled, as any typing does.
     QCOMPARE(Main().BitBtn1->text(), QStringLiteral("Розрахувати"));
     QVERIFY(Main().BitBtn1->isEnabled());
@@ -320,7 +320,7 @@ void TestMainMenu::openThenSaveGivesTheSameFile() {
     QFETCH(InputFileData, data);
     const QString original = Write(dir, QStringLiteral("original.kelvorn.json"), data);
     QVERIFY(Menu().OpenFile(original));
-    QTest::qWait(30); // the timers tick: nothing they do may change the inputs
+    QVERIFY(WaitForTicks(Form1)); // nothing the timers do may change the inputs
     QVERIFY(ReadControls(*Form1) == data);
     const QString copy = dir.filePath(QStringLiteral("copy.kelvorn.json"));
     QVERIFY(Menu().SaveFile(copy));

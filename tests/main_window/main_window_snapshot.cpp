@@ -1,7 +1,10 @@
 // Shows the main window with the default inputs, runs the default example through its controls
 // and saves what the windows show: main_window_snapshot OUTPUT_FOLDER (needs a display, e.g.
-// xvfb-run). Saves main_before.png, main_after.png, results.png and chart.png; with a second
-// argument the surface is internal.
+// xvfb-run). Saves main_before.png, main_after.png, results.png, results_stale.png (after a
+// change) and chart.png; with a second
+// argument "internal" the surface is internal. With "no-surface" it chooses everything but the
+// surface kind, presses "Розрахувати" and saves main_no_surface.png (the refused list painted) and
+// main_no_surface_unfocused.png (the same with the focus moved away from the list).
 
 #include "Grafika/Grafika.h"
 #include "Main/Main.h"
@@ -20,7 +23,7 @@
 int main(int argc, char** argv) {
     KelvornApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: main_window_snapshot OUTPUT_FOLDER [internal]\n");
+        std::fprintf(stderr, "usage: main_window_snapshot OUTPUT_FOLDER [internal|no-surface]\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
@@ -33,7 +36,23 @@ int main(int argc, char** argv) {
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     };
-    choose(ui.ComboBox4, argc > 2 ? SurfaceInternal : SurfaceExternal);
+    const QString mode = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (mode == QLatin1String("no-surface")) {
+        choose(ui.ComboBox2, 0);
+        QTest::qWait(100);
+        choose(ui.ComboBox3, 1);
+        ui.Edit6->setText(QStringLiteral("Петренко І. В."));
+        QTest::mouseClick(ui.BitBtn1, Qt::LeftButton);
+        QTest::qWait(200);
+        saved = Form1->grab().save(folder + QStringLiteral("main_no_surface.png")) && saved;
+        ui.Edit6->setFocus();
+        QTest::qWait(100);
+        saved =
+            Form1->grab().save(folder + QStringLiteral("main_no_surface_unfocused.png")) && saved;
+        DestroyWindows();
+        return saved ? 0 : 1;
+    }
+    choose(ui.ComboBox4, mode.isEmpty() ? SurfaceExternal : SurfaceInternal);
     choose(ui.ComboBox2, 0);
     QTest::qWait(100);
     choose(ui.ComboBox3, 1);
@@ -45,6 +64,14 @@ int main(int argc, char** argv) {
     ui.BitBtn2->click();
     QTest::qWait(200);
     saved = Form3->grab().save(folder + QStringLiteral("results.png")) && saved;
+    // A change on the main window marks the open results window as out of date.
+    const QString d3 = ui.Edit3->text();
+    ui.Edit3->setText(QStringLiteral("39,92"));
+    QTest::qWait(100);
+    saved = Form3->grab().save(folder + QStringLiteral("results_stale.png")) && saved;
+    ui.Edit3->setText(d3);
+    ui.BitBtn1->click();
+    QTest::qWait(100);
 
     QTimer::singleShot(500, [&] {
         saved = Form2->grab().save(folder + QStringLiteral("chart.png")) && saved;

@@ -11,6 +11,7 @@
 #include "app/Windows.h"
 #include "support/ErrorBox.h"
 #include "support/OffscreenScreen.h"
+#include "support/Ticks.h"
 #include "ui_Main.h"
 #include "ui_Result.h"
 
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolTip>
@@ -47,7 +49,7 @@ void Choose(QComboBox* combo, int index) {
 
 // Lets the three 10 ms timers tick a few times.
 void Ticks() {
-    QTest::qWait(40);
+    QVERIFY(WaitForTicks(Form1));
 }
 
 // The selections the default example needs: external surface, the dial with the 0,05 division,
@@ -176,6 +178,7 @@ private slots:
     void pasteFromSpreadsheet_data();
     void pasteFromSpreadsheet();
     void pasteThroughContextMenu();
+    void dropKeepsFirstCell();
 };
 
 void TestMainWindow::init() {
@@ -1039,6 +1042,21 @@ void TestMainWindow::pasteThroughContextMenu() {
     paste->trigger();
     menu->close();
     QCOMPARE(edit->text(), QStringLiteral("0,01"));
+}
+
+void TestMainWindow::dropKeepsFirstCell() {
+    QLineEdit* edit = Main().Edit17;
+    edit->clear();
+    QMimeData data;
+    data.setText(QStringLiteral("39,85\r\n39,86\r\n"));
+    const QPointF centre = edit->rect().center();
+    // As a drag does it: it enters the field, then drops there.
+    QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &drop);
+    QCOMPARE(edit->text(), QStringLiteral("39,85"));
 }
 
 int main(int argc, char** argv) {

@@ -62,6 +62,8 @@ private slots:
     void wholeRuns_data();
     void wholeRuns();
     void defaultExampleStructure();
+    void stepLines_data();
+    void stepLines();
     void stoppedRunHasNoReport();
     void inputsWrittenAsRead_data();
     void inputsWrittenAsRead();
@@ -278,6 +280,45 @@ void TestReport::defaultExampleStructure() {
     // A point locale writes points everywhere.
     const Report point = BuildReport(input, RunCalculation(TSetupData{}, input, "."), ".");
     QCOMPARE(point.steps[1].Text(), std::string("S = 0.1·T = 0.1·0.160 = 0.0160 мм"));
+}
+
+void TestReport::stepLines_data() {
+    QTest::addColumn<CalculationInput>("input");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("internal set-up size")
+        << Input({.surface = SurfaceInternal}) << "D_nalag"
+        << "D налаг = D нб − 3S − 0,5·T налаг = 40 − 3·0,0160 − 0,5·0,061 = 39,922 мм";
+    QTest::newRow("rigid stop has no division")
+        << Input({.method = 2}) << "E_reg"
+        << "ε рег = 0,0350 мм (з таблиці: за жорстким упором)";
+    QTest::newRow("indicator stop division")
+        << Input({.method = 1, .division = 0}) << "E_reg"
+        << "ε рег = 0,0125 мм (з таблиці: за індикаторним упором, ціна поділки 0,01)";
+    QTest::newRow("five parts") << Input({.parts = {"39,87", "39,95", "39,91", "39,89", "39,97"}})
+                                << "t_teor"
+                                << "tα(n = 5) = 2,780 (з таблиці Стьюдента)";
+    QTest::newRow("limits typed with points and zeros")
+        << Input({.dNm = "39.840", .dNb = "40.00"}) << "T"
+        << "T = D нб − D нм = 40 − 39,84 = 0,160 мм";
+    QTest::newRow("c = 0") << Input({.c = "0"}) << "E_vym"
+                           << "ε вим = ± c = ± 0,000 мм";
+}
+
+void TestReport::stepLines() {
+    QFETCH(CalculationInput, input);
+    QFETCH(QString, id);
+    QFETCH(QString, line);
+    const CalculationOutcome outcome = RunCalculation(TSetupData{}, input, ",");
+    QVERIFY(outcome.go);
+    const Report report = BuildReport(input, outcome, ",");
+    for (const ReportStep& step : report.steps) {
+        if (QString::fromStdString(step.id) == id) {
+            QCOMPARE(QString::fromStdString(step.Text()), line);
+            return;
+        }
+    }
+    QFAIL("no such step");
 }
 
 void TestReport::stoppedRunHasNoReport() {

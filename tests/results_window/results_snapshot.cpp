@@ -1,8 +1,8 @@
 // Runs the default example, then a failing set-up (parts turned too small, one typed with a slip),
 // and saves the results window and the worked solution of each: results_snapshot OUTPUT_FOLDER
 // (needs a display, e.g. xvfb-run). Saves results_default.png, solution_default.png,
-// results_failing.png and solution_failing.png, and the protocol's print preview as
-// print_preview.png.
+// results_failing.png and solution_failing.png, results_stale.png after an input change, and the
+// protocol's print preview as print_preview.png.
 
 #include "Main/Main.h"
 #include "Result/ProtocolActions.h"
@@ -74,6 +74,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < edits.size(); ++i)
         edits[i]->setText(failing[i]);
     snap(QStringLiteral("failing"));
+
+    // A changed input: the shown run is out of date.
+    ui.Edit12->setText(QStringLiteral("0,04"));
+    QTest::qWait(100);
+    saved = Form3->grab().save(folder + QStringLiteral("results_stale.png")) && saved;
     DestroyWindows();
     return saved ? 0 : 1;
 }

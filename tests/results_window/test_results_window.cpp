@@ -148,8 +148,11 @@ void TestResultsWindow::showsTheReport() {
     TForm4* solution = Form3->SolutionWindow();
     QVERIFY(solution);
     QVERIFY(QTest::qWaitForWindowExposed(solution));
-    QCOMPARE(solution->Memo_rozvyazok->toPlainText().trimmed(),
-             QString::fromStdString(report.WorkedText()).trimmed());
+    // The mean's overline is a text decoration there too.
+    QCOMPARE(solution->Memo_rozvyazok->toPlainText().split(QChar::ParagraphSeparator).join('\n'),
+             QString::fromStdString(report.WorkedText())
+                 .trimmed()
+                 .replace(QStringLiteral("D\u0304"), QStringLiteral("D")));
     QVERIFY(solution->Memo_rozvyazok->toPlainText().startsWith(
         QStringLiteral("T = D нб − D нм = 40 − 39,84 = 0,160 мм\n")));
     QVERIFY(solution->Memo_rozvyazok->isReadOnly());
@@ -163,14 +166,17 @@ void TestResultsWindow::staleAfterInputChange() {
     QTextEdit* memo = Results().Memo_rekomendatsii;
     const QString before = memo->toPlainText();
     QVERIFY(PixelsNear(memo, ToQColor(clWarning)) > 20);
+    QTextEdit* solution = Form3->SolutionWindow()->Memo_rozvyazok;
+    QVERIFY(PixelsNear(solution, ToQColor(clGreen)) > 20); // the verdicts
 
     // A changed input: the texts stay readable but turn grey.
     Main().Edit3->setText(QStringLiteral("39,92"));
     QVERIFY(Form3->IsStale());
     QCOMPARE(memo->toPlainText(), before);
     QCOMPARE(PixelsNear(memo, ToQColor(clWarning)), 0);
+    QCOMPARE(PixelsNear(solution, ToQColor(clGreen)), 0);
     QCOMPARE(Form3->SolutionWindow()->Memo_rozvyazok->palette().color(QPalette::Text),
-             QColor(128, 128, 128));
+             QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
 
     // The next run brings them back in colour with the new numbers.
     QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
@@ -204,7 +210,7 @@ void TestResultsWindow::copyAsPlainText() {
 
     // The worked solution: the whole of it, or the selection.
     QTest::mouseClick(Results().Btn_khid_rozvyazku, Qt::LeftButton);
-    QPlainTextEdit* text = Form3->SolutionWindow()->Memo_rozvyazok;
+    QTextEdit* text = Form3->SolutionWindow()->Memo_rozvyazok;
     QVERIFY(QTest::qWaitForWindowExposed(Form3->SolutionWindow()));
     text->setFocus();
     QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);

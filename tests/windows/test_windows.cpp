@@ -384,17 +384,14 @@ void TestWindows::programIcon_data() {
 }
 
 void TestWindows::programIcon() {
-    // The icon each window shows is the program's own picture, at both of its sizes.
+    // The icon each window shows is the program's own picture.
     QFETCH(int, window);
-    const QIcon icon = Window(window)->windowIcon();
-    for (int size : {48, 256}) {
-        const QImage shown =
-            icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage drawn = QImage(QStringLiteral(":/icons/kelvorn-%1.png").arg(size))
-                                 .convertToFormat(QImage::Format_ARGB32);
-        QVERIFY(!drawn.isNull());
-        QCOMPARE(shown, drawn);
-    }
+    const QImage shown = Window(window)->windowIcon().pixmap(48, 48).toImage().convertToFormat(
+        QImage::Format_ARGB32);
+    const QImage drawn =
+        QImage(QStringLiteral(":/icons/kelvorn-48.png")).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!drawn.isNull());
+    QCOMPARE(shown, drawn);
 }
 
 void TestWindows::carriedFontsAreUsed_data() {
