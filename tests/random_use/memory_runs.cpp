@@ -1,8 +1,10 @@
 // Long use: complete runs one after another, each with the results window and the chart window
 // opened, and the resident memory of the process printed at the start, after the first hundred
 // runs and at the end. Memory that keeps growing after the first hundred runs is a leak or a
-// cache without a bound. Run by hand, not a test:
-//   QT_QPA_PLATFORM=offscreen build/tests/random_use/memory_runs [RUNS]   (default 10000)
+// cache without a bound. Run by hand on a display, not a test:
+//   xvfb-run -a build/tests/random_use/memory_runs [RUNS]   (default 10000)
+// Not on the offscreen platform: it keeps a little bookkeeping of its own for every activation
+// of a window (about 0.2 KB per opening of the chart), which hides what the program does.
 // Exits with 1 when the growth after the first hundred runs is 1 MB or more.
 
 #include "Grafika/Grafika.h"
@@ -92,6 +94,8 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
         if (run == 100)
             afterHundred = ResidentKb();
+        if (run % 1000 == 0)
+            std::printf("after %d runs: %ld KB\n", run, ResidentKb());
     }
     const long end = ResidentKb();
     DestroyWindows();

@@ -66,7 +66,8 @@
 
 namespace {
 
-// Rules of the windows that are being changed; each flag switches on the checks of one of them.
+// Rules of the windows that earlier versions did not follow; each switch turns the checks of one
+// rule on (off: the walk accepts the earlier behaviour, for bisecting an old version).
 // The main window (focus, wheel, Enter, stale results, marks on screen):
 constexpr bool kWheelOnlyWhenFocused = true;      // a closed list ignores the wheel unless focused
 constexpr bool kSameItemIsNoChange = true;        // re-choosing the selected item changes nothing
@@ -77,7 +78,7 @@ constexpr bool kTooltipsOnMarks = true;           // a painted control says why 
 constexpr bool kListMarkOnScreen = true;          // a painted list shows the colour on its face
 constexpr bool kPaintOnFloatingPointError = true; // a run stopped by the error box still paints
 // Pasting:
-constexpr bool kPasteFirstLineOnly = true; // a paste keeps the text up to its first line break
+constexpr bool kPasteFirstLineOnly = true; // a paste keeps the text up to its first break or tab
 constexpr bool kPasteFillsColumn = true;   // several numbers pasted into D1 fill D1, D2, …
 // Number reading:
 constexpr bool kDigitBeforeExponent = true; // ".", "E5", "-e2" are errors
