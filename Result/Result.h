@@ -52,11 +52,18 @@ signals:
     // The report was replaced, or became stale or current again.
     void reportChanged();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    // Sizes the labels to their texts and places the out-of-date line; once, before the window is
+    // first drawn.
+    void SizeTexts();
     void RenderAdvice();
 
     Report report;
     QLabel* staleNotice;
     bool stale = false;
+    bool textsSized = false;
     TForm4* solution = nullptr;
 };

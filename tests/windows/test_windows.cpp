@@ -291,7 +291,8 @@ void TestWindows::controls() {
             QCOMPARE(control->x(), geometry.left());
         }
         QCOMPARE(control->y(), geometry.top());
-        // Sized to its text.
+        // Sized to its text, by the time the window is first drawn.
+        control->window()->ensurePolished();
         QCOMPARE(control->size(), control->sizeHint());
     } else {
         QCOMPARE(control->geometry(), geometry);
