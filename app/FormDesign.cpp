@@ -7,23 +7,12 @@
 #include <QResource>
 #include <QStringList>
 #include <QWidget>
-#include <QtGlobal>
-
-#include <future>
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-#include <dlfcn.h>
-#endif
 
 QString DesignFontFamily() {
     return QStringLiteral("Liberation Sans");
 }
 
 namespace {
-
-std::future<void>& FontSystemStart() {
-    static std::future<void> start;
-    return start;
-}
 
 // A carried font's bytes. The fonts are stored uncompressed in the executable, and are used where
 // they lie: registering them by file name would copy each one into memory, and again when its
@@ -40,20 +29,7 @@ QByteArray CarriedFontData(const QString& file) {
 
 } // namespace
 
-void StartFontSystem() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    // The font configuration library comes with Qt's GUI library; looked up, not linked, so that
-    // nothing here depends on it being the one in use.
-    using Init = int (*)();
-    if (auto* init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
-        FontSystemStart() = std::async(std::launch::async, [init] { init(); });
-#endif
-}
-
 bool InstallFontSubstitutes() {
-    // The font system's set-up, when started early, must be finished before any font is asked for.
-    if (FontSystemStart().valid())
-        FontSystemStart().get();
     bool all = true;
     // Bold first: registered from memory after the regular face, the bold one loses to a system
     // copy of the same family, when there is one (Qt 6.4).

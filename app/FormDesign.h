@@ -12,11 +12,6 @@ class QWidget;
 // carried fonts could not be registered (the system's fonts then stand in).
 bool InstallFontSubstitutes();
 
-// Starts reading the system's font configuration (on systems that have one) beside the rest of the
-// start-up, before the application object exists: its reading of configuration and font caches is
-// most of the first text's cost. InstallFontSubstitutes waits for it.
-void StartFontSystem();
-
 // The family name under which the carried fonts are registered.
 QString DesignFontFamily();
 

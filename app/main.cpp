@@ -2,7 +2,6 @@
 #include "Main/MainMenu.h"
 #include "Version.h"
 #include "app/Application.h"
-#include "app/FormDesign.h"
 #include "app/Windows.h"
 
 #include <QCommandLineParser>
@@ -157,7 +156,6 @@ int main(int argc, char** argv) {
         return RunBatch(options, stdout, stderr);
     }
 
-    StartFontSystem();
     KelvornApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     CommandLine line;
