@@ -12,8 +12,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QEvent>
 #include <QShortcut>
+#include <QShowEvent>
 
 namespace {
 
@@ -63,12 +63,12 @@ TForm3::~TForm3() {
     delete ui;
 }
 
-bool TForm3::event(QEvent* event) {
-    // The labels are measured when the window is first polished (shown, or drawn off screen), not
-    // while the program starts: the window usually opens much later, if at all.
-    if (event->type() == QEvent::Polish)
-        SizeTexts();
-    return QWidget::event(event);
+void TForm3::showEvent(QShowEvent* event) {
+    // The labels are measured when the window is first shown, not while the program starts: the
+    // window usually opens much later, if at all. (A polish comes too early: Qt polishes every new
+    // window in the first pass of the event loop, before the main window is drawn.)
+    SizeTexts();
+    QWidget::showEvent(event);
 }
 
 void TForm3::SizeTexts() {

@@ -53,11 +53,11 @@ signals:
     void reportChanged();
 
 protected:
-    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    // Sizes the labels to their texts and places the out-of-date line; once, before the window is
-    // first drawn.
+    // Sizes the labels to their texts and places the out-of-date line; once, when the window is
+    // first shown.
     void SizeTexts();
     void RenderAdvice();
 
