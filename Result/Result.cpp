@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QShortcut>
+#include <QShowEvent>
 
 namespace {
 
@@ -32,9 +33,7 @@ TForm3::TForm3(QWidget* parent)
     : QWidget(parent), ui(new Ui::TForm3), staleNotice(new QLabel(this)) {
     ui->setupUi(this);
     ApplyDesignFonts(this);
-    AutoSizeLabels(this);
 
-    // In the free strip between the two group boxes (window pixels 162..176), centred.
     staleNotice->setObjectName(QStringLiteral("Lbl_stale"));
     staleNotice->setText(QString::fromUtf8(kStaleResultsText.data(),
                                            static_cast<qsizetype>(kStaleResultsText.size())));
@@ -42,12 +41,6 @@ TForm3::TForm3(QWidget* parent)
     bold.setBold(true);
     staleNotice->setFont(bold);
     SetFontColour(staleNotice, ToQColor(clRed));
-    staleNotice->adjustSize();
-    staleNotice->move((width() - staleNotice->width()) / 2,
-                      ui->GroupBox18->geometry().bottom() + 1 +
-                          (ui->GroupBox19->y() - ui->GroupBox18->geometry().bottom() - 1 -
-                           staleNotice->height()) /
-                              2);
     staleNotice->hide();
 
     int width = this->width();
@@ -68,6 +61,28 @@ TForm3::TForm3(QWidget* parent)
 
 TForm3::~TForm3() {
     delete ui;
+}
+
+void TForm3::showEvent(QShowEvent* event) {
+    // The labels are measured when the window is first shown, not while the program starts: the
+    // window usually opens much later, if at all. (A polish comes too early: Qt polishes every new
+    // window in the first pass of the event loop, before the main window is drawn.)
+    SizeTexts();
+    QWidget::showEvent(event);
+}
+
+void TForm3::SizeTexts() {
+    if (textsSized)
+        return;
+    textsSized = true;
+    AutoSizeLabels(this);
+    // In the free strip between the two group boxes (window pixels 162..176), centred.
+    staleNotice->adjustSize();
+    staleNotice->move((width() - staleNotice->width()) / 2,
+                      ui->GroupBox18->geometry().bottom() + 1 +
+                          (ui->GroupBox19->y() - ui->GroupBox18->geometry().bottom() - 1 -
+                           staleNotice->height()) /
+                              2);
 }
 
 bool TForm3::FormCanResize(int& /*newWidth*/, int& /*newHeight*/) {

@@ -52,11 +52,18 @@ signals:
     // The report was replaced, or became stale or current again.
     void reportChanged();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Sizes the labels to their texts and places the out-of-date line; once, when the window is
+    // first shown.
+    void SizeTexts();
     void RenderAdvice();
 
     Report report;
     QLabel* staleNotice;
     bool stale = false;
+    bool textsSized = false;
     TForm4* solution = nullptr;
 };

@@ -1,8 +1,10 @@
 #include "FormDesign.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QResource>
 #include <QStringList>
 #include <QWidget>
 
@@ -10,11 +12,30 @@ QString DesignFontFamily() {
     return QStringLiteral("Liberation Sans");
 }
 
+namespace {
+
+// A carried font's bytes. The fonts are stored uncompressed in the executable, and are used where
+// they lie: registering them by file name would copy each one into memory, and again when its
+// glyphs are first drawn.
+QByteArray CarriedFontData(const QString& file) {
+    const QResource resource(file);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       static_cast<qsizetype>(resource.size()));
+    }
+    QFile copy(file);
+    return copy.open(QIODevice::ReadOnly) ? copy.readAll() : QByteArray();
+}
+
+} // namespace
+
 bool InstallFontSubstitutes() {
     bool all = true;
-    for (const QString& file : {QStringLiteral(":/fonts/LiberationSans-Regular.ttf"),
-                                QStringLiteral(":/fonts/LiberationSans-Bold.ttf")}) {
-        const int id = QFontDatabase::addApplicationFont(file);
+    // Bold first: registered from memory after the regular face, the bold one loses to a system
+    // copy of the same family, when there is one (Qt 6.4).
+    for (const QString& file : {QStringLiteral(":/fonts/LiberationSans-Bold.ttf"),
+                                QStringLiteral(":/fonts/LiberationSans-Regular.ttf")}) {
+        const int id = QFontDatabase::addApplicationFontFromData(CarriedFontData(file));
         if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(DesignFontFamily()))
             all = false;
     }

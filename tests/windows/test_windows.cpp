@@ -265,8 +265,8 @@ void TestWindows::controls_data() {
         "Умова виконується, отже точність налагоджування достатня!", true, false);
     // Below the two conditions, the window grown downward by it.
     row(3, "GroupBox20", "QGroupBox", "TForm3", {14, 359, 545, 185}, "Рекомендації");
-    row(3, "Btn_khid_rozvyazku", "QPushButton", "GroupBox20", {408, 154, 129, 23},
-        "Хід розв'язку…", false);
+    row(3, "Btn_khid_rozvyazku", "QPushButton", "GroupBox20", {408, 154, 129, 23}, "Хід розв'язку…",
+        false);
 }
 
 void TestWindows::controls() {
@@ -291,8 +291,14 @@ void TestWindows::controls() {
             QCOMPARE(control->x(), geometry.left());
         }
         QCOMPARE(control->y(), geometry.top());
-        // Sized to its text.
-        QCOMPARE(control->size(), control->sizeHint());
+        // Sized to its text, by the time the window is on screen.
+        QWidget* shownWindow = control->window();
+        const bool wasHidden = shownWindow->isHidden();
+        shownWindow->show();
+        const QSize size = control->size();
+        if (wasHidden)
+            shownWindow->hide();
+        QCOMPARE(size, control->sizeHint());
     } else {
         QCOMPARE(control->geometry(), geometry);
     }
