@@ -90,6 +90,10 @@ bool TForm3::FormCanResize(int& /*newWidth*/, int& /*newHeight*/) {
 }
 
 void TForm3::SetStale(bool value) {
+    // Every keystroke on the main window marks the results out of date: once they are, there is
+    // nothing more to redraw. Only a run changes what is shown, and it makes them current.
+    if (value && stale)
+        return;
     stale = value;
     // A disabled label draws in its palette's disabled text colour: grey while out of date. A run
     // writes the verdict colours into every colour group, so the grey is set again each time.
