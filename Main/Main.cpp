@@ -3,6 +3,7 @@
 
 #include "FloatingPointError.h"
 #include "Grafika/Grafika.h"
+#include "InputLists.h"
 #include "InputMessages.h"
 #include "Numbers.h"
 #include "PastedText.h"
@@ -513,9 +514,6 @@ void TForm1::CheckBox5Click() {
 
 void TForm1::Timer1Timer() {
     // The division list for the chosen tool positioning method.
-    static const QStringList dialDivisions{QStringLiteral("0,03"), QStringLiteral("0,05"),
-                                           QStringLiteral("0,1 - 0,5")};
-    static const QStringList indicatorDivisions{QStringLiteral("0,01"), QStringLiteral("0,002")};
     const int method = ui->ComboBox2->currentIndex();
     if (method < 0) {
         return; // keeps polling until a method is chosen
@@ -526,7 +524,7 @@ void TForm1::Timer1Timer() {
         ui->Label17->show();
         ui->ComboBox3->show();
         ui->ComboBox2->move(ui->ComboBox2->x(), 27);
-        ui->ComboBox3->addItems(method == 0 ? dialDivisions : indicatorDivisions);
+        ui->ComboBox3->addItems(InputLists::DivisionItems(method));
         ui->ComboBox3->setCurrentIndex(-1); // the user must choose the division
     } else {
         ui->Label17->hide();
