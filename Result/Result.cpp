@@ -6,6 +6,7 @@
 #include "app/Colours.h"
 #include "app/FormDesign.h"
 
+#include "Protocol.h"
 #include "Solution.h"
 
 #include <QLabel>
@@ -18,13 +19,10 @@
 namespace {
 
 QString Paragraph(const std::string& text, const QColor& colour) {
-    // The mean's overline as the conditions above draw it: a combining overline is lost at the
-    // window's small type.
-    QString html = QString::fromStdString(text).toHtmlEscaped();
-    html.replace(QStringLiteral("D\u0304"),
-                 QStringLiteral("<span style=\"text-decoration: overline;\">D</span>"));
+    // Symbols set as the worked solution sets them: a combining overline is lost at the window's
+    // small type, and subscripts read as on the conditions above.
     return QStringLiteral("<p style=\"margin:0 0 3px 0; color:%1\">%2</p>")
-        .arg(colour.name(), html);
+        .arg(colour.name(), ReportFormulaHtml(text));
 }
 
 } // namespace
