@@ -109,7 +109,10 @@ void ShowVerdict(QLabel* label, const Verdict& verdict) {
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), ui(new Ui::TForm1), Timer1(MakeTimer(this, "Timer1")),
       Timer2(MakeTimer(this, "Timer2")), Timer3(MakeTimer(this, "Timer3")) {
-    ui->setupUi(this);
+    {
+        DesignFontGuard guard(this);
+        ui->setupUi(this);
+    }
     ApplyDesignFonts(this);
     AutoSizeLabels(this);
     // D7..D10 start switched off, greyed in the button face colour.

@@ -29,7 +29,10 @@ QString Paragraph(const std::string& text, const QColor& colour) {
 
 TForm3::TForm3(QWidget* parent)
     : QWidget(parent), ui(new Ui::TForm3), staleNotice(new QLabel(this)) {
-    ui->setupUi(this);
+    {
+        DesignFontGuard guard(this);
+        ui->setupUi(this);
+    }
     ApplyDesignFonts(this);
 
     staleNotice->setObjectName(QStringLiteral("Lbl_stale"));

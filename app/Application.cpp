@@ -4,15 +4,63 @@
 #include "FormDesign.h"
 
 #include <QIcon>
+#include <QIconEngine>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
 #include <QProxyStyle>
+#include <QResource>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTranslator>
 
 namespace {
+
+// A stock picture of the style, read from the style when it is first drawn or measured. Reading
+// any stock picture looks through Qt's image plugins first; the menu bar asks for its overflow
+// button's picture when it is made, though the button shows only when the menus do not fit.
+class DeferredStockIcon : public QIconEngine {
+public:
+    DeferredStockIcon(QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return Icon().isNull(); }
+    QIconEngine* clone() const override { return new DeferredStockIcon(*this); }
+
+private:
+    const QIcon& Icon() {
+        if (!read_ && style_) {
+            icon_ = style_->standardIcon(which_);
+            read_ = true;
+        }
+        return icon_;
+    }
+
+    QPointer<QStyle> style_;
+    QStyle::StandardPixmap which_;
+    QIcon icon_;
+    bool read_ = false;
+};
 
 // The classic look, with one change: a pick-only list shows its background colour (its palette's
 // base, which marks bad input) on its face, as lists do on the desktop the windows were drawn
@@ -22,6 +70,15 @@ namespace {
 class ClassicStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if ((icon == SP_ToolBarHorizontalExtensionButton ||
+             icon == SP_ToolBarVerticalExtensionButton) &&
+            !option)
+            return QIcon(new DeferredStockIcon(baseStyle(), icon));
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override {
@@ -55,6 +112,19 @@ public:
     }
 };
 
+// The title-bar icon from its bare pixels (48 x 48, RGBA), which lie uncompressed in the
+// executable: reading a picture file at start would look through Qt's image plugins and decode it.
+QIcon ProgramIcon() {
+    constexpr int side = 48;
+    constexpr qint64 bytes = qint64(side) * side * 4;
+    const QResource pixels(QStringLiteral(":/icons/kelvorn-48.rgba"));
+    if (!pixels.isValid() || pixels.size() != bytes ||
+        pixels.compressionAlgorithm() != QResource::NoCompression)
+        return QIcon();
+    const QImage image(pixels.data(), side, side, side * 4, QImage::Format_RGBA8888);
+    return QIcon(QPixmap::fromImage(image));
+}
+
 } // namespace
 
 KelvornApplication::KelvornApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -62,9 +132,9 @@ KelvornApplication::KelvornApplication(int& argc, char** argv) : QApplication(ar
     // The launcher's name, so that the desktop matches the windows to it.
     setDesktopFileName(QStringLiteral("org.kelvorn.Kelvorn"));
     // Every window, message boxes included, carries the program's icon. Only the title-bar size:
-    // reading the large one too costs start-up time and memory, and the desktop's launcher takes
-    // its icon from the installed theme.
-    setWindowIcon(QIcon(QStringLiteral(":/icons/kelvorn-48.png")));
+    // the large one would cost start-up time and memory, and the desktop's launcher takes its icon
+    // from the installed theme.
+    setWindowIcon(ProgramIcon());
     InstallFontSubstitutes();
     // The windows were drawn for the classic desktop look: group box titles stand on the frame
     // line, and the controls' coordinates count on that.

@@ -2,6 +2,7 @@
 #include "Main/MainMenu.h"
 #include "Version.h"
 #include "app/Application.h"
+#include "app/FormDesign.h"
 #include "app/Windows.h"
 
 #include <QCommandLineParser>
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
         return RunBatch(options, stdout, stderr);
     }
 
+    StartReadingFontConfiguration();
     KelvornApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     CommandLine line;

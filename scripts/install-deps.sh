@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(build-essential cmake qt6-base-dev doctest-dev)
 # The start-up benchmark watches the display through Xlib.
 packages+=(libx11-dev)
+# The program reads the system's font configuration itself at start-up, on a second thread.
+packages+=(libfontconfig-dev)
 # Qt's own texts (context menus, message box buttons) in Ukrainian.
 packages+=(qt6-translations-l10n)
 # The checking build of the tests (sanitizers, fuzz targets) uses clang and its run-time libraries;

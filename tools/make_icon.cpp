@@ -1,8 +1,10 @@
 // Draws the program's icon: a stepped workpiece on a steel-blue tile, a cutter touching it and a
 // diameter dimension beside it. The same shapes are written as an SVG (the scalable icon) and
-// painted into 48 and 256 pixel PNGs; a Windows .ico holds both PNGs.
-// Usage: make_icon OUTPUT_FOLDER  (writes kelvorn.svg, kelvorn-48.png, kelvorn-256.png,
-// kelvorn.ico)
+// painted into 48 and 256 pixel PNGs; a Windows .ico holds both PNGs. The 48 pixel picture is also
+// written as bare pixels (RGBA, 8 bits each, row by row), which the program shows in its title bars
+// without decoding an image at start.
+// Usage: make_icon OUTPUT_FOLDER  (writes kelvorn.svg, kelvorn-48.png, kelvorn-48.rgba,
+// kelvorn-256.png, kelvorn.ico)
 
 #include <QByteArray>
 #include <QColor>
@@ -189,7 +191,11 @@ int main(int argc, char** argv) {
             return 1;
         pngs.push_back(file.readAll());
     }
-    const bool ok = Write(folder + QStringLiteral("kelvorn.svg"), Svg().toUtf8()) &&
+    const QImage pixels = Render(48).convertToFormat(QImage::Format_RGBA8888);
+    const QByteArray rgba(reinterpret_cast<const char*>(pixels.constBits()),
+                          static_cast<qsizetype>(pixels.sizeInBytes()));
+    const bool ok = Write(folder + QStringLiteral("kelvorn-48.rgba"), rgba) &&
+                    Write(folder + QStringLiteral("kelvorn.svg"), Svg().toUtf8()) &&
                     Write(folder + QStringLiteral("kelvorn.ico"), Ico(pngs, sizes));
     return ok ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include "Result/Result.h"
 #include "app/Application.h"
 #include "app/Colours.h"
+#include "app/FormDesign.h"
 #include "app/Windows.h"
 #include "support/OffscreenScreen.h"
 #include "ui_Main.h"
@@ -17,15 +18,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRawFont>
+#include <QStyleFactory>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -97,6 +104,7 @@ private slots:
     void designFonts();
     void programIcon_data();
     void programIcon();
+    void menuOverflowButtonPicture();
     void carriedFontsAreUsed_data();
     void carriedFontsAreUsed();
     void setUpSizeFormulaLeavesRoomForItsIndices_data();
@@ -377,7 +385,8 @@ void TestWindows::designFonts() {
     QWidget* widget = name.isEmpty() ? Window(window) : Control(window, name);
     QVERIFY(widget);
     const QFont font = widget->font();
-    QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+    // The design's "MS Sans Serif", drawn in the face the program carries for it.
+    QCOMPARE(QFontInfo(font).family(), DesignFontFamily());
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
 }
@@ -390,14 +399,50 @@ void TestWindows::programIcon_data() {
 }
 
 void TestWindows::programIcon() {
-    // The icon each window shows is the program's own picture.
+    // The icon each window shows is the program's own picture, as the installed icon has it.
     QFETCH(int, window);
     const QImage shown = Window(window)->windowIcon().pixmap(48, 48).toImage().convertToFormat(
         QImage::Format_ARGB32);
-    const QImage drawn =
-        QImage(QStringLiteral(":/icons/kelvorn-48.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = QImage(QStringLiteral(KELVORN_ICONS_DIR "/kelvorn-48.png"))
+                             .convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!drawn.isNull());
     QCOMPARE(shown, drawn);
+}
+
+void TestWindows::menuOverflowButtonPicture() {
+    // The menu bar's overflow button (shown when the menus do not fit) gets its picture from the
+    // classic style only when the picture is drawn: it is still the style's own.
+    const auto* button =
+        Window(1)->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(button);
+    QVERIFY(!button->icon().isNull());
+    const std::unique_ptr<QStyle> classic(QStyleFactory::create(QStringLiteral("Windows")));
+    QVERIFY(classic);
+    const QIcon stock = classic->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QVERIFY(!stock.isNull());
+    for (int side : {16, 32}) {
+        const QImage shown = button->icon().pixmap(side, side).toImage();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown, stock.pixmap(side, side).toImage());
+    }
+    // Drawn on the button as the stock picture would be.
+    QPixmap drawn(24, 24), expected(24, 24);
+    drawn.fill(Qt::white);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        button->icon().paint(&painter, drawn.rect());
+    }
+    {
+        QPainter painter(&expected);
+        stock.paint(&painter, expected.rect());
+    }
+    QCOMPARE(drawn.toImage(), expected.toImage());
+    QVERIFY(drawn.toImage() != [] {
+        QPixmap blank(24, 24);
+        blank.fill(Qt::white);
+        return blank.toImage();
+    }());
 }
 
 void TestWindows::carriedFontsAreUsed_data() {
