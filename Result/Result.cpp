@@ -10,6 +10,7 @@
 #include "Solution.h"
 
 #include <QLabel>
+#include <QPixmap>
 
 #include <QApplication>
 #include <QClipboard>
@@ -65,17 +66,22 @@ TForm3::~TForm3() {
 }
 
 void TForm3::showEvent(QShowEvent* event) {
-    // The labels are measured when the window is first shown, not while the program starts: the
-    // window usually opens much later, if at all. (A polish comes too early: Qt polishes every new
-    // window in the first pass of the event loop, before the main window is drawn.)
-    SizeTexts();
+    // The pictures are read and the labels measured when the window is first shown, not while the
+    // program starts: the window usually opens much later, if at all. (A polish comes too early:
+    // Qt polishes every new window in the first pass of the event loop, before the main window is
+    // drawn.)
+    CompleteOnFirstShow();
     QWidget::showEvent(event);
 }
 
-void TForm3::SizeTexts() {
-    if (textsSized)
+void TForm3::CompleteOnFirstShow() {
+    if (completed)
         return;
-    textsSized = true;
+    completed = true;
+    // The "≤" signs of both conditions, before the labels take the sizes of what they show.
+    const QPixmap lessEqual(QStringLiteral(":/pictures/less_equal.png"));
+    for (QLabel* sign : {ui->Image1, ui->Image2, ui->Image3})
+        sign->setPixmap(lessEqual);
     AutoSizeLabels(this);
     // In the free strip between the two group boxes (window pixels 162..176), centred.
     staleNotice->adjustSize();

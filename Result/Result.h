@@ -56,14 +56,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Sizes the labels to their texts and places the out-of-date line; once, when the window is
-    // first shown.
-    void SizeTexts();
+    // Sets the "≤" pictures, sizes the labels to what they show and places the out-of-date line;
+    // once, when the window is first shown.
+    void CompleteOnFirstShow();
     void RenderAdvice();
 
     Report report;
     QLabel* staleNotice;
     bool stale = false;
-    bool textsSized = false;
+    bool completed = false;
     TForm4* solution = nullptr;
 };

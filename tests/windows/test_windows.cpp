@@ -319,10 +319,21 @@ void TestWindows::controls() {
 }
 
 void TestWindows::lessEqualPictures() {
-    QImage first;
-    for (const char* name : {"Image1", "Image2", "Image3"}) {
-        auto* label = Form3->findChild<QLabel*>(QLatin1String(name));
+    const char* const names[] = {"Image1", "Image2", "Image3"};
+    // Read when a results window is first shown, not when it is made.
+    TForm3 results;
+    for (const char* name : names) {
+        auto* label = results.findChild<QLabel*>(QLatin1String(name));
         QVERIFY(label);
+        QVERIFY(label->pixmap().isNull());
+    }
+    results.show();
+    results.hide();
+    QImage first;
+    for (const char* name : names) {
+        auto* label = results.findChild<QLabel*>(QLatin1String(name));
+        QVERIFY(label);
+        QCOMPARE(label->size(), QSize(11, 15));
         const QImage image = label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(image.size(), QSize(11, 15));
         if (first.isNull()) {
