@@ -7,6 +7,7 @@
 #include "Main/Main.h"
 #include "app/Application.h"
 #include "app/Windows.h"
+#include "support/Choose.h"
 #include "ui_Grafika.h"
 #include "ui_Main.h"
 
@@ -63,13 +64,9 @@ int main(int argc, char** argv) {
     const long startKiB = ResidentKiB();
 
     Ui::TForm1& ui = *Form1->ui;
-    const auto choose = [](QComboBox* combo, int index) {
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    };
-    choose(ui.ComboBox4, SurfaceExternal);
-    choose(ui.ComboBox2, 0);
-    choose(ui.ComboBox3, 1);
+    Choose(ui.ComboBox4, SurfaceExternal);
+    Choose(ui.ComboBox2, 0);
+    Choose(ui.ComboBox3, 1);
     ui.Edit6->setText(QStringLiteral("Петренко І. В."));
     ui.BitBtn1->click();
     QTest::qWait(100);

@@ -11,6 +11,7 @@
 #include "Result/Result.h"
 #include "app/Application.h"
 #include "app/Windows.h"
+#include "support/Choose.h"
 #include "ui_Main.h"
 
 #include <QComboBox>
@@ -32,15 +33,11 @@ int main(int argc, char** argv) {
     bool saved = Form1->grab().save(folder + QStringLiteral("main_before.png"));
 
     Ui::TForm1& ui = *Form1->ui;
-    const auto choose = [](QComboBox* combo, int index) {
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    };
     const QString mode = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (mode == QLatin1String("no-surface")) {
-        choose(ui.ComboBox2, 0);
+        Choose(ui.ComboBox2, 0);
         QTest::qWait(100);
-        choose(ui.ComboBox3, 1);
+        Choose(ui.ComboBox3, 1);
         ui.Edit6->setText(QStringLiteral("Петренко І. В."));
         QTest::mouseClick(ui.BitBtn1, Qt::LeftButton);
         QTest::qWait(200);
@@ -52,10 +49,10 @@ int main(int argc, char** argv) {
         DestroyWindows();
         return saved ? 0 : 1;
     }
-    choose(ui.ComboBox4, mode.isEmpty() ? SurfaceExternal : SurfaceInternal);
-    choose(ui.ComboBox2, 0);
+    Choose(ui.ComboBox4, mode.isEmpty() ? SurfaceExternal : SurfaceInternal);
+    Choose(ui.ComboBox2, 0);
     QTest::qWait(100);
-    choose(ui.ComboBox3, 1);
+    Choose(ui.ComboBox3, 1);
     ui.Edit6->setText(QStringLiteral("Петренко І. В."));
     ui.BitBtn1->click();
     QTest::qWait(100);

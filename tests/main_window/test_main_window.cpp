@@ -9,6 +9,7 @@
 #include "app/Application.h"
 #include "app/Colours.h"
 #include "app/Windows.h"
+#include "support/Choose.h"
 #include "support/ErrorBox.h"
 #include "support/OffscreenScreen.h"
 #include "support/Ticks.h"
@@ -39,12 +40,6 @@ Ui::TForm1& Main() {
 }
 Ui::TForm3& Results() {
     return *Form3->ui;
-}
-
-// A choice made by the user in a drop-down list.
-void Choose(QComboBox* combo, int index) {
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
 }
 
 // Lets the three 10 ms timers tick a few times.

@@ -12,6 +12,7 @@
 #include "Result/Result.h"
 #include "app/Application.h"
 #include "app/Windows.h"
+#include "support/Choose.h"
 #include "ui_Main.h"
 
 #include <QComboBox>
@@ -37,11 +38,6 @@ long ResidentKb() {
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return 0;
-}
-
-void Choose(QComboBox* combo, int index) {
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
 }
 
 // Qt's notes (the offscreen platform cannot raise a window, ...) would bury the figures.

@@ -10,6 +10,7 @@
 #include "Result/Solution.h"
 #include "app/Application.h"
 #include "app/Windows.h"
+#include "support/Choose.h"
 #include "ui_Main.h"
 #include "ui_Result.h"
 
@@ -33,14 +34,10 @@ int main(int argc, char** argv) {
     CreateWindows();
     QTest::qWait(300);
     Ui::TForm1& ui = *Form1->ui;
-    const auto choose = [](QComboBox* combo, int index) {
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    };
-    choose(ui.ComboBox4, SurfaceExternal);
-    choose(ui.ComboBox2, 0);
+    Choose(ui.ComboBox4, SurfaceExternal);
+    Choose(ui.ComboBox2, 0);
     QTest::qWait(100);
-    choose(ui.ComboBox3, 1);
+    Choose(ui.ComboBox3, 1);
     ui.Edit6->setText(QStringLiteral("Петренко І. В."));
 
     bool saved = true;

@@ -10,6 +10,7 @@
 #include "app/Application.h"
 #include "app/Colours.h"
 #include "app/Windows.h"
+#include "support/Choose.h"
 #include "ui_Main.h"
 #include "ui_Result.h"
 
@@ -30,11 +31,6 @@ Ui::TForm1& Main() {
 }
 Ui::TForm3& Results() {
     return *Form3->ui;
-}
-
-void Choose(QComboBox* combo, int index) {
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
 }
 
 // The default example through the main window's controls, with measured diameters given.
