@@ -3,14 +3,13 @@
 #include "InputLists.h"
 #include "LimitsNotation.h"
 #include "SaveFile.h"
+#include "StrictJson.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
-#include <QLocale>
+#include <QSet>
 
 namespace {
 
@@ -29,133 +28,6 @@ const QStringList& KnownKeys() {
     static const QStringList keys{kFormat, kUser,   kSurface,  kDNm, kDNb,
                                   kParts,  kMethod, kDivision, kC,   kTolerance};
     return keys;
-}
-
-// Where each key of the top-level object and each entry of "parts" starts: QJsonDocument keeps no
-// positions, so the (already valid) text is walked once more. Also finds repeated keys, which
-// QJsonDocument would silently merge.
-struct KeyLines {
-    QHash<QString, int> keys;
-    QString repeatedKey;
-    int repeatedLine = 0;
-    QList<int> parts;
-
-    int lineOf(const QString& key) const { return keys.value(key, 1); }
-    int lineOfPart(qsizetype index) const {
-        return index < parts.size() ? parts.at(index) : lineOf(kParts);
-    }
-};
-
-bool IsJsonSpace(char ch) {
-    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
-}
-
-QString DecodeKey(const QByteArray& token) {
-    const QJsonDocument doc = QJsonDocument::fromJson("[" + token + "]");
-    return doc.array().at(0).toString();
-}
-
-KeyLines ScanKeyLines(const QByteArray& text) {
-    KeyLines found;
-    const qsizetype n = text.size();
-    int line = 1;
-    int depth = 0;
-    QString currentKey;
-    bool inParts = false;
-    bool expectPart = false;
-    auto partStarts = [&](int at) {
-        if (depth == 2 && inParts && expectPart) {
-            found.parts.append(at);
-            expectPart = false;
-        }
-    };
-    for (qsizetype i = 0; i < n; ++i) {
-        const char ch = text.at(i);
-        if (ch == '\n') {
-            ++line;
-        } else if (ch == '"') {
-            const qsizetype start = i;
-            for (++i; i < n && text.at(i) != '"'; ++i) {
-                if (text.at(i) == '\\')
-                    ++i;
-            }
-            if (depth == 1) {
-                qsizetype j = i + 1;
-                while (j < n && IsJsonSpace(text.at(j)))
-                    ++j;
-                if (j < n && text.at(j) == ':') {
-                    currentKey = DecodeKey(text.mid(start, i - start + 1));
-                    if (found.keys.contains(currentKey)) {
-                        if (found.repeatedKey.isEmpty()) {
-                            found.repeatedKey = currentKey;
-                            found.repeatedLine = line;
-                        }
-                    } else {
-                        found.keys.insert(currentKey, line);
-                    }
-                    continue;
-                }
-            }
-            partStarts(line);
-        } else if (ch == '{' || ch == '[') {
-            partStarts(line);
-            ++depth;
-            if (depth == 2 && ch == '[' && currentKey == kParts) {
-                inParts = true;
-                expectPart = true;
-            }
-        } else if (ch == '}' || ch == ']') {
-            if (depth == 2)
-                inParts = false;
-            --depth;
-        } else if (ch == ',') {
-            if (depth == 2 && inParts)
-                expectPart = true;
-        } else if (!IsJsonSpace(ch) && ch != ':') {
-            partStarts(line);
-        }
-    }
-    return found;
-}
-
-int LineAtOffset(const QByteArray& text, qsizetype offset) {
-    offset = qBound<qsizetype>(0, offset, text.size());
-    return 1 + int(QByteArrayView(text).first(offset).count('\n'));
-}
-
-QString ParseErrorText(QJsonParseError::ParseError error) {
-    switch (error) {
-    case QJsonParseError::UnterminatedObject:
-        return QStringLiteral("об'єкт не закрито");
-    case QJsonParseError::MissingNameSeparator:
-        return QStringLiteral("після ключа бракує «:»");
-    case QJsonParseError::UnterminatedArray:
-        return QStringLiteral("список не закрито");
-    case QJsonParseError::MissingValueSeparator:
-        return QStringLiteral("між значеннями бракує «,»");
-    case QJsonParseError::IllegalValue:
-        return QStringLiteral("недопустиме значення");
-    case QJsonParseError::TerminationByNumber:
-        return QStringLiteral("текст обривається на числі");
-    case QJsonParseError::IllegalNumber:
-        return QStringLiteral("недопустиме число");
-    case QJsonParseError::IllegalEscapeSequence:
-        return QStringLiteral("недопустима послідовність після «\\»");
-    case QJsonParseError::IllegalUTF8String:
-        return QStringLiteral("текст не в кодуванні UTF-8");
-    case QJsonParseError::UnterminatedString:
-        return QStringLiteral("текст у лапках не закрито");
-    case QJsonParseError::MissingObject:
-        return QStringLiteral("очікується об'єкт { … }");
-    case QJsonParseError::DeepNesting:
-        return QStringLiteral("надто глибока вкладеність");
-    case QJsonParseError::DocumentTooLarge:
-        return QStringLiteral("документ завеликий");
-    case QJsonParseError::GarbageAtEnd:
-        return QStringLiteral("зайві символи після об'єкта");
-    default:
-        return QStringLiteral("помилка синтаксису");
-    }
 }
 
 class Reader {
@@ -177,71 +49,68 @@ public:
         return read;
     }
 
-    InputFileRead Read(QByteArray text) {
-        // A byte order mark, as some editors write, is no part of the JSON.
-        if (text.startsWith("\xEF\xBB\xBF"))
-            text.remove(0, 3);
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
-        if (error.error != QJsonParseError::NoError) {
-            return Refuse(LineAtOffset(text, error.offset), {},
-                          QStringLiteral("це не JSON: ") + ParseErrorText(error.error));
+    InputFileRead Read(const QByteArray& text) {
+        const JsonParse parse = ParseJson(text);
+        if (!parse.ok) {
+            return Refuse(parse.line, {},
+                          parse.empty ? parse.error : QStringLiteral("це не JSON: ") + parse.error);
         }
-        if (!doc.isObject()) {
-            return Refuse(1, {}, QStringLiteral("файл має містити один об'єкт { … }"));
+        if (!parse.value.isObject()) {
+            return Refuse(parse.value.line, {},
+                          QStringLiteral("файл має містити один об'єкт { … }"));
         }
-        lines_ = ScanKeyLines(text);
-        if (!lines_.repeatedKey.isEmpty()) {
-            return Refuse(lines_.repeatedLine, lines_.repeatedKey,
-                          QStringLiteral("ключ повторюється"));
+        members_ = parse.value.members;
+        QSet<QString> seen;
+        for (const JsonMember& member : members_) {
+            if (seen.contains(member.key))
+                return Refuse(member.line, member.key, QStringLiteral("ключ повторюється"));
+            seen.insert(member.key);
         }
-        const QJsonObject object = doc.object();
-        for (auto it = object.begin(); it != object.end(); ++it) {
-            if (!KnownKeys().contains(it.key()))
-                return Refuse(lines_.lineOf(it.key()), it.key(), QStringLiteral("невідомий ключ"));
+        for (const JsonMember& member : members_) {
+            if (!KnownKeys().contains(member.key))
+                return Refuse(member.line, member.key, QStringLiteral("невідомий ключ"));
         }
 
-        if (!object.contains(kFormat))
+        const JsonValue* format = Find(kFormat);
+        if (!format)
             return Refuse(1, kFormat, QStringLiteral("ключа немає; має бути \"format\": 1"));
-        const QJsonValue format = object.value(kFormat);
-        if (!format.isDouble())
+        if (!format->isNumber())
             return WrongType(kFormat, QStringLiteral("має бути число 1"));
-        if (format.toDouble() != kInputFileFormat) {
-            return Refuse(lines_.lineOf(kFormat), kFormat,
+        if (format->text != QString::number(kInputFileFormat)) {
+            return Refuse(LineOf(kFormat), kFormat,
                           QStringLiteral("невідомий формат %1; ця версія програми читає формат %2")
-                              .arg(format.toDouble())
+                              .arg(format->text)
                               .arg(kInputFileFormat));
         }
 
         InputFileRead read;
         InputFileData& data = read.data;
-        if (!Text(object, kUser, false, data.user) ||
-            !Text(object, kSurface, false, data.surface) || !Text(object, kDNm, true, data.dNm) ||
-            !Text(object, kDNb, true, data.dNb) || !Text(object, kMethod, false, data.method) ||
-            !Text(object, kDivision, false, data.division) || !Text(object, kC, true, data.c)) {
+        if (!Text(kUser, false, data.user) || !Text(kSurface, false, data.surface) ||
+            !Text(kDNm, true, data.dNm) || !Text(kDNb, true, data.dNb) ||
+            !Text(kMethod, false, data.method) || !Text(kDivision, false, data.division) ||
+            !Text(kC, true, data.c)) {
             return refusal_;
         }
-        if (object.contains(kParts)) {
-            const QJsonValue parts = object.value(kParts);
-            if (!parts.isArray())
+        if (const JsonValue* parts = Find(kParts)) {
+            if (!parts->isArray())
                 return WrongType(kParts, QStringLiteral("має бути список [ … ]"));
-            const QJsonArray array = parts.toArray();
-            for (qsizetype i = 0; i < array.size(); ++i) {
+            for (qsizetype i = 0; i < qsizetype(parts->items.size()); ++i) {
+                const JsonValue& item = parts->items.at(i);
                 QString text;
-                if (!Number(array.at(i), PartKey(int(i)), lines_.lineOfPart(i), text))
+                if (!Number(item, PartKey(int(i)), item.line, text))
                     return refusal_;
                 data.parts.append(text);
             }
         }
         if (data.parts.size() < kMinParts || data.parts.size() > kMaxParts) {
-            return Refuse(lines_.lineOf(kParts), kParts,
+            return Refuse(LineOf(kParts), kParts,
                           QStringLiteral("має бути від %1 до %2 вимірів, а є %3")
                               .arg(kMinParts)
                               .arg(kMaxParts)
                               .arg(data.parts.size()));
         }
 
-        if (object.contains(kTolerance) && !Tolerance(object, data))
+        if (Find(kTolerance) && !Tolerance(data))
             return refusal_;
         if (!Item(kSurface, data.surface, InputLists::SurfaceItems()) ||
             !Item(kMethod, data.method, InputLists::MethodItems())) {
@@ -251,7 +120,7 @@ public:
             InputLists::DivisionItems(InputLists::MethodItems().indexOf(data.method));
         if (!data.division.isEmpty() && divisions.isEmpty()) {
             return Refuse(
-                lines_.lineOf(kDivision), kDivision,
+                LineOf(kDivision), kDivision,
                 QStringLiteral("ціна поділки вибирається лише для способів «%1» і «%2»")
                     .arg(InputLists::MethodItems().at(0), InputLists::MethodItems().at(1)));
         }
@@ -262,8 +131,26 @@ public:
     }
 
 private:
+    // The top-level object's member of that name (keys are not repeated once read).
+    const JsonValue* Find(const QString& key) const {
+        for (const JsonMember& member : members_) {
+            if (member.key == key)
+                return &member.value;
+        }
+        return nullptr;
+    }
+
+    // The line where the key stands, or the first line for an absent one.
+    int LineOf(const QString& key) const {
+        for (const JsonMember& member : members_) {
+            if (member.key == key)
+                return member.line;
+        }
+        return 1;
+    }
+
     InputFileRead WrongType(const QString& key, const QString& what) {
-        return Refuse(lines_.lineOf(key), key, what);
+        return Refuse(LineOf(key), key, what);
     }
 
     // A text that a field can hold: UTF-16 without broken pairs, so that it is saved unchanged, and
@@ -282,26 +169,24 @@ private:
         return false;
     }
 
-    // A number field: its typed text, or a JSON number as its shortest round-trip text.
-    bool Number(const QJsonValue& value, const QString& key, int line, QString& out) {
-        if (value.isString()) {
-            out = value.toString();
+    // A number field: its typed text, or a JSON number as the shortest text of its exact value
+    // (no digit rounded away).
+    bool Number(const JsonValue& value, const QString& key, int line, QString& out) {
+        if (value.isString() || value.isNumber()) {
+            out = value.text;
             return CheckText(out, key, line);
-        }
-        if (value.isDouble()) {
-            out = QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-            return true;
         }
         refusal_ = Refuse(line, key, QStringLiteral("має бути текст або число"));
         return false;
     }
 
     // A text field or a list's item text; absent (or null for a list) leaves it empty.
-    bool Text(const QJsonObject& object, const QString& key, bool number, QString& out) {
-        if (!object.contains(key))
+    bool Text(const QString& key, bool number, QString& out) {
+        const JsonValue* found = Find(key);
+        if (!found)
             return true;
-        const QJsonValue value = object.value(key);
-        const int line = lines_.lineOf(key);
+        const JsonValue& value = *found;
+        const int line = LineOf(key);
         if (number)
             return Number(value, key, line, out);
         const bool list = key != kUser;
@@ -313,7 +198,7 @@ private:
                                    : QStringLiteral("має бути текст"));
             return false;
         }
-        out = value.toString();
+        out = value.text;
         return CheckText(out, key, line);
     }
 
@@ -321,10 +206,10 @@ private:
     // "d_nb", read as the "Межі за позначенням" dialog reads it. A code also names the surface
     // kind: a shaft is external, a hole internal; it fills an absent "surface" and must agree
     // with a given one.
-    bool Tolerance(const QJsonObject& object, InputFileData& data) {
-        const int line = lines_.lineOf(kTolerance);
+    bool Tolerance(InputFileData& data) {
+        const int line = LineOf(kTolerance);
         for (const QString& key : {kDNm, kDNb}) {
-            if (object.contains(key)) {
+            if (Find(key)) {
                 refusal_ = Refuse(line, kTolerance,
                                   QStringLiteral("задає D нм і D нб, тому разом з «%1» його не "
                                                  "вказують")
@@ -332,13 +217,13 @@ private:
                 return false;
             }
         }
-        const QJsonValue value = object.value(kTolerance);
+        const JsonValue& value = *Find(kTolerance);
         if (!value.isString()) {
             refusal_ =
                 Refuse(line, kTolerance, QStringLiteral("має бути текст, наприклад \"40 h11\""));
             return false;
         }
-        const LimitsReading reading = ReadDrawingLimits(value.toString().toStdString());
+        const LimitsReading reading = ReadDrawingLimits(value.text.toStdString());
         if (!reading.ok()) {
             refusal_ = Refuse(line, kTolerance, QString::fromStdString(reading.error));
             return false;
@@ -353,11 +238,11 @@ private:
             if (data.surface.isEmpty()) {
                 data.surface = surface;
             } else if (data.surface != surface) {
-                refusal_ = Refuse(line, kTolerance,
-                                  QStringLiteral("«%1» — %2, а поверхня «%3»")
-                                      .arg(value.toString(),
-                                           QString::fromStdString(DescribeLimits(limits).kind),
-                                           data.surface));
+                refusal_ =
+                    Refuse(line, kTolerance,
+                           QStringLiteral("«%1» — %2, а поверхня «%3»")
+                               .arg(value.text, QString::fromStdString(DescribeLimits(limits).kind),
+                                    data.surface));
                 return false;
             }
         }
@@ -367,14 +252,14 @@ private:
     bool Item(const QString& key, const QString& text, const QStringList& items) {
         if (text.isEmpty() || items.contains(text))
             return true;
-        refusal_ = Refuse(lines_.lineOf(key), key,
+        refusal_ = Refuse(LineOf(key), key,
                           QStringLiteral("«%1» немає серед пунктів списку: «%2»")
                               .arg(text, items.join(QStringLiteral("», «"))));
         return false;
     }
 
     QString fileName_;
-    KeyLines lines_;
+    std::vector<JsonMember> members_;
     InputFileRead refusal_;
 };
 

@@ -13,7 +13,9 @@
 //    "method": "за лімбом", "division": "0,05", "c": "0,05"}
 //
 // Numbers are kept as the texts typed into the fields, so a file reads exactly as the keyboard;
-// a JSON number stands for its shortest round-trip text. Lists are named by their item texts.
+// a JSON number stands for the shortest text of its exact value, every digit kept
+// (JsonNumberText: "39.84", "40", "1e+21", "9007199254740993"). Lists are named by their item
+// texts. The text must be strict JSON (StrictJson.h); one leading byte order mark is allowed.
 // In place of "d_nm" and "d_nb" a file may give the drawing's notation, "tolerance": "40 h11"
 // (never both); reading it fills dNm and dNb with the limits, and a code's kind fills an absent
 // surface ("зовнішня" for a shaft, "внутрішня" for a hole). Saving writes "d_nm" and "d_nb".

@@ -6,9 +6,13 @@
 #include "support/FullDisk.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -61,6 +65,9 @@ private slots:
     void accepted();
     void refused_data();
     void refused();
+    void notJson_data();
+    void notJson();
+    void numbersReadAsBefore();
     void longestFieldText();
     void refusalNamesFileLineAndKey();
     void savedTextsReadBackUnchanged_data();
@@ -159,6 +166,39 @@ void TestInputFile::accepted_data() {
             << d;
     }
     QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF") + kValid << ValidData();
+    // Numbers are read from their digits, never through a double: nothing is rounded.
+    {
+        InputFileData d = ValidData();
+        d.dNm = QStringLiteral("9007199254740993");
+        d.dNb = QStringLiteral("39.840000000000000001");
+        d.c = QStringLiteral("1e-400");
+        QTest::newRow("JSON numbers keep their digits")
+            << With("\"d_nm\"", R"(    "d_nm": 9007199254740993, "d_nb": 39.840000000000000001,)")
+                   .replace("    \"d_nb\": \"40\",\n", "")
+                   .replace("\"c\": \"0,05\"", "\"c\": 1E-400")
+            << d;
+    }
+    {
+        InputFileData d = ValidData();
+        d.parts = {
+            QStringLiteral("12345678901234567890123"), QStringLiteral("-0.10000000000000001"),
+            QStringLiteral("1.7976931348623159e+308"), QStringLiteral("0"), QStringLiteral("39.9")};
+        QTest::newRow("JSON numbers a double cannot hold")
+            << With("\"parts\"", R"(    "parts": [12345678901234567890123, -0.10000000000000001,)"
+                                 R"( 17976931348623159e292, -0e-5, 3990e-2],)")
+            << d;
+    }
+    QTest::newRow("format 1.0") << With("\"format\"", "    \"format\": 1.0,") << ValidData();
+    QTest::newRow("format 10e-1") << With("\"format\"", "    \"format\": 10e-1,") << ValidData();
+    {
+        // Only raw control characters are refused in a text: DEL and U+FEFF are characters.
+        InputFileData d = ValidData();
+        d.user = QStringLiteral("a\uFEFFb\x7F");
+        QTest::newRow("U+FEFF and DEL in a text")
+            << QByteArray(kValid).replace("\"Оператор\"", "\"a\xEF\xBB\xBF"
+                                                          "b\x7F\"")
+            << d;
+    }
     {
         InputFileData d = ValidData();
         d.user = QStringLiteral("Іван\t\"Коваль\"\n");
@@ -191,9 +231,9 @@ void TestInputFile::refused_data() {
     // The reader notices the missing comma at the next key.
     QTest::newRow("missing comma after line 6")
         << QByteArray(kValid).replace("\"40\",", "\"40\"") << 7 << QString();
-    // A raw line break does not end a string: the string ends at the next quote, on line 4.
+    // A raw line break inside a string is no JSON: the string is refused where it breaks.
     QTest::newRow("unterminated string on line 3")
-        << QByteArray(kValid).replace("\"Оператор\",", "\"Оператор,") << 4 << QString();
+        << QByteArray(kValid).replace("\"Оператор\",", "\"Оператор,") << 3 << QString();
     QTest::newRow("not UTF-8") << QByteArray(kValid).replace("Оператор", "\xC0\xC1\xFF") << 3
                                << QString();
     QTest::newRow("garbage after the object") << QByteArray(kValid) + "\n}" << 12 << QString();
@@ -202,6 +242,9 @@ void TestInputFile::refused_data() {
     QTest::newRow("format as text")
         << With("\"format\"", "    \"format\": \"1\",") << 2 << "format";
     QTest::newRow("format 1.5") << With("\"format\"", "    \"format\": 1.5,") << 2 << "format";
+    // Not 1, though a double would round it to 1.
+    QTest::newRow("format 1 and a little")
+        << With("\"format\"", "    \"format\": 1.0000000000000000001,") << 2 << "format";
     QTest::newRow("no format") << With("\"format\"", "") << 1 << "format";
     QTest::newRow("user is a number") << With("\"user\"", "    \"user\": 5,") << 3 << "user";
     QTest::newRow("d_nm is true") << With("\"d_nm\"", "    \"d_nm\": true,") << 5 << "d_nm";
@@ -258,6 +301,134 @@ void TestInputFile::refused() {
     if (!key.isEmpty())
         QVERIFY2(read.message.contains(QStringLiteral("ключ «%1»").arg(key)),
                  qPrintable(read.message));
+}
+
+void TestInputFile::notJson_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("what");
+
+    const QString notJson = QStringLiteral("це не JSON: ");
+    QTest::newRow("empty file") << QByteArray() << 1 << QStringLiteral("файл порожній");
+    QTest::newRow("only a byte order mark")
+        << QByteArray("\xEF\xBB\xBF") << 1 << QStringLiteral("файл порожній");
+    QTest::newRow("only white space")
+        << QByteArray(" \n\t\r\n") << 1 << QStringLiteral("файл порожній: у ньому лише пропуски");
+    QTest::newRow("byte order mark twice")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") + kValid << 1
+        << notJson + QStringLiteral("знак порядку байтів (BOM) повторено");
+    QTest::newRow("raw tab in a text")
+        << QByteArray(kValid).replace("Оператор", "Опе\tратор") << 3
+        << notJson + QStringLiteral("у тексті в лапках знак табуляції; його пишуть як \\t");
+    QTest::newRow("raw line break in a text")
+        << QByteArray(kValid).replace("Оператор", "Опе\nратор") << 3
+        << notJson + QStringLiteral("текст у лапках не закрито до кінця рядка (розрив рядка в "
+                                    "тексті пишуть як \\n)");
+    QTest::newRow("raw U+0001 in a part")
+        << QByteArray(kValid).replace("39,91", "39,\x01"
+                                               "91")
+        << 7
+        << notJson + QStringLiteral("у тексті в лапках керівний символ U+0001; його пишуть як "
+                                    "\\u0001");
+    QTest::newRow("raw U+0000 in a key")
+        << QByteArray(kValid).replace("\"method\"", QByteArray("\"meth\0od\"", 9)) << 8
+        << notJson + QStringLiteral("у тексті в лапках керівний символ U+0000; його пишуть як "
+                                    "\\u0000");
+    QTest::newRow("trailing comma in the object")
+        << QByteArray(kValid).replace("\"c\": \"0,05\"", "\"c\": \"0,05\",") << 11
+        << notJson + QStringLiteral("зайва кома перед «}»");
+    QTest::newRow("trailing comma in the parts")
+        << QByteArray(kValid).replace("\"39,96\"]", "\"39,96\",\n    ]") << 8
+        << notJson + QStringLiteral("зайва кома перед «]»");
+    QTest::newRow("number with a leading zero")
+        << With("\"d_nm\"", "    \"d_nm\": 039.84,") << 5
+        << notJson + QStringLiteral("число не може починатися з нуля: «039.84»");
+    QTest::newRow("decimal comma in a number")
+        << With("\"d_nm\"", "    \"d_nm\": 39,84,") << 5
+        << notJson + QStringLiteral("кома посеред числа: дробову частину відділяють крапкою "
+                                    "(39.84) або пишуть текст у лапках (\"39,84\")");
+    QTest::newRow("number without fraction digits")
+        << With("\"c\"", "    \"c\": 1.") << 10
+        << notJson + QStringLiteral("після десяткової крапки бракує цифр: «1.»");
+    QTest::newRow("number with a plus")
+        << With("\"c\"", "    \"c\": +0.05") << 10
+        << notJson + QStringLiteral("число не може починатися з «+»: «+0.05»");
+    QTest::newRow("no value after the colon")
+        << With("\"c\"", "    \"c\": }") << 10
+        << notJson + QStringLiteral("після «:» бракує значення");
+    QTest::newRow("single quotes")
+        << QByteArray(kValid).replace("\"Оператор\"", "'Оператор'") << 3
+        << notJson + QStringLiteral("текст пишуть у подвійних лапках \"…\", а не в одинарних");
+    QTest::newRow("a word without quotes")
+        << QByteArray(kValid).replace("\"Оператор\"", "Оператор") << 3
+        << notJson + QStringLiteral("недопустиме значення: «О»");
+    QTest::newRow("Null capitalised")
+        << QByteArray(kValid).replace("\"0,05\",", "Null,") << 9
+        << notJson + QStringLiteral("недопустиме значення «Null» (текст пишуть у лапках \"…\"; "
+                                    "true, false і null — малими літерами)");
+    QTest::newRow("key without quotes")
+        << QByteArray(kValid).replace("\"c\":", "c:") << 10
+        << notJson + QStringLiteral("ключ «c» має бути в лапках \"…\"");
+    QTest::newRow("unknown escape")
+        << QByteArray(kValid).replace("Оператор", "Опе\\xратор") << 3
+        << notJson + QStringLiteral("недопустима послідовність «\\x» у тексті в лапках (можна \\\" "
+                                    "\\\\ \\/ \\b \\f \\n \\r \\t \\uXXXX)");
+    QTest::newRow("object not closed")
+        << QByteArray(kValid).chopped(1) << 11
+        << notJson + QStringLiteral("об'єкт не закрито: текст обривається");
+    QTest::newRow("list closed by a brace")
+        << QByteArray(kValid).replace("\"39,96\"]", "\"39,96\"}") << 7
+        << notJson + QStringLiteral("список закривають «]», а не «}»");
+    QTest::newRow("missing colon") << QByteArray(kValid).replace("\"c\":", "\"c\"") << 10
+                                   << notJson + QStringLiteral("після ключа бракує «:»");
+    QTest::newRow("text after the object")
+        << QByteArray(kValid) + "\n\n{}" << 13
+        << notJson + QStringLiteral("зайві символи після об'єкта: «{»");
+    // Nesting stops early and without recursing far: nothing in the file nests deeper than 2.
+    QTest::newRow("deep nesting") << "{\"x\":\n" + QByteArray(100000, '[') << 2
+                                  << notJson + QStringLiteral("надто глибока вкладеність");
+}
+
+// Text that is not JSON is refused at the first fault, saying what is wrong there.
+void TestInputFile::notJson() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, line);
+    QFETCH(QString, what);
+    const InputFileRead read = ParseInputFile(text, QStringLiteral("f.kelvorn.json"));
+    QVERIFY(!read.ok);
+    QCOMPARE(read.message, QStringLiteral("«f.kelvorn.json», рядок %1: %2").arg(line).arg(what));
+    QCOMPARE(read.line, line);
+    QVERIFY(read.key.isEmpty());
+}
+
+// A JSON number whose digits are those of a double's shortest round-trip text reads as that text,
+// in any of its JSON spellings: files written by hand or by other programs read as they always
+// have.
+void TestInputFile::numbersReadAsBefore() {
+    QRandomGenerator random(21);
+    int checked = 0;
+    for (int i = 0; i < 3000; ++i) {
+        double value = 0;
+        do {
+            const quint64 bits = random.generate64();
+            std::memcpy(&value, &bits, sizeof value);
+        } while (!std::isfinite(value));
+        if (i % 3 == 0) // also short decimals, as typed
+            value = double(qint64(random.bounded(2000000)) - 1000000) / std::pow(10.0, i % 9);
+        const QString expected = QString::number(value, 'g', QLocale::FloatingPointShortest);
+        for (const char format : {'g', 'e', 'f'}) {
+            const QString number = QString::number(value, format, QLocale::FloatingPointShortest);
+            if (number.size() > 400)
+                continue;
+            const InputFileRead read =
+                ParseInputFile(QByteArray(kValid).replace("\"0,05\"\n}", number.toLatin1() + "\n}"),
+                               QStringLiteral("f"));
+            QVERIFY2(read.ok, qPrintable(number + QStringLiteral(": ") + read.message));
+            QCOMPARE(read.data.c, expected);
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 6000);
 }
 
 void TestInputFile::toleranceInPlaceOfLimits_data() {
