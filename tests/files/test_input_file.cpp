@@ -97,7 +97,7 @@ void TestInputFile::accepted_data() {
             << With("\"d_nm\"", R"(    "d_nm": "39.84",)") << d;
     }
     {
-        // A JSON number stands for its shortest round-trip text.
+        // A JSON number stands for the shortest text of its exact value.
         InputFileData d = ValidData();
         d.dNm = QStringLiteral("39.84");
         d.dNb = QStringLiteral("40");

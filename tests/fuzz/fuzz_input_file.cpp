@@ -5,9 +5,14 @@
 // - an accepted file saved and read again gives the same inputs, and saving those gives the same
 //   bytes;
 // - the calculation of an accepted file runs to an outcome or a floating-point error.
+// - the reader is no more lenient than Qt's: text it takes for JSON Qt parses too (save a number
+//   beyond a double's range, which Qt refuses and the reader keeps as its digits).
 #include "FloatingPointError.h"
 #include "InputFile.h"
 #include "InputLists.h"
+#include "StrictJson.h"
+
+#include <QJsonDocument>
 
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +32,18 @@ void Check(bool condition, const char* what) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString name = QStringLiteral("fuzz.kelvorn.json");
+    // Qt takes only an object or an array for a whole document.
+    if (const JsonParse json = ParseJson(bytes);
+        json.ok && (json.value.isObject() || json.value.isArray())) {
+        QJsonParseError error;
+        const QByteArrayView text = QByteArrayView(bytes).startsWith("\xEF\xBB\xBF")
+                                        ? QByteArrayView(bytes).sliced(3)
+                                        : QByteArrayView(bytes);
+        QJsonDocument::fromJson(text.toByteArray(), &error);
+        Check(error.error == QJsonParseError::NoError ||
+                  error.error == QJsonParseError::IllegalNumber,
+              "JSON the reader accepts, Qt parses");
+    }
     const InputFileRead read = ParseInputFile(bytes, name);
     if (!read.ok) {
         Check(read.message.startsWith(QStringLiteral("«fuzz.kelvorn.json»")),
