@@ -1,6 +1,7 @@
 #include "JournalExport.h"
 
 #include "SaveFile.h"
+#include "Version.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -17,7 +18,8 @@ QString Quoted(const QString& text) {
 }
 
 // A text the user typed (machine, part, person, note). A spreadsheet takes a cell that starts with
-// one of these for a formula: typed as "=...", it must come back as the text it was, not run.
+// one of these for a formula: typed as "=...", it must come back as text, never run. The
+// apostrophe before it stays in the cell ("'=..."): LibreOffice Calc and Excel both show it.
 QString TypedText(const QString& text) {
     static const QString formulaStarts = QStringLiteral("=+-@\t\r");
     if (!text.isEmpty() && formulaStarts.contains(text.front()))
@@ -40,10 +42,12 @@ QString OptionalNumber(const std::optional<double>& value) {
     return value ? Number(*value) : QString();
 }
 
+// "UTC+02:00": a bare "+02:00" would be read by the spreadsheet as the time 02:00 and lose its
+// sign.
 QString Offset(int seconds) {
     const QChar sign = seconds < 0 ? QLatin1Char('-') : QLatin1Char('+');
     seconds = std::abs(seconds);
-    return QStringLiteral("%1%2:%3")
+    return QStringLiteral("UTC%1%2:%3")
         .arg(sign)
         .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
         .arg(seconds % 3600 / 60, 2, 10, QLatin1Char('0'));
@@ -96,7 +100,8 @@ QString CsvLine(const JournalRecord& r) {
         OptionalNumber(r.cp),
         OptionalNumber(r.cpk),
         TypedText(r.note),
-        Quoted(r.programVersion),
+        // "Kelvorn 1.1.0", as the protocol's footer has it: a bare "1.1.0" is read as 01.01.2000.
+        Quoted(QStringLiteral("%1 %2").arg(QString::fromLatin1(kProgramName), r.programVersion)),
         Quoted(r.id),
     };
     return fields.join(QLatin1Char(';'));
