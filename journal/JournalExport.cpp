@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cmath>
@@ -17,12 +18,25 @@ QString Quoted(const QString& text) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// A text the spreadsheet would read as a number, a date, a time or a truth value, losing what was
+// typed: "007" as 7, "8.01.05" as 08.01.2005, "(3)" as −3, "12:30", "1e5", "ІСТИНА".
+bool ReadAsValue(const QString& text) {
+    static const QRegularExpression noLetters(QStringLiteral("^[^\\p{L}]*\\d[^\\p{L}]*$"));
+    static const QRegularExpression exponent(
+        QStringLiteral("^\\s*[\\d.,\\s]*\\d[eE][+-]?\\d+\\s*$"));
+    static const QStringList truth{QStringLiteral("ІСТИНА"), QStringLiteral("ХИБНІСТЬ"),
+                                   QStringLiteral("TRUE"), QStringLiteral("FALSE")};
+    return noLetters.match(text).hasMatch() || exponent.match(text).hasMatch() ||
+           truth.contains(text.trimmed(), Qt::CaseInsensitive);
+}
+
 // A text the user typed (machine, part, person, note). A spreadsheet takes a cell that starts with
-// one of these for a formula: typed as "=...", it must come back as text, never run. The
-// apostrophe before it stays in the cell ("'=..."): LibreOffice Calc and Excel both show it.
+// one of these for a formula: typed as "=...", it must come back as text, never run; nor may a
+// text turn into a number or a date. Such a text gets an apostrophe before it, which stays in the
+// cell ("'=...", "'007"): LibreOffice Calc and Excel both show it.
 QString TypedText(const QString& text) {
     static const QString formulaStarts = QStringLiteral("=+-@\t\r");
-    if (!text.isEmpty() && formulaStarts.contains(text.front()))
+    if ((!text.isEmpty() && formulaStarts.contains(text.front())) || ReadAsValue(text))
         return Quoted(QLatin1Char('\'') + text);
     return Quoted(text);
 }

@@ -145,13 +145,23 @@ QString ColumnName(int column) {
     return QString(QChar('A' + column));
 }
 
-// The texts the machine, part, person and note fields were recorded with.
-const QString kMachine = QStringLiteral("Токарний №3");
-const QString kMachineQuoted = QStringLiteral("Токарний \"Вектор\"; 16К20");
-const QString kPart = QStringLiteral("Вал 40");
-const QString kPartFormula = QStringLiteral("=СУМ(1;2)+1");
-const QString kPerson = QStringLiteral("=1+2");
+// A run recorded by the program: the typed texts, and the cells LibreOffice must show for them
+// (a text the spreadsheet would run as a formula or read as a number or a date is exported with
+// an apostrophe before it, which stays in the cell).
+struct TypedRun {
+    QString person, machine, part, note;
+    QString personCell, machineCell, partCell, noteCell;
+};
+
 const QString kNote = QStringLiteral("Ґрунтовна перевірка: різець Т15К6, їжак і ще щось; «лапки»");
+const TypedRun kRuns[] = {
+    {"Оператор", "Токарний №3", "Вал 40", kNote, "Оператор", "Токарний №3", "Вал 40", kNote},
+    {"=1+2", "Токарний \"Вектор\"; 16К20", "=СУМ(1;2)+1", "@примітка", "'=1+2",
+     "Токарний \"Вектор\"; 16К20", "'=СУМ(1;2)+1", "'@примітка"},
+    {"Петренко І. В.", "Токарний №3", "Вал 40", kNote, "Петренко І. В.", "Токарний №3", "Вал 40",
+     kNote},
+    {"ІСТИНА", "007", "8.01.05", "(3)", "'ІСТИНА", "'007", "'8.01.05", "'(3)"},
+};
 
 } // namespace
 
@@ -222,22 +232,22 @@ private slots:
     }
 
     void csvOpensInLibreOfficeCalc() {
-        // Three runs recorded by the program: the example, a failing set-up, and one of ten parts.
-        InputFileData failing = SampleInputs(6);
-        failing.user = kPerson;
-        const QString example = QStringLiteral(KELVORN_EXAMPLE);
-        const struct {
-            QString file, machine, part;
-        } runs[] = {{example, kMachine, kPart},
-                    {Input("failing.kelvorn.json", failing), kMachineQuoted, kPartFormula},
-                    {Input("ten.kelvorn.json", SampleInputs(3, 10)), kMachine, kPart}};
+        // Runs recorded by the program: the example, a failing set-up, one of ten parts and one
+        // of seven.
+        QStringList files{QStringLiteral(KELVORN_EXAMPLE)};
+        const InputFileData inputs[] = {SampleInputs(6), SampleInputs(3, 10), SampleInputs(1, 7)};
+        for (const InputFileData& data : inputs) {
+            InputFileData typed = data;
+            typed.user = kRuns[files.size()].person;
+            files.append(Input(QStringLiteral("%1.kelvorn.json").arg(files.size()), typed));
+        }
         QString output;
-        for (const auto& run : runs)
-            QCOMPARE(Run(KELVORN_PROGRAM,
-                         {"--batch", run.file, "--record", "--machine", run.machine, "--part",
-                          run.part, "--note", kNote, "--journal", Journal()},
-                         60, &output),
-                     0);
+        for (int i = 0; i < files.size(); ++i)
+            QVERIFY2(Run(KELVORN_PROGRAM,
+                         {"--batch", files[i], "--record", "--machine", kRuns[i].machine, "--part",
+                          kRuns[i].part, "--note", kRuns[i].note, "--journal", Journal()},
+                         60, &output) == 0,
+                     qPrintable(output));
 
         const QString csv = dir_.filePath("журнал.csv");
         const QString jsonl = dir_.filePath("журнал.jsonl");
@@ -245,14 +255,14 @@ private slots:
             QCOMPARE(Run(KELVORN_PROGRAM, {"--journal-export", out, "--journal", Journal()}, 60,
                          &output),
                      0);
-            QVERIFY2(output.contains("Вивантажено записів: 3"), qPrintable(output));
+            QVERIFY2(output.contains("Вивантажено записів: 4"), qPrintable(output));
         }
         QFile lines(jsonl);
         QVERIFY(lines.open(QIODevice::ReadOnly));
         QList<QJsonObject> records;
         for (const QByteArray& line : lines.readAll().trimmed().split('\n'))
             records.append(QJsonDocument::fromJson(line).object());
-        QCOMPARE(records.size(), 3);
+        QCOMPARE(records.size(), 4);
 
         // LibreOffice writes at most 15 significant digits into the file it converts to; what it
         // holds is checked by rows of formulas appended to a copy of the CSV: each takes the
@@ -326,10 +336,6 @@ private slots:
             QCOMPARE(sheet[0][c].text, header.at(c));
         }
 
-        const QString persons[] = {QStringLiteral("Оператор"), kPerson, SampleInputs(3, 10).user};
-        const auto typed = [](const QString& typedText) {
-            return typedText.startsWith('=') ? "'" + typedText : typedText;
-        };
         for (int i = 0; i < records.size(); ++i) {
             const QJsonObject& r = records[i];
             const QList<Cell>& row = sheet[i + 1];
@@ -350,10 +356,13 @@ private slots:
             const int offset = r.value("utc_offset").toInt();
             QCOMPARE(offset, 7200);
             QVERIFY(isText(1, QStringLiteral("UTC+02:00")));
-            QVERIFY(isText(2, typed(i == 1 ? kMachineQuoted : kMachine)));
-            QVERIFY(isText(3, typed(i == 1 ? kPartFormula : kPart)));
-            QCOMPARE(r.value("person").toString(), persons[i]);
-            QVERIFY(isText(4, typed(persons[i])));
+            const TypedRun& typed = kRuns[i];
+            QCOMPARE(r.value("person").toString(), typed.person);
+            QCOMPARE(r.value("machine").toString(), typed.machine);
+            QCOMPARE(r.value("note").toString(), typed.note);
+            QVERIFY(isText(2, typed.machineCell));
+            QVERIFY(isText(3, typed.partCell));
+            QVERIFY(isText(4, typed.personCell));
 
             // Numbers as numbers: LibreOffice's 15 digits of each, and in the check rows every
             // digit.
@@ -389,7 +398,7 @@ private slots:
             QVERIFY(isText(11, QualityWord(r.value("quality_pass").toBool())));
             QVERIFY(isText(12, AccuracyWord(r.value("accuracy_pass").toBool())));
             QVERIFY(isText(13, r.value("accepted").toBool() ? "так" : "ні"));
-            QVERIFY(isText(16, kNote));
+            QVERIFY(isText(16, typed.noteCell));
             QVERIFY(isText(17, "Kelvorn " + r.value("program_version").toString()));
             QVERIFY(isText(18, r.value("id").toString()));
         }
