@@ -352,10 +352,13 @@ private slots:
 
             // The date and time: a date of the recording computer's local time, to the second.
             QCOMPARE(row[0].type, QStringLiteral("date"));
-            QCOMPARE(row[0].dateValue, r.value("recorded_at").toString().left(19));
+            // (LibreOffice leaves out the time of a moment at midnight.)
+            const QString date = row[0].dateValue;
+            QCOMPARE(date.size() == 10 ? date + "T00:00:00" : date,
+                     r.value("recorded_at").toString().left(19));
             const int offset = r.value("utc_offset").toInt();
-            QCOMPARE(offset, 7200);
-            QVERIFY(isText(1, QStringLiteral("UTC+02:00")));
+            QVERIFY(offset == 7200 || offset == 10800); // Kyiv's winter or summer time
+            QVERIFY(isText(1, QStringLiteral("UTC+0%1:00").arg(offset / 3600)));
             const TypedRun& typed = kRuns[i];
             QCOMPARE(r.value("person").toString(), typed.person);
             QCOMPARE(r.value("machine").toString(), typed.machine);
