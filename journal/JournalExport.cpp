@@ -1,9 +1,11 @@
 #include "JournalExport.h"
 
 #include "SaveFile.h"
+#include "Version.h"
 
 #include <QDir>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cmath>
@@ -16,11 +18,25 @@ QString Quoted(const QString& text) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// A text the spreadsheet would read as a number, a date, a time or a truth value, losing what was
+// typed: "007" as 7, "8.01.05" as 08.01.2005, "(3)" as −3, "12:30", "1e5", "ІСТИНА".
+bool ReadAsValue(const QString& text) {
+    static const QRegularExpression noLetters(QStringLiteral("^[^\\p{L}]*\\d[^\\p{L}]*$"));
+    static const QRegularExpression exponent(
+        QStringLiteral("^\\s*[\\d.,\\s]*\\d[eE][+-]?\\d+\\s*$"));
+    static const QStringList truth{QStringLiteral("ІСТИНА"), QStringLiteral("ХИБНІСТЬ"),
+                                   QStringLiteral("TRUE"), QStringLiteral("FALSE")};
+    return noLetters.match(text).hasMatch() || exponent.match(text).hasMatch() ||
+           truth.contains(text.trimmed(), Qt::CaseInsensitive);
+}
+
 // A text the user typed (machine, part, person, note). A spreadsheet takes a cell that starts with
-// one of these for a formula: typed as "=...", it must come back as the text it was, not run.
+// one of these for a formula: typed as "=...", it must come back as text, never run; nor may a
+// text turn into a number or a date. Such a text gets an apostrophe before it, which stays in the
+// cell ("'=...", "'007"): LibreOffice Calc and Excel both show it.
 QString TypedText(const QString& text) {
     static const QString formulaStarts = QStringLiteral("=+-@\t\r");
-    if (!text.isEmpty() && formulaStarts.contains(text.front()))
+    if ((!text.isEmpty() && formulaStarts.contains(text.front())) || ReadAsValue(text))
         return Quoted(QLatin1Char('\'') + text);
     return Quoted(text);
 }
@@ -40,10 +56,12 @@ QString OptionalNumber(const std::optional<double>& value) {
     return value ? Number(*value) : QString();
 }
 
+// "UTC+02:00": a bare "+02:00" would be read by the spreadsheet as the time 02:00 and lose its
+// sign.
 QString Offset(int seconds) {
     const QChar sign = seconds < 0 ? QLatin1Char('-') : QLatin1Char('+');
     seconds = std::abs(seconds);
-    return QStringLiteral("%1%2:%3")
+    return QStringLiteral("UTC%1%2:%3")
         .arg(sign)
         .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
         .arg(seconds % 3600 / 60, 2, 10, QLatin1Char('0'));
@@ -96,7 +114,8 @@ QString CsvLine(const JournalRecord& r) {
         OptionalNumber(r.cp),
         OptionalNumber(r.cpk),
         TypedText(r.note),
-        Quoted(r.programVersion),
+        // "Kelvorn 1.1.0", as the protocol's footer has it: a bare "1.1.0" is read as 01.01.2000.
+        Quoted(QStringLiteral("%1 %2").arg(QString::fromLatin1(kProgramName), r.programVersion)),
         Quoted(r.id),
     };
     return fields.join(QLatin1Char(';'));

@@ -7,7 +7,10 @@
 // The filtered records, oldest first, written to a file:
 // - ".csv": for LibreOffice Calc and Excel in the Ukrainian locale: UTF-8 with a byte order mark,
 //   ';' between fields, a decimal comma, every text field quoted (quotes doubled), the date and
-//   time as "ДД.ММ.РРРР ГГ:ХХ:СС" in the recording computer's local time, CRLF line ends;
+//   time as "ДД.ММ.РРРР ГГ:ХХ:СС" in the recording computer's local time, its offset as
+//   "UTC+02:00", the program as "Kelvorn 1.1.0" (so that neither is read as a time or a date),
+//   a typed text that would be run as a formula or read as a number or a date with an apostrophe
+//   before it, CRLF line ends;
 // - ".jsonl": one JSON object a line, every record in full (inputs as the input file's object).
 // The file is replaced only when all is written. Returns the number of records, or -1 with a
 // message in `error`.

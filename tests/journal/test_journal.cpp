@@ -346,7 +346,7 @@ private slots:
             const QStringList& row = rows.at(k + 1);
             QCOMPARE(row.size(), rows[0].size());
             QCOMPARE(row.at(0), r.LocalTime().toString("dd.MM.yyyy HH:mm:ss"));
-            QCOMPARE(row.at(1), QStringLiteral("+02:00"));
+            QCOMPARE(row.at(1), QStringLiteral("UTC+02:00"));
             QCOMPARE(row.at(2), QStringLiteral("1К62"));
             QVERIFY(!row.at(7).contains('.'));
             QVERIFY(SameBits(CsvNumber(row.at(7)), r.dSer));
