@@ -1,6 +1,7 @@
 #include "InputFile.h"
 
 #include "InputLists.h"
+#include "InputMessages.h"
 #include "LimitsNotation.h"
 #include "SaveFile.h"
 
@@ -123,6 +124,12 @@ int LineAtOffset(const QByteArray& text, qsizetype offset) {
     return 1 + int(QByteArrayView(text).first(offset).count('\n'));
 }
 
+// A key or a text of the file as a message quotes it: an overlong one cut to its start and "…",
+// so that a message box stays readable (and as narrow as a line of text).
+QString QuotedText(const QString& text) {
+    return QString::fromStdString(ShortenedText(text.toStdString(), kQuotedTextMaxCharacters));
+}
+
 QString ParseErrorText(QJsonParseError::ParseError error) {
     switch (error) {
     case QJsonParseError::UnterminatedObject:
@@ -172,7 +179,7 @@ public:
             read.message = QStringLiteral("«%1», рядок %2, ключ «%3»: %4")
                                .arg(fileName_)
                                .arg(line)
-                               .arg(key, what);
+                               .arg(QuotedText(key), what);
         }
         return read;
     }
@@ -355,9 +362,9 @@ private:
             } else if (data.surface != surface) {
                 refusal_ = Refuse(line, kTolerance,
                                   QStringLiteral("«%1» — %2, а поверхня «%3»")
-                                      .arg(value.toString(),
+                                      .arg(QuotedText(value.toString()),
                                            QString::fromStdString(DescribeLimits(limits).kind),
-                                           data.surface));
+                                           QuotedText(data.surface)));
                 return false;
             }
         }
@@ -369,7 +376,7 @@ private:
             return true;
         refusal_ = Refuse(lines_.lineOf(key), key,
                           QStringLiteral("«%1» немає серед пунктів списку: «%2»")
-                              .arg(text, items.join(QStringLiteral("», «"))));
+                              .arg(QuotedText(text), items.join(QStringLiteral("», «"))));
         return false;
     }
 
