@@ -376,7 +376,9 @@ void TestMainMenu::refusalOfAHugeKeyStaysReadable() {
     QVERIFY2(box.text.endsWith(QStringLiteral("k…»: невідомий ключ")),
              qPrintable(box.text.right(200)));
     QVERIFY2(box.text.size() < start.size() + 100, qPrintable(box.text));
-    QVERIFY2(box.size.width() <= 800, qPrintable(QString::number(box.size.width())));
+    // As wide as a readable line: the whole key made the box as wide as the screen let it (800
+    // pixels on the off-screen platform's screen).
+    QVERIFY2(box.size.width() <= 600, qPrintable(QString::number(box.size.width())));
 }
 
 void TestMainMenu::titleAndUnsavedChanges() {
