@@ -1,5 +1,6 @@
 #include "JournalWindow.h"
 
+#include "InputMessages.h"
 #include "JournalExport.h"
 #include "JournalModel.h"
 #include "Protocol.h"
@@ -300,12 +301,17 @@ void JournalWindow::SaveProtocol() {
 QString JournalWindow::FilterDescription() const {
     QStringList parts;
     const JournalFilter f = CurrentFilter();
+    // A typed text as the report shows it: an overlong one cut to its start and "…".
+    const auto shown = [](const QString& text) {
+        return QString::fromStdString(
+            ShortenedText(text.toStdString(), kDocumentFieldMaxCharacters));
+    };
     if (!f.machine.isEmpty())
-        parts.append(QStringLiteral("верстат «%1»").arg(f.machine));
+        parts.append(QStringLiteral("верстат «%1»").arg(shown(f.machine)));
     if (!f.part.isEmpty())
-        parts.append(QStringLiteral("деталь «%1»").arg(f.part));
+        parts.append(QStringLiteral("деталь «%1»").arg(shown(f.part)));
     if (!f.person.isEmpty())
-        parts.append(QStringLiteral("особа «%1»").arg(f.person));
+        parts.append(QStringLiteral("особа «%1»").arg(shown(f.person)));
     if (fromOn->isChecked())
         parts.append(QStringLiteral("від %1").arg(from->date().toString("dd.MM.yyyy")));
     if (toOn->isChecked())
@@ -355,7 +361,7 @@ bool JournalWindow::WritePeriodReport(const QString& path) {
         for (const JournalRecord& r : records) {
             h += QStringLiteral("<tr>");
             for (int c = 0; c < JournalModel::ColumnCount; ++c) {
-                const QString text = JournalModel::Text(r, c, separator).toHtmlEscaped();
+                const QString text = DocumentField(JournalModel::Text(r, c, separator));
                 QString colour;
                 if (c == JournalModel::Quality || c == JournalModel::Accuracy) {
                     const bool pass = c == JournalModel::Quality ? r.qualityPass : r.accuracyPass;

@@ -52,7 +52,11 @@ struct CommandLine {
                              QStringLiteral("FILE.png")};
     QCommandLineOption protocol{
         QStringLiteral("protocol"),
-        QStringLiteral("Записати протокол налагодження одного файла в PDF (з --batch)."),
+        QStringLiteral("Лише з одним файлом, з --batch або без: записати протокол налагодження в "
+                       "PDF, коли розрахунок завершено (зупинений розрахунок нічого не записує і "
+                       "каже про це). Дисплей і встановлені шрифти не потрібні: шрифт програма "
+                       "має з собою і вбудовує в PDF. Результати виводяться так, як їх виводить "
+                       "--batch."),
         QStringLiteral("OUT.pdf")};
 
     QCommandLineOption record{

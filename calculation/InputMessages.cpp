@@ -60,6 +60,21 @@ std::string NumberMarkText(std::string_view text, int errorPosition) {
            std::to_string(CharacterPosition(text, index));
 }
 
+std::string ShortenedText(std::string_view text, std::size_t maxCharacters) {
+    // The byte where each character starts, up to one past the last one kept.
+    std::size_t characters = 0;
+    std::size_t keptEnd = 0; // the end of the first maxCharacters - 1 characters
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsContinuationByte(text[i]))
+            continue;
+        if (characters + 1 == maxCharacters)
+            keptEnd = i;
+        if (++characters > maxCharacters)
+            return std::string(text.substr(0, maxCharacters == 0 ? 0 : keptEnd)) + "…";
+    }
+    return std::string(text);
+}
+
 std::string CalculationErrorExplanation(std::string_view message) {
     // The only division by zero of the calculation is by the spread of the measured diameters.
     if (message == FloatingPointError::divisionByZero().what())

@@ -20,5 +20,16 @@ inline constexpr std::string_view kNoSelectionText = "Виберіть знач�
 // FloatingPointError::what()). Empty when there is nothing to add.
 std::string CalculationErrorExplanation(std::string_view message);
 
+// A text the user wrote (a key, a name, a list item's text), cut to `maxCharacters` characters to
+// be shown inside a message or a document: a longer one keeps its start and ends in "…" (which
+// counts as one of the characters). Characters are Unicode code points of the UTF-8 text; a text
+// that is not valid UTF-8 is cut between bytes that start a character all the same. Linear in
+// `maxCharacters`, whatever the text's length.
+std::string ShortenedText(std::string_view text, std::size_t maxCharacters);
+
+// The most characters of a key or a text quoted in a message («…»): enough to recognise it, few
+// enough that a message box stays as wide as a readable line.
+inline constexpr std::size_t kQuotedTextMaxCharacters = 48;
+
 // Shown on the results window while the main window's inputs differ from those of the run it shows.
 inline constexpr std::string_view kStaleResultsText = "Дані змінено: натисніть «Розрахувати»";

@@ -1,6 +1,7 @@
 #include "InputFile.h"
 
 #include "InputLists.h"
+#include "InputMessages.h"
 #include "LimitsNotation.h"
 #include "SaveFile.h"
 #include "StrictJson.h"
@@ -30,6 +31,12 @@ const QStringList& KnownKeys() {
     return keys;
 }
 
+// A key or a text of the file as a message quotes it: an overlong one cut to its start and "…",
+// so that a message box stays readable (and as narrow as a line of text).
+QString QuotedText(const QString& text) {
+    return QString::fromStdString(ShortenedText(text.toStdString(), kQuotedTextMaxCharacters));
+}
+
 class Reader {
 public:
     explicit Reader(const QString& fileName) : fileName_(fileName) {}
@@ -44,7 +51,7 @@ public:
             read.message = QStringLiteral("«%1», рядок %2, ключ «%3»: %4")
                                .arg(fileName_)
                                .arg(line)
-                               .arg(key, what);
+                               .arg(QuotedText(key), what);
         }
         return read;
     }
@@ -238,11 +245,11 @@ private:
             if (data.surface.isEmpty()) {
                 data.surface = surface;
             } else if (data.surface != surface) {
-                refusal_ =
-                    Refuse(line, kTolerance,
-                           QStringLiteral("«%1» — %2, а поверхня «%3»")
-                               .arg(value.text, QString::fromStdString(DescribeLimits(limits).kind),
-                                    data.surface));
+                refusal_ = Refuse(line, kTolerance,
+                                  QStringLiteral("«%1» — %2, а поверхня «%3»")
+                                      .arg(QuotedText(value.text),
+                                           QString::fromStdString(DescribeLimits(limits).kind),
+                                           QuotedText(data.surface)));
                 return false;
             }
         }
@@ -254,7 +261,7 @@ private:
             return true;
         refusal_ = Refuse(LineOf(key), key,
                           QStringLiteral("«%1» немає серед пунктів списку: «%2»")
-                              .arg(text, items.join(QStringLiteral("», «"))));
+                              .arg(QuotedText(text), items.join(QStringLiteral("», «"))));
         return false;
     }
 

@@ -1,6 +1,7 @@
 #include "Protocol.h"
 
 #include "Chart.h"
+#include "InputMessages.h"
 #include "SaveFile.h"
 #include "Version.h"
 
@@ -14,6 +15,7 @@
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QUrl>
 
 #include <utility>
@@ -140,6 +142,14 @@ QString CapabilityHtml(const Report& report) {
 
 } // namespace
 
+QString DocumentField(const QString& text) {
+    return DocumentField(text.toStdString());
+}
+
+QString DocumentField(const std::string& text) {
+    return QString::fromStdString(ShortenedText(text, kDocumentFieldMaxCharacters)).toHtmlEscaped();
+}
+
 QString ReportFormulaHtml(const std::string& text, int subscriptPixels) {
     static const std::pair<const char*, const char*> symbols[] = {
         {"D\u0304", "<span style=\"text-decoration: overline;\">D</span>"},
@@ -219,12 +229,12 @@ QString ProtocolHtml(const Report& report, const ProtocolInfo& info, int chartWi
     html += QStringLiteral(
         "<p class=\"title\">Протокол налагодження верстата за пробними деталями</p>");
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
-    html += Row(QStringLiteral("Виконавець"), Escaped(report.inputs.user));
+    html += Row(QStringLiteral("Виконавець"), DocumentField(report.inputs.user));
     html +=
         Row(QStringLiteral("Дата і час"), info.when.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
     if (!info.inputFile.isEmpty()) {
         html += Row(QStringLiteral("Файл вхідних даних"),
-                    QFileInfo(info.inputFile).fileName().toHtmlEscaped());
+                    DocumentField(QFileInfo(info.inputFile).fileName()));
     }
     html += QStringLiteral("</table>");
     html += InputsHtml(report);
@@ -283,6 +293,11 @@ bool PaintDocument(QPagedPaintDevice& device, const DocumentHtml& html,
     document.documentLayout()->setPaintDevice(&device);
     document.setDefaultFont(font);
     document.setDocumentMargin(0);
+    // A word too long for a line (a name without blanks) breaks where the line ends instead of
+    // running off the page.
+    QTextOption wrap = document.defaultTextOption();
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(wrap);
     for (const auto& [url, image] : images)
         document.addResource(QTextDocument::ImageResource, QUrl(url), image);
     // Image sizes in the document are screen pixels (96 per inch), scaled to the device: the

@@ -8,7 +8,9 @@
 #include <QList>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <utility>
 
 class QPagedPaintDevice;
@@ -21,6 +23,15 @@ struct ProtocolInfo {
     QDateTime when;    // printed as the date and time of the protocol
     QString inputFile; // the input file's name, empty when the inputs were typed
 };
+
+// The most characters a document shows of one text the user typed (a name, a machine, a part, a
+// note, a file's name): a longer one is cut, its start followed by "…", so that it fits the page
+// and the document is laid out in a time that does not grow with the text.
+inline constexpr std::size_t kDocumentFieldMaxCharacters = 120;
+
+// Such a text as a document shows it, as rich text: cut to kDocumentFieldMaxCharacters, escaped.
+QString DocumentField(const QString& text);
+QString DocumentField(const std::string& text);
 
 // A formula or a sentence of the report as rich text, its symbols set as formulas: subscripts for
 // the names' indices, an overline for the mean. A word subscript keeps the report's blank before

@@ -17,6 +17,9 @@ private slots:
     void numberMarkText_data();
     void numberMarkText();
     void calculationErrorExplanation();
+    void shortenedText_data();
+    void shortenedText();
+    void shortenedHugeText();
 };
 
 namespace {
@@ -131,6 +134,46 @@ void TestInputText::calculationErrorExplanation() {
     QVERIFY(QString::fromStdString(equal).contains(QStringLiteral("однакові")));
     QVERIFY(!CalculationErrorExplanation(FloatingPointError::overflow().what()).empty());
     QVERIFY(CalculationErrorExplanation("something else").empty());
+}
+
+void TestInputText::shortenedText_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("maxCharacters");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("empty") << QByteArray() << 5 << QByteArray();
+    QTest::newRow("shorter") << QByteArray("abc") << 5 << QByteArray("abc");
+    QTest::newRow("exactly the most") << QByteArray("abcde") << 5 << QByteArray("abcde");
+    QTest::newRow("one more") << QByteArray("abcdef") << 5 << QByteArray("abcd…");
+    // Characters, not bytes: a Cyrillic letter is two bytes, and is never split.
+    QTest::newRow("Cyrillic exactly") << QByteArray("Оператор") << 8 << QByteArray("Оператор");
+    QTest::newRow("Cyrillic cut") << QByteArray("Оператор") << 5 << QByteArray("Опер…");
+    QTest::newRow("four-byte characters") << QByteArray("😀😀😀") << 2 << QByteArray("😀…");
+    QTest::newRow("one character shown") << QByteArray("ab") << 1 << QByteArray("…");
+    // Bytes that are no UTF-8 still count, each as a character of its own.
+    QTest::newRow("broken UTF-8") << QByteArray("a\xC3"
+                                                "b\xFF"
+                                                "cd")
+                                  << 4
+                                  << QByteArray("a\xC3"
+                                                "b…");
+}
+
+void TestInputText::shortenedText() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, maxCharacters);
+    QFETCH(QByteArray, shown);
+    QCOMPARE(QByteArray::fromStdString(
+                 ShortenedText(text.toStdString(), static_cast<std::size_t>(maxCharacters))),
+             shown);
+}
+
+// A mebibyte key quoted in a message: the start of it, readable, and the "…" that says it goes on.
+void TestInputText::shortenedHugeText() {
+    const std::string key = "ключ_" + std::string(1 << 20, 'x');
+    const QString shown = QString::fromStdString(ShortenedText(key, kQuotedTextMaxCharacters));
+    QCOMPARE(shown.size(), qsizetype(kQuotedTextMaxCharacters));
+    QVERIFY(shown.startsWith(QStringLiteral("ключ_xxx")));
+    QVERIFY(shown.endsWith(QStringLiteral("x…")));
 }
 
 QTEST_APPLESS_MAIN(TestInputText)

@@ -2,6 +2,7 @@
 // and key, the texts saved unchanged, and the calculation's snapshot of a file.
 
 #include "InputFile.h"
+#include "InputMessages.h"
 #include "SaveFile.h"
 #include "support/FullDisk.h"
 
@@ -70,6 +71,8 @@ private slots:
     void numbersReadAsBefore();
     void longestFieldText();
     void refusalNamesFileLineAndKey();
+    void overlongQuotedTextsAreCut_data();
+    void overlongQuotedTextsAreCut();
     void savedTextsReadBackUnchanged_data();
     void savedTextsReadBackUnchanged();
     void savedFileIsTheDocumentedFormat();
@@ -516,6 +519,43 @@ void TestInputFile::refusalNamesFileLineAndKey() {
     QCOMPARE(
         read.message,
         QStringLiteral("«a/b.json», рядок 7, ключ «parts»: має бути від 5 до 10 вимірів, а є 1"));
+}
+
+void TestInputFile::overlongQuotedTextsAreCut_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("message");
+    const QString file = QStringLiteral("«f.kelvorn.json», ");
+    const int most = int(kQuotedTextMaxCharacters);
+    // An unknown key of almost a mebibyte: its start, "…", and the key itself kept whole.
+    const QString huge =
+        QStringLiteral("ключ_") + QString(kInputFileMaxBytes - 1000, QLatin1Char('k'));
+    QTest::newRow("a mebibyte key")
+        << With("\"format\"", "    \"format\": 1, \"" + huge.toUtf8() + "\": 1,") << huge
+        << file + QStringLiteral("рядок 2, ключ «ключ_%1…»: невідомий ключ")
+                      .arg(QString(most - 6, QLatin1Char('k')));
+    const QString longest = QString(most, QLatin1Char('k'));
+    QTest::newRow("a key as long as is quoted whole")
+        << With("\"format\"", "    \"format\": 1, \"" + longest.toUtf8() + "\": 1,") << longest
+        << file + QStringLiteral("рядок 2, ключ «%1»: невідомий ключ").arg(longest);
+    // A list text as long as a field holds is quoted by its start too.
+    const QString surface = QStringLiteral("кругла").repeated(5000);
+    QTest::newRow("a long surface")
+        << With("\"surface\"", "    \"surface\": \"" + surface.toUtf8() + "\",")
+        << QStringLiteral("surface")
+        << file + QStringLiteral("рядок 4, ключ «surface»: «%1…» немає серед пунктів списку: "
+                                 "«зовнішня», «внутрішня»")
+                      .arg(surface.left(most - 1));
+}
+
+void TestInputFile::overlongQuotedTextsAreCut() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, key);
+    QFETCH(QString, message);
+    const InputFileRead read = ParseInputFile(text, QStringLiteral("f.kelvorn.json"));
+    QVERIFY(!read.ok);
+    QCOMPARE(read.key, key);
+    QCOMPARE(read.message, message);
 }
 
 void TestInputFile::savedTextsReadBackUnchanged_data() {

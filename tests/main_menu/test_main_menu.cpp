@@ -98,6 +98,7 @@ private slots:
     void openThenSaveGivesTheSameFile_data();
     void openThenSaveGivesTheSameFile();
     void refusedFileChangesNothing();
+    void refusalOfAHugeKeyStaysReadable();
     void titleAndUnsavedChanges();
     void closingAsksToSave();
     void recentFilesAndLastFolder();
@@ -355,6 +356,29 @@ void TestMainMenu::refusedFileChangesNothing() {
     QVERIFY(ReadControls(*Form1) == before);
     QCOMPARE(Form1->windowTitle(), title);
     QVERIFY(Menu().CurrentFile().isEmpty());
+}
+
+// A file of one unknown key of almost a mebibyte: the box quotes the start of the key, not all of
+// it, and stays as narrow as a readable line.
+void TestMainMenu::refusalOfAHugeKeyStaysReadable() {
+    const QString path = dir.filePath(QStringLiteral("huge-key.kelvorn.json"));
+    const QByteArray key = "ключ_" + QByteArray(kInputFileMaxBytes - 100, 'k');
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\n\"format\": 1,\n\"" + key + "\": 1\n}\n");
+    file.close();
+    ModalAnswer box(QMessageBox::Ok);
+    QVERIFY(!Menu().OpenFile(path));
+    QVERIFY2(box.answered(), qPrintable(box.failure()));
+    QCOMPARE(box.objectName, QStringLiteral("FileRefusedBox"));
+    const QString start = QStringLiteral("«%1», рядок 3, ключ «ключ_kkkk").arg(path);
+    QVERIFY2(box.text.startsWith(start), qPrintable(box.text.left(200)));
+    QVERIFY2(box.text.endsWith(QStringLiteral("k…»: невідомий ключ")),
+             qPrintable(box.text.right(200)));
+    QVERIFY2(box.text.size() < start.size() + 100, qPrintable(box.text));
+    // As wide as a readable line: the whole key made the box as wide as the screen let it (800
+    // pixels on the off-screen platform's screen).
+    QVERIFY2(box.size.width() <= 600, qPrintable(QString::number(box.size.width())));
 }
 
 void TestMainMenu::titleAndUnsavedChanges() {

@@ -1,8 +1,12 @@
 // The protocol as a PDF, read back with poppler-utils: its text carries the report's texts, the
 // chart is one embedded image of its full bitmap, and every font is embedded.
 
+#include "InputFile.h"
 #include "Protocol.h"
 #include "ProtocolTestData.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -31,6 +35,63 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+QString Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A manual page's text as man shows it, in one line: the font macros' words joined as they set
+// them (.BR, .IR, .BI and the like alternate fonts without a blank between), "\\-" as "-".
+QString ManualText(const QString& roff) {
+    static const QRegularExpression argument(QStringLiteral("\"([^\"]*)\"|(\\S+)"));
+    QStringList lines;
+    for (const QString& line : roff.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1Char('.'))) {
+            lines << line;
+            continue;
+        }
+        const QString macro = line.section(QLatin1Char(' '), 0, 0);
+        QStringList words;
+        for (const QRegularExpressionMatch& match :
+             argument.globalMatch(line.section(QLatin1Char(' '), 1)))
+            words << (match.hasCaptured(1) ? match.captured(1) : match.captured(2));
+        if (macro == QLatin1String(".B") || macro == QLatin1String(".I"))
+            lines << words.join(QLatin1Char(' '));
+        else if (macro.size() == 3 && QStringLiteral("BIR").contains(macro.at(1)))
+            lines << words.join(QString());
+        else
+            lines << QString(); // a paragraph or a heading: a break
+    }
+    return lines.join(QLatin1Char(' '))
+        .replace(QStringLiteral("\\-"), QStringLiteral("-"))
+        .simplified();
+}
+
+// The text after the last `marker` in `text`, up to `end`.
+QString After(const QString& text, const QString& marker, const QString& end) {
+    const qsizetype at = text.lastIndexOf(marker);
+    if (at < 0)
+        return QString();
+    return text.mid(at + marker.size()).section(end, 0, 0);
+}
+
+// The program run from a console with no display, and with `fonts` as its font configuration.
+QProcess::ExitStatus RunProgram(QProcess& program, const QStringList& arguments,
+                                const QString& fonts = QString()) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("uk_UA.UTF-8"));
+    if (!fonts.isEmpty())
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), fonts);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KELVORN_PROGRAM), arguments);
+    if (!program.waitForFinished(60000))
+        return QProcess::CrashExit;
+    return program.exitStatus();
+}
+
 } // namespace
 
 class TestProtocol : public QObject {
@@ -45,6 +106,9 @@ private slots:
     void incompleteRunWritesNothing();
     void unwritablePath();
     void commandLine();
+    void commandLineNeedsWhatTheHelpSays();
+    void overlongFieldsAreCutVisibly_data();
+    void overlongFieldsAreCutVisibly();
 
 private:
     QTemporaryDir folder;
@@ -272,6 +336,120 @@ void TestProtocol::commandLine() {
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitCode(), 2);
     QVERIFY(!QFile::exists(refused));
+}
+
+// What --help says --protocol needs is what it needs: one file, with or without --batch, a complete
+// run, no display and no installed fonts. The help, the manual pages and the README say it in the
+// same words.
+void TestProtocol::commandLineNeedsWhatTheHelpSays() {
+    QProcess program;
+    QCOMPARE(RunProgram(program, {QStringLiteral("--help")}), QProcess::NormalExit);
+    const QString help = QString::fromUtf8(program.readAllStandardOutput()).simplified();
+    const QString said =
+        After(help, QStringLiteral("--protocol <OUT.pdf> "), QStringLiteral(" --limits"));
+    QVERIFY2(said.startsWith(QStringLiteral("Лише з одним файлом, з --batch або без: записати "
+                                            "протокол налагодження в PDF, коли розрахунок "
+                                            "завершено")),
+             qPrintable(help));
+    const QString ukrainian =
+        ManualText(Contents(QStringLiteral(KELVORN_SOURCE_DIR "/resources/linux/kelvorn.uk.1")));
+    QVERIFY2(ukrainian.contains(said), qPrintable(said));
+    const QString english =
+        ManualText(Contents(QStringLiteral(KELVORN_SOURCE_DIR "/resources/linux/kelvorn.1")));
+    const QString sentence =
+        After(english, QStringLiteral("--protocol OUT.pdf "), QStringLiteral(" -h, --help"));
+    QVERIFY2(sentence.startsWith(QStringLiteral("With exactly one FILE, with or without --batch: "
+                                                "write the set-up protocol as PDF")),
+             qPrintable(english));
+    QString readme = Contents(QStringLiteral(KELVORN_SOURCE_DIR "/README.md"));
+    readme = readme.remove(QLatin1Char('`')).simplified();
+    QVERIFY2(readme.contains(QStringLiteral("--protocol OUT.pdf: ") + sentence.left(1).toLower() +
+                             sentence.mid(1)),
+             qPrintable(sentence));
+
+    // No display, no --batch, and a font configuration without a single font.
+    const QString noFonts = folder.filePath(QStringLiteral("no-fonts.conf"));
+    QDir(folder.path()).mkdir(QStringLiteral("no-fonts"));
+    QFile conf(noFonts);
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write(
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig><dir>" +
+        folder.filePath(QStringLiteral("no-fonts")).toUtf8() + "</dir><cachedir>" +
+        folder.filePath(QStringLiteral("no-fonts")).toUtf8() + "</cachedir></fontconfig>\n");
+    conf.close();
+    const QString path = folder.filePath(QStringLiteral("alone.pdf"));
+    QCOMPARE(RunProgram(program,
+                        {QStringLiteral("--protocol"), path, QStringLiteral(KELVORN_EXAMPLE)},
+                        noFonts),
+             QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(QString::fromUtf8(program.readAllStandardOutput())
+                .contains(QStringLiteral("Налагоджувальний розмір: D налаг = 39,918 мм")));
+    const QString text = Simplified(Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
+    QVERIFY2(text.contains(QStringLiteral("T = D нб − D нм = 40 − 39,84 = 0,160 мм")),
+             qPrintable(text));
+    QVERIFY(Run(QStringLiteral("pdffonts"), {path}).contains(QStringLiteral("LiberationSans")));
+
+    // A run stopped by a bad input writes nothing, and says so.
+    InputFileData bad = LoadInputFile(QStringLiteral(KELVORN_EXAMPLE)).data;
+    bad.c = QStringLiteral("0,0x");
+    const QString badFile = folder.filePath(QStringLiteral("bad.kelvorn.json"));
+    QVERIFY(SaveInputFile(badFile, bad, nullptr));
+    const QString notWritten = folder.filePath(QStringLiteral("not-written.pdf"));
+    QCOMPARE(RunProgram(program, {QStringLiteral("--protocol"), notWritten, badFile}),
+             QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY(!QFile::exists(notWritten));
+    QVERIFY(
+        QString::fromUtf8(program.readAllStandardError()).contains(QStringLiteral("не записано")));
+}
+
+void TestProtocol::overlongFieldsAreCutVisibly_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("shown");
+    const int most = int(kDocumentFieldMaxCharacters);
+    QTest::newRow("short") << QStringLiteral("Петренко І. В.") << QStringLiteral("Петренко І. В.");
+    QTest::newRow("the longest shown whole")
+        << QString(most, QLatin1Char('x')) << QString(most, QLatin1Char('x'));
+    QTest::newRow("one character more")
+        << QString(most + 1, QLatin1Char('x'))
+        << QString(most - 1, QLatin1Char('x')) + QStringLiteral("…");
+    QTest::newRow("a mebibyte, one word")
+        << QString(1 << 20, QLatin1Char('x'))
+        << QString(most - 1, QLatin1Char('x')) + QStringLiteral("…");
+    const QString words = QStringLiteral("Петренко ").repeated(100000);
+    QTest::newRow("words") << words << words.left(most - 1) + QStringLiteral("…");
+}
+
+// The protocol shows an overlong name's start and "…", and all of it stays on the page.
+void TestProtocol::overlongFieldsAreCutVisibly() {
+    QFETCH(QString, user);
+    QFETCH(QString, shown);
+    CalculationInput input = ProtocolInput();
+    input.user = user.toStdString();
+    const Report report = BuildReport(input, RunCalculation(TSetupData{}, input, ","), ",");
+    const QString path = folder.filePath(
+        QStringLiteral("user-%1.pdf").arg(QString::fromLatin1(QTest::currentDataTag())));
+    QVERIFY(WriteProtocolPdf(report, {QDateTime::currentDateTime(), QString()}, path, nullptr));
+    // Lines break inside a word too long for one: compared without the blanks and line ends.
+    QString text = Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    QString expected = shown;
+    expected.remove(QRegularExpression(QStringLiteral("\\s")));
+    QVERIFY2(text.contains(expected), qPrintable(text.left(400)));
+    // Nothing more of it than that: the rest of the protocol has no Latin x and no "Петренко".
+    const QString word =
+        shown.startsWith(QLatin1Char('x')) ? QStringLiteral("x") : QStringLiteral("Петренко");
+    QCOMPARE(text.count(word), expected.count(word));
+    // Every word lies inside the page's width (A4: 595 points, 15 mm right margin).
+    const QString boxes =
+        Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    const QRegularExpression xMax(QStringLiteral("xMax=\"([0-9.]+)\""));
+    double right = 0;
+    for (const QRegularExpressionMatch& match : xMax.globalMatch(boxes))
+        right = std::max(right, match.captured(1).toDouble());
+    QVERIFY(right > 0);
+    QVERIFY2(right <= 595.28 - 15 / 25.4 * 72 + 1, qPrintable(QString::number(right)));
 }
 
 QTEST_MAIN(TestProtocol)

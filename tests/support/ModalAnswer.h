@@ -63,6 +63,7 @@ public:
     QString informativeText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool modal = false;
+    QSize size; // the window's size as shown
 
 private:
     void Poll() {
@@ -86,6 +87,7 @@ private:
         objectName = window->objectName();
         title = window->windowTitle();
         modal = window->isModal();
+        size = window->size();
         auto* box = qobject_cast<QMessageBox*>(window);
         if (box) {
             text = box->text();
