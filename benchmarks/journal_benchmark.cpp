@@ -1,9 +1,9 @@
-// The journal with many records: fills a journal up to RECORDS records through the journal's own
-// insert (ten thousand records a transaction), then reports the medians of what the journal window
-// asks of the journal when it opens and when a filter changes, and of recording one run as the
-// program does. Run by hand:
+// The journal with many records: fills a journal up to RECORDS records (the first 20,000 through
+// the journal's own insert, the rest by copying them in the database), then reports the medians of
+// what the journal window asks of the journal when it opens and when a filter changes, and of
+// recording one run as the program does. Run by hand:
 //
-//   build/benchmarks/journal_benchmark LOCATION [RECORDS]
+//   build/benchmarks/journal_benchmark LOCATION [RECORDS] [--fill-only]
 //
 // LOCATION is an SQLite file or postgresql://USER@HOST:PORT/DATABASE, as for --journal. For a
 // server, this computer's journal (where unsent records would wait) is a file in a temporary
@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -25,6 +26,7 @@
 namespace {
 
 constexpr int kRounds = 9;
+constexpr qint64 kInserted = 20000; // records filled through the journal's insert
 constexpr int kPage = 200;          // the journal window's page of rows
 constexpr int kTrendRecords = 2000; // the records of the window's trend chart
 
@@ -70,47 +72,65 @@ void Show(JournalDatabase& db, const JournalFilter& f, Timing& t, const QElapsed
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc < 2) {
-        std::fputs("usage: journal_benchmark LOCATION [RECORDS]\n", stderr);
+    QStringList args = app.arguments();
+    // Only fills the journal (a niced run), so that another run measures it.
+    const bool fillOnly = args.removeAll(QStringLiteral("--fill-only")) > 0;
+    if (args.size() < 2 || args.size() > 3) {
+        std::fputs("usage: journal_benchmark LOCATION [RECORDS] [--fill-only]\n", stderr);
         return 2;
     }
     JournalLocation location;
     QString error;
-    if (!JournalLocation::Parse(QString::fromLocal8Bit(argv[1]), &location, &error)) {
+    if (!JournalLocation::Parse(args.at(1), &location, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
     }
     QTemporaryDir here;
     if (location.kind == JournalLocation::Server)
         location.file = here.filePath(QStringLiteral("here.sqlite"));
-    const qint64 wanted = argc > 2 ? std::atoll(argv[2]) : 1000000;
+    const qint64 wanted = args.size() > 2 ? args.at(2).toLongLong() : 1000000;
     const QStringList machines{"16К20 №1", "16К20 №2", "1К62", "16Б16", "1А616"};
     const QStringList persons{"Петренко І. В.", "Оператор"};
     {
+        // The schema the journal has before this run (0 when new): a journal migrated now gets its
+        // new indexes' statistics below.
+        int versionBefore = 0;
+        {
+            JournalDatabase probe;
+            if (probe.OpenAtVersion(location, 0))
+                versionBefore = probe.SchemaVersion();
+        }
         JournalDatabase db;
+        QElapsedTimer opening;
+        opening.start();
         if (!db.Open(location)) {
             std::fprintf(stderr, "%s\n", qPrintable(db.Message()));
             return 1;
         }
+        if (versionBefore > 0 && versionBefore < JournalDatabase::kSchemaVersion)
+            std::fprintf(stderr, "migrated from schema %d in %.1f s\n", versionBefore,
+                         opening.elapsed() / 1000.0);
         qint64 have = db.Count({});
         if (have > wanted) {
             std::fprintf(stderr, "the journal holds %lld records, more than %lld\n", have, wanted);
             return 1;
         }
-        // 50 distinct runs, stamped anew: ten thousand records a transaction.
+        // 50 distinct runs, stamped anew, on 5 machines and 40 parts: the first records through the
+        // journal's own insert, ten thousand a transaction.
         std::vector<JournalRecord> runs;
         for (int i = 0; i < 50; ++i)
             runs.push_back(SampleRecord(i, "", "", QDateTime::currentDateTime()));
         const qint64 start = QDateTime(QDate(2020, 1, 1), QTime(6, 0)).toMSecsSinceEpoch();
+        const qint64 step = 150000; // one record every 2.5 minutes
         QElapsedTimer fill;
         fill.start();
         const qint64 before = have;
-        while (have < wanted) {
+        while (have < std::min(wanted, kInserted)) {
             QList<JournalRecord> batch;
-            for (int k = 0; k < 10000 && have < wanted; ++k, ++have) {
+            for (int k = 0; k < 10000 && have < std::min(wanted, kInserted); ++k, ++have) {
                 JournalRecord r = runs[size_t(have % 50)];
                 r.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-                r.recordedAtMs = start + have * 150000; // one every 2.5 minutes
+                r.recordedAtMs = start + have * step;
                 r.machine = machines[int(have % 5)];
                 r.part = QStringLiteral("Вал %1").arg(have % 40);
                 batch.append(r);
@@ -121,7 +141,38 @@ int main(int argc, char** argv) {
             }
             std::fprintf(stderr, "\r%lld records", have);
         }
-        if (have > before) {
+        // The rest by copying the records there, each copy later by as many records as there
+        // were, with a new id: the same sequence of runs, machines and parts as inserting them
+        // one by one would give (it repeats every 200 records), without a round trip a record.
+        // The database's triggers count the copies as they count any insert.
+        const bool server = location.kind == JournalLocation::Server;
+        const QString newId = server ? QStringLiteral("gen_random_uuid()::text")
+                                     : QStringLiteral("lower(hex(randomblob(16)))");
+        const QString columns = QStringLiteral(
+            "utc_offset, person, machine, part, note, inputs, d_nm, d_nb, d_ser, d_nalag, "
+            "t_nalag, delta, quality_pass, accuracy_pass, accepted, cp, cpk, details, "
+            "program_version, unsent");
+        while (have < wanted) {
+            if (have % 200 != 0) {
+                std::fprintf(stderr, "\nthe journal holds %lld records, not a multiple of 200\n",
+                             have);
+                return 1;
+            }
+            const qint64 copies = std::min(have, wanted - have);
+            QSqlQuery q(db.Database());
+            q.prepare(QStringLiteral("INSERT INTO setups (id, recorded_at, %1) SELECT %2, "
+                                     "recorded_at + ?, %1 FROM setups WHERE recorded_at < ?")
+                          .arg(columns, newId));
+            q.addBindValue(have * step);
+            q.addBindValue(start + copies * step);
+            if (!q.exec()) {
+                std::fprintf(stderr, "\n%s\n", qPrintable(q.lastError().text()));
+                return 1;
+            }
+            have += copies;
+            std::fprintf(stderr, "\r%lld records", have);
+        }
+        if (have > before || versionBefore < JournalDatabase::kSchemaVersion) {
             std::fprintf(stderr, "\nfilled %lld records in %.0f s\n", have - before,
                          fill.elapsed() / 1000.0);
             // As a server's autovacuum and an SQLite file's ANALYZE would leave it.
@@ -141,6 +192,8 @@ int main(int argc, char** argv) {
         }
         std::printf("journal: %s, %lld records\n", qPrintable(location.Describe()), counted);
     }
+    if (fillOnly)
+        return 0;
 
     std::printf("medians of %d, ms:                    whole      rows     count     trend\n",
                 kRounds);

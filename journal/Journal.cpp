@@ -23,6 +23,10 @@ QString PeriodOf(const QString& column) {
         .arg(kPeriodMs);
 }
 
+// 1 when both verdicts pass, else 0: one indexed expression, the same text in both databases, for
+// the filters "both pass" and "any fails".
+const QString kBothPass = QStringLiteral("quality_pass * accuracy_pass");
+
 // The columns the counts are kept by, besides the period.
 const QString kCountKey = QStringLiteral("machine, part, person, quality_pass, accuracy_pass");
 
@@ -54,7 +58,8 @@ QString CountDown(const QString& row) {
 // indexes for the journal window's order and filters; 3: the mark of a record not yet sent to the
 // workshop's server; 4: the number of records of each machine, part, person and verdicts in each
 // thirty days, kept by the database itself in the transaction of each insert, so that the count
-// of a filter is a sum over a small table.
+// of a filter is a sum over a small table; 5: an index for each verdict filter, so that the newest
+// records of a verdict are read in order without reading the others.
 const QList<QList<Statement>>& Migrations() {
     static const QString keyColumns =
         QStringLiteral("recorded_at, machine, part, person, quality_pass, accuracy_pass");
@@ -150,6 +155,14 @@ const QList<QList<Statement>>& Migrations() {
           QStringLiteral("INSERT INTO setup_counts (bucket, %1, n) SELECT %2, %1, COUNT(*) FROM "
                          "setups GROUP BY 1, 2, 3, 4, 5, 6")
               .arg(kCountKey, PeriodOf(QStringLiteral("recorded_at")))}},
+        {{Statement::Both, QStringLiteral("DROP INDEX setups_verdict")},
+         {Statement::Both,
+          QStringLiteral("CREATE INDEX setups_quality ON setups (quality_pass, recorded_at, id)")},
+         {Statement::Both, QStringLiteral("CREATE INDEX setups_accuracy ON setups (accuracy_pass, "
+                                          "recorded_at, id)")},
+         {Statement::Both, QStringLiteral("CREATE INDEX setups_both_pass ON setups ((%1), "
+                                          "recorded_at, id)")
+                               .arg(kBothPass)}},
     };
     return steps;
 }
@@ -222,7 +235,7 @@ QStringList KeyConditions(const JournalFilter& f, QVariantList& values) {
     equal("person", f.person);
     switch (f.verdict) {
     case JournalFilter::BothPass:
-        conditions.append(QStringLiteral("quality_pass = 1 AND accuracy_pass = 1"));
+        conditions.append(kBothPass + QStringLiteral(" = 1"));
         break;
     case JournalFilter::QualityFail:
         conditions.append(QStringLiteral("quality_pass = 0"));
@@ -231,7 +244,7 @@ QStringList KeyConditions(const JournalFilter& f, QVariantList& values) {
         conditions.append(QStringLiteral("accuracy_pass = 0"));
         break;
     case JournalFilter::AnyFail:
-        conditions.append(QStringLiteral("(quality_pass = 0 OR accuracy_pass = 0)"));
+        conditions.append(kBothPass + QStringLiteral(" = 0"));
         break;
     case JournalFilter::AnyVerdict:
         break;
@@ -522,8 +535,12 @@ bool JournalDatabase::InsertMany(const QList<JournalRecord>& records, QString* e
     };
     if (!IsReady())
         return fail(QSqlError(message_));
+    // A server takes one record as one statement, its own transaction with the trigger's count:
+    // one round trip instead of three.
+    const bool transaction = !server_ || records.size() > 1;
     QSqlQuery begin(db);
-    if (!begin.exec(server_ ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE")))
+    if (transaction &&
+        !begin.exec(server_ ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE")))
         return fail(begin.lastError());
     QSqlQuery q(db);
     q.prepare(QStringLiteral(
@@ -561,12 +578,13 @@ bool JournalDatabase::InsertMany(const QList<JournalRecord>& records, QString* e
             q.bindValue(i, values.at(i));
         if (!q.exec()) {
             const QSqlError e = q.lastError();
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            if (transaction)
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
             return fail(e);
         }
     }
     QSqlQuery commit(db);
-    if (!commit.exec(QStringLiteral("COMMIT"))) {
+    if (transaction && !commit.exec(QStringLiteral("COMMIT"))) {
         const QSqlError e = commit.lastError();
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         return fail(e);
@@ -797,7 +815,10 @@ Journal::Outcome Journal::Record(const JournalRecord& record, QString* message) 
     if (location_.kind == JournalLocation::ThisComputer) {
         return local_.Insert(record, message) ? Outcome::Recorded : Outcome::Failed;
     }
-    SendPending();
+    // What waits goes first; when nothing waits and the server answered last time, it is not
+    // asked again before the record (a lost connection shows in the insert).
+    if (!server_.IsReady() || local_.UnsentCount() > 0)
+        SendPending();
     QString error;
     if (server_.IsReady()) {
         JournalRecord copy = record;
@@ -809,6 +830,10 @@ Journal::Outcome Journal::Record(const JournalRecord& record, QString* message) 
                 *message = error;
             return Outcome::Failed;
         }
+        // The connection was lost (the server may have restarted): once more on a new one. The
+        // id keeps the record once even if the first insert reached the server.
+        if (server_.Open(location_) && server_.Insert(copy, &error))
+            return Outcome::Recorded;
         server_.Close();
     }
     JournalRecord kept = record;

@@ -49,7 +49,7 @@ public:
     };
 
     // The newest schema this program writes, and the first one (for the migration tests).
-    static constexpr int kSchemaVersion = 4;
+    static constexpr int kSchemaVersion = 5;
 
     JournalDatabase();
     ~JournalDatabase();
