@@ -115,6 +115,15 @@ const QList<QList<Statement>>& Migrations() {
                                           "n BIGINT NOT NULL, "
                                           "PRIMARY KEY (bucket, %1))")
                                .arg(kCountKey)},
+         // Only the triggers write the counts: whatever the workshop's default rights give other
+         // roles on new tables, they may read the counts but not write them.
+         {Statement::Server,
+          QStringLiteral(
+              "DO $$ DECLARE r record; BEGIN FOR r IN SELECT DISTINCT a.grantee FROM pg_class c, "
+              "aclexplode(c.relacl) a WHERE c.oid = 'setup_counts'::regclass AND a.grantee <> "
+              "c.relowner LOOP EXECUTE format('REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON "
+              "setup_counts FROM %s', CASE WHEN r.grantee = 0 THEN 'PUBLIC' ELSE "
+              "quote_ident(pg_get_userbyid(r.grantee)) END); END LOOP; END $$")},
          // The triggers come before the counting of the records already there: on a server,
          // creating them waits for the inserts under way and holds new ones until the step is
          // committed, so that every record is counted once.

@@ -883,7 +883,8 @@ private slots:
         QCOMPARE(db.Count({}), 2);
         for (const char* sql : {"DELETE FROM setups", "UPDATE setups SET note = 'x'",
                                 "DROP TABLE setups", "UPDATE journal_schema SET version = 9",
-                                "UPDATE setup_counts SET n = 7", "DELETE FROM setup_counts"}) {
+                                "UPDATE setup_counts SET n = 7", "DELETE FROM setup_counts",
+                                "INSERT INTO setup_counts VALUES (0, 'a', 'b', 'c', 1, 1, 5)"}) {
             QSqlQuery q(db.Database());
             QVERIFY2(!q.exec(sql), sql);
         }
