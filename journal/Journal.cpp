@@ -12,46 +12,166 @@
 
 namespace {
 
+// The span of the counts' periods: thirty days, in milliseconds.
+constexpr qint64 kPeriodMs = 30LL * 24 * 60 * 60 * 1000;
+
+// The period of a moment (`column`, UTC ms) in SQL: floor(moment / span), the same in both
+// databases and before 1970 too.
+QString PeriodOf(const QString& column) {
+    return QStringLiteral("CASE WHEN %1 >= 0 THEN %1 / %2 ELSE (%1 + 1) / %2 - 1 END")
+        .arg(column)
+        .arg(kPeriodMs);
+}
+
+// 1 when both verdicts pass, else 0: one indexed expression, the same text in both databases, for
+// the filters "both pass" and "any fails".
+const QString kBothPass = QStringLiteral("quality_pass * accuracy_pass");
+
+// The columns the counts are kept by, besides the period.
+const QString kCountKey = QStringLiteral("machine, part, person, quality_pass, accuracy_pass");
+
+// A statement of a migration step, for both databases or only one of them (triggers differ).
+struct Statement {
+    enum For { Both, File, Server };
+    For only;
+    QString text;
+};
+
+// The counts of version 4: SQLite's triggers add a record's key to its period's count, take it
+// away when a record is deleted, and move it when a record's key changes.
+QString SqliteCountUp(const QString& row) {
+    return QStringLiteral("INSERT INTO setup_counts (bucket, %1, n) VALUES (%2, %3.machine, "
+                          "%3.part, %3.person, %3.quality_pass, %3.accuracy_pass, 1) "
+                          "ON CONFLICT (bucket, %1) DO UPDATE SET n = n + 1;")
+        .arg(kCountKey, PeriodOf(row + QStringLiteral(".recorded_at")), row);
+}
+QString CountDown(const QString& row) {
+    return QStringLiteral("UPDATE setup_counts SET n = n - 1 WHERE bucket = %1 AND machine = "
+                          "%2.machine AND part = %2.part AND person = %2.person AND "
+                          "quality_pass = %2.quality_pass AND accuracy_pass = %2.accuracy_pass;")
+        .arg(PeriodOf(row + QStringLiteral(".recorded_at")), row);
+}
+
 // The schema, one text for both databases: SQLite reads BIGINT, SMALLINT and DOUBLE PRECISION
-// by their affinity, PostgreSQL as they are. Each step takes the journal one version forward.
-// Version 1: the records; 2: indexes for the journal window's order and filters; 3: the mark of a
-// record not yet sent to the workshop's server.
-const QList<QStringList>& Migrations() {
-    static const QList<QStringList> steps{
-        {QStringLiteral("CREATE TABLE journal_schema (version INTEGER NOT NULL)"),
-         QStringLiteral("INSERT INTO journal_schema (version) VALUES (0)"),
-         QStringLiteral("CREATE TABLE setups ("
-                        "id TEXT PRIMARY KEY, "
-                        "recorded_at BIGINT NOT NULL, "
-                        "utc_offset INTEGER NOT NULL, "
-                        "person TEXT NOT NULL, "
-                        "machine TEXT NOT NULL, "
-                        "part TEXT NOT NULL, "
-                        "note TEXT NOT NULL, "
-                        "inputs TEXT NOT NULL, "
-                        "d_nm DOUBLE PRECISION NOT NULL, "
-                        "d_nb DOUBLE PRECISION NOT NULL, "
-                        "d_ser DOUBLE PRECISION NOT NULL, "
-                        "d_nalag DOUBLE PRECISION NOT NULL, "
-                        "t_nalag DOUBLE PRECISION NOT NULL, "
-                        "delta DOUBLE PRECISION NOT NULL, "
-                        "quality_pass SMALLINT NOT NULL, "
-                        "accuracy_pass SMALLINT NOT NULL, "
-                        "accepted SMALLINT NOT NULL, "
-                        "cp DOUBLE PRECISION, "
-                        "cpk DOUBLE PRECISION, "
-                        "details TEXT NOT NULL, "
-                        "program_version TEXT NOT NULL)")},
-        {QStringLiteral("CREATE INDEX setups_recorded ON setups (recorded_at, id)"),
-         QStringLiteral("CREATE INDEX setups_machine ON setups (machine, recorded_at, id)"),
-         QStringLiteral("CREATE INDEX setups_part ON setups (part, recorded_at, id)"),
-         QStringLiteral("CREATE INDEX setups_person ON setups (person, recorded_at, id)"),
-         QStringLiteral("CREATE INDEX setups_verdict ON setups (quality_pass, accuracy_pass, "
-                        "recorded_at, id)"),
-         QStringLiteral(
-             "CREATE INDEX setups_machine_part ON setups (machine, part, recorded_at, id)")},
-        {QStringLiteral("ALTER TABLE setups ADD COLUMN unsent SMALLINT NOT NULL DEFAULT 0"),
-         QStringLiteral("CREATE INDEX setups_unsent ON setups (unsent, recorded_at)")},
+// by their affinity, PostgreSQL as they are; only the triggers are written in each database's
+// own language. Each step takes the journal one version forward. Version 1: the records; 2:
+// indexes for the journal window's order and filters; 3: the mark of a record not yet sent to the
+// workshop's server; 4: the number of records of each machine, part, person and verdicts in each
+// thirty days, kept by the database itself in the transaction of each insert, so that the count
+// of a filter is a sum over a small table; 5: an index for each verdict filter, so that the newest
+// records of a verdict are read in order without reading the others.
+const QList<QList<Statement>>& Migrations() {
+    static const QString keyColumns =
+        QStringLiteral("recorded_at, machine, part, person, quality_pass, accuracy_pass");
+    static const QList<QList<Statement>> steps{
+        {{Statement::Both,
+          QStringLiteral("CREATE TABLE journal_schema (version INTEGER NOT NULL)")},
+         {Statement::Both, QStringLiteral("INSERT INTO journal_schema (version) VALUES (0)")},
+         {Statement::Both, QStringLiteral("CREATE TABLE setups ("
+                                          "id TEXT PRIMARY KEY, "
+                                          "recorded_at BIGINT NOT NULL, "
+                                          "utc_offset INTEGER NOT NULL, "
+                                          "person TEXT NOT NULL, "
+                                          "machine TEXT NOT NULL, "
+                                          "part TEXT NOT NULL, "
+                                          "note TEXT NOT NULL, "
+                                          "inputs TEXT NOT NULL, "
+                                          "d_nm DOUBLE PRECISION NOT NULL, "
+                                          "d_nb DOUBLE PRECISION NOT NULL, "
+                                          "d_ser DOUBLE PRECISION NOT NULL, "
+                                          "d_nalag DOUBLE PRECISION NOT NULL, "
+                                          "t_nalag DOUBLE PRECISION NOT NULL, "
+                                          "delta DOUBLE PRECISION NOT NULL, "
+                                          "quality_pass SMALLINT NOT NULL, "
+                                          "accuracy_pass SMALLINT NOT NULL, "
+                                          "accepted SMALLINT NOT NULL, "
+                                          "cp DOUBLE PRECISION, "
+                                          "cpk DOUBLE PRECISION, "
+                                          "details TEXT NOT NULL, "
+                                          "program_version TEXT NOT NULL)")}},
+        {{Statement::Both,
+          QStringLiteral("CREATE INDEX setups_recorded ON setups (recorded_at, id)")},
+         {Statement::Both,
+          QStringLiteral("CREATE INDEX setups_machine ON setups (machine, recorded_at, id)")},
+         {Statement::Both,
+          QStringLiteral("CREATE INDEX setups_part ON setups (part, recorded_at, id)")},
+         {Statement::Both,
+          QStringLiteral("CREATE INDEX setups_person ON setups (person, recorded_at, id)")},
+         {Statement::Both, QStringLiteral("CREATE INDEX setups_verdict ON setups (quality_pass, "
+                                          "accuracy_pass, recorded_at, id)")},
+         {Statement::Both, QStringLiteral("CREATE INDEX setups_machine_part ON setups (machine, "
+                                          "part, recorded_at, id)")}},
+        {{Statement::Both,
+          QStringLiteral("ALTER TABLE setups ADD COLUMN unsent SMALLINT NOT NULL DEFAULT 0")},
+         {Statement::Both,
+          QStringLiteral("CREATE INDEX setups_unsent ON setups (unsent, recorded_at)")}},
+        {{Statement::Both, QStringLiteral("CREATE TABLE setup_counts ("
+                                          "bucket BIGINT NOT NULL, "
+                                          "machine TEXT NOT NULL, "
+                                          "part TEXT NOT NULL, "
+                                          "person TEXT NOT NULL, "
+                                          "quality_pass SMALLINT NOT NULL, "
+                                          "accuracy_pass SMALLINT NOT NULL, "
+                                          "n BIGINT NOT NULL, "
+                                          "PRIMARY KEY (bucket, %1))")
+                               .arg(kCountKey)},
+         // Only the triggers write the counts: whatever the workshop's default rights give other
+         // roles on new tables, they may read the counts but not write them.
+         {Statement::Server,
+          QStringLiteral(
+              "DO $$ DECLARE r record; BEGIN FOR r IN SELECT DISTINCT a.grantee FROM pg_class c, "
+              "aclexplode(c.relacl) a WHERE c.oid = 'setup_counts'::regclass AND a.grantee <> "
+              "c.relowner LOOP EXECUTE format('REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON "
+              "setup_counts FROM %s', CASE WHEN r.grantee = 0 THEN 'PUBLIC' ELSE "
+              "quote_ident(pg_get_userbyid(r.grantee)) END); END LOOP; END $$")},
+         // The triggers come before the counting of the records already there: on a server,
+         // creating them waits for the inserts under way and holds new ones until the step is
+         // committed, so that every record is counted once.
+         {Statement::File, QStringLiteral("CREATE TRIGGER setups_count_insert AFTER INSERT ON "
+                                          "setups BEGIN %1 END")
+                               .arg(SqliteCountUp(QStringLiteral("NEW")))},
+         {Statement::File, QStringLiteral("CREATE TRIGGER setups_count_delete AFTER DELETE ON "
+                                          "setups BEGIN %1 END")
+                               .arg(CountDown(QStringLiteral("OLD")))},
+         {Statement::File, QStringLiteral("CREATE TRIGGER setups_count_update AFTER UPDATE OF %1 "
+                                          "ON setups BEGIN %2 %3 END")
+                               .arg(keyColumns, CountDown(QStringLiteral("OLD")),
+                                    SqliteCountUp(QStringLiteral("NEW")))},
+         // The function runs with its owner's rights: the workshop's role, which may only insert
+         // and read, keeps the counts right without being able to change them.
+         {Statement::Server,
+          QStringLiteral("CREATE OR REPLACE FUNCTION setup_counts_follow() RETURNS trigger "
+                         "LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$ "
+                         "BEGIN IF TG_OP <> 'INSERT' THEN %1 END IF; "
+                         "IF TG_OP <> 'DELETE' THEN "
+                         "INSERT INTO setup_counts (bucket, %2, n) VALUES (%3, NEW.machine, "
+                         "NEW.part, NEW.person, NEW.quality_pass, NEW.accuracy_pass, 1) "
+                         "ON CONFLICT (bucket, %2) DO UPDATE SET n = setup_counts.n + 1; "
+                         "END IF; RETURN NULL; END $$")
+              .arg(CountDown(QStringLiteral("OLD")), kCountKey,
+                   PeriodOf(QStringLiteral("NEW.recorded_at")))},
+         {Statement::Server,
+          QStringLiteral("CREATE TRIGGER setups_counted AFTER INSERT OR DELETE OR UPDATE OF %1 ON "
+                         "setups FOR EACH ROW EXECUTE FUNCTION setup_counts_follow()")
+              .arg(keyColumns)},
+         {Statement::Server,
+          QStringLiteral("CREATE OR REPLACE FUNCTION setup_counts_empty() RETURNS trigger "
+                         "LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$ "
+                         "BEGIN DELETE FROM setup_counts; RETURN NULL; END $$")},
+         {Statement::Server, QStringLiteral("CREATE TRIGGER setups_emptied AFTER TRUNCATE ON "
+                                            "setups EXECUTE FUNCTION setup_counts_empty()")},
+         {Statement::Both,
+          QStringLiteral("INSERT INTO setup_counts (bucket, %1, n) SELECT %2, %1, COUNT(*) FROM "
+                         "setups GROUP BY 1, 2, 3, 4, 5, 6")
+              .arg(kCountKey, PeriodOf(QStringLiteral("recorded_at")))}},
+        {{Statement::Both, QStringLiteral("DROP INDEX setups_verdict")},
+         {Statement::Both,
+          QStringLiteral("CREATE INDEX setups_quality ON setups (quality_pass, recorded_at, id)")},
+         {Statement::Both, QStringLiteral("CREATE INDEX setups_accuracy ON setups (accuracy_pass, "
+                                          "recorded_at, id)")},
+         {Statement::Both, QStringLiteral("CREATE INDEX setups_both_pass ON setups ((%1), "
+                                          "recorded_at, id)")
+                               .arg(kBothPass)}},
     };
     return steps;
 }
@@ -109,8 +229,9 @@ JournalRecord ReadRow(const QSqlQuery& q, bool full, bool withUnsent) {
     return r;
 }
 
-// The filter as a condition and its values, in order.
-QString Where(const JournalFilter& f, QVariantList& values) {
+// The filter's conditions on the columns that the records and their counts share (machine, part,
+// person, verdicts), and their values, in order.
+QStringList KeyConditions(const JournalFilter& f, QVariantList& values) {
     QStringList conditions;
     auto equal = [&](const char* column, const QString& value) {
         if (value.isEmpty())
@@ -121,17 +242,9 @@ QString Where(const JournalFilter& f, QVariantList& values) {
     equal("machine", f.machine);
     equal("part", f.part);
     equal("person", f.person);
-    if (f.fromMs != std::numeric_limits<qint64>::min()) {
-        conditions.append(QStringLiteral("recorded_at >= ?"));
-        values.append(f.fromMs);
-    }
-    if (f.toMs != std::numeric_limits<qint64>::max()) {
-        conditions.append(QStringLiteral("recorded_at < ?"));
-        values.append(f.toMs);
-    }
     switch (f.verdict) {
     case JournalFilter::BothPass:
-        conditions.append(QStringLiteral("quality_pass = 1 AND accuracy_pass = 1"));
+        conditions.append(kBothPass + QStringLiteral(" = 1"));
         break;
     case JournalFilter::QualityFail:
         conditions.append(QStringLiteral("quality_pass = 0"));
@@ -140,12 +253,42 @@ QString Where(const JournalFilter& f, QVariantList& values) {
         conditions.append(QStringLiteral("accuracy_pass = 0"));
         break;
     case JournalFilter::AnyFail:
-        conditions.append(QStringLiteral("(quality_pass = 0 OR accuracy_pass = 0)"));
+        conditions.append(kBothPass + QStringLiteral(" = 0"));
         break;
     case JournalFilter::AnyVerdict:
         break;
     }
+    return conditions;
+}
+
+// The records' moments from `fromMs` (included) to `toMs` (excluded), each end when it is set.
+void TimeConditions(QStringList& conditions, QVariantList& values, qint64 fromMs, qint64 toMs) {
+    if (fromMs != std::numeric_limits<qint64>::min()) {
+        conditions.append(QStringLiteral("recorded_at >= ?"));
+        values.append(fromMs);
+    }
+    if (toMs != std::numeric_limits<qint64>::max()) {
+        conditions.append(QStringLiteral("recorded_at < ?"));
+        values.append(toMs);
+    }
+}
+
+QString WhereClause(const QStringList& conditions) {
+    return conditions.isEmpty()
+               ? QString()
+               : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+}
+
+// The filter as a condition and its values, in order.
+QString Where(const JournalFilter& f, QVariantList& values) {
+    QStringList conditions = KeyConditions(f, values);
+    TimeConditions(conditions, values, f.fromMs, f.toMs);
     return conditions.join(QStringLiteral(" AND "));
+}
+
+// The period of a moment, as PeriodOf computes it in SQL.
+qint64 FloorPeriod(qint64 ms) {
+    return ms >= 0 ? ms / kPeriodMs : (ms + 1) / kPeriodMs - 1;
 }
 
 bool Run(QSqlQuery& q, const QVariantList& values) {
@@ -360,9 +503,11 @@ bool JournalDatabase::Migrate(int targetVersion) {
                          .arg(kSchemaVersion));
     }
     for (int step = version; step < targetVersion; ++step) {
-        for (const QString& statement : Migrations().at(step)) {
+        for (const Statement& statement : Migrations().at(step)) {
+            if (statement.only == (server_ ? Statement::File : Statement::Server))
+                continue;
             QSqlQuery q(db);
-            if (!q.exec(statement)) {
+            if (!q.exec(statement.text)) {
                 return abort(State::Failed,
                              QStringLiteral("Схему журналу %1 не вдається оновити до версії %2: "
                                             "%3")
@@ -385,7 +530,11 @@ bool JournalDatabase::Migrate(int targetVersion) {
     return true;
 }
 
-bool JournalDatabase::Insert(const JournalRecord& r, QString* error) {
+bool JournalDatabase::Insert(const JournalRecord& record, QString* error) {
+    return InsertMany({record}, error);
+}
+
+bool JournalDatabase::InsertMany(const QList<JournalRecord>& records, QString* error) {
     QSqlDatabase db = Database();
     auto fail = [&](const QSqlError& e) {
         if (error)
@@ -395,8 +544,12 @@ bool JournalDatabase::Insert(const JournalRecord& r, QString* error) {
     };
     if (!IsReady())
         return fail(QSqlError(message_));
+    // A server takes one record as one statement, its own transaction with the trigger's count:
+    // one round trip instead of three.
+    const bool transaction = !server_ || records.size() > 1;
     QSqlQuery begin(db);
-    if (!begin.exec(server_ ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE")))
+    if (transaction &&
+        !begin.exec(server_ ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE")))
         return fail(begin.lastError());
     QSqlQuery q(db);
     q.prepare(QStringLiteral(
@@ -405,37 +558,42 @@ bool JournalDatabase::Insert(const JournalRecord& r, QString* error) {
         "cpk, details, program_version, unsent) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
         "ON CONFLICT (id) DO NOTHING"));
-    const QVariantList values{
-        Text(r.id),
-        r.recordedAtMs,
-        r.utcOffset,
-        Text(r.person),
-        Text(r.machine),
-        Text(r.part),
-        Text(r.note),
-        QString::fromUtf8(r.inputs),
-        r.dNm,
-        r.dNb,
-        r.dSer,
-        r.dNalag,
-        r.tNalag,
-        r.delta,
-        int(r.qualityPass),
-        int(r.accuracyPass),
-        int(r.accepted),
-        OptionalDouble(r.cp),
-        OptionalDouble(r.cpk),
-        QString::fromUtf8(QJsonDocument(r.details).toJson(QJsonDocument::Compact)),
-        Text(r.programVersion),
-        int(r.unsent),
-    };
-    if (!Run(q, values)) {
-        const QSqlError e = q.lastError();
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        return fail(e);
+    for (const JournalRecord& r : records) {
+        const QVariantList values{
+            Text(r.id),
+            r.recordedAtMs,
+            r.utcOffset,
+            Text(r.person),
+            Text(r.machine),
+            Text(r.part),
+            Text(r.note),
+            QString::fromUtf8(r.inputs),
+            r.dNm,
+            r.dNb,
+            r.dSer,
+            r.dNalag,
+            r.tNalag,
+            r.delta,
+            int(r.qualityPass),
+            int(r.accuracyPass),
+            int(r.accepted),
+            OptionalDouble(r.cp),
+            OptionalDouble(r.cpk),
+            QString::fromUtf8(QJsonDocument(r.details).toJson(QJsonDocument::Compact)),
+            Text(r.programVersion),
+            int(r.unsent),
+        };
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(i, values.at(i));
+        if (!q.exec()) {
+            const QSqlError e = q.lastError();
+            if (transaction)
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            return fail(e);
+        }
     }
     QSqlQuery commit(db);
-    if (!commit.exec(QStringLiteral("COMMIT"))) {
+    if (transaction && !commit.exec(QStringLiteral("COMMIT"))) {
         const QSqlError e = commit.lastError();
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         return fail(e);
@@ -491,12 +649,50 @@ QList<JournalRecord> JournalDatabase::Page(const JournalFilter& filter, int limi
 }
 
 qint64 JournalDatabase::Count(const JournalFilter& filter) {
+    constexpr qint64 kNone = std::numeric_limits<qint64>::min();
+    constexpr qint64 kAll = std::numeric_limits<qint64>::max();
+    // Moments this far from 1970 are counted record by record (their periods' bounds would not
+    // fit in 64 bits); no journal holds them.
+    constexpr qint64 kFar = qint64(1) << 62;
+    const bool from = filter.fromMs != kNone, to = filter.toMs != kAll;
+    // The whole periods in the range, [first, end), come from the counts; the parts of a period
+    // at either end from the records. One statement: one moment's view of the journal, whatever
+    // else is writing to it.
+    const qint64 first = from ? -FloorPeriod(-filter.fromMs) : kNone; // ceil(from / span)
+    const qint64 end = to ? FloorPeriod(filter.toMs) : kAll;
+    auto isFar = [&](qint64 ms) { return ms > kFar || ms < -kFar; };
+    const bool far = (from && isFar(filter.fromMs)) || (to && isFar(filter.toMs));
+    QStringList parts;
     QVariantList values;
-    const QString where = Where(filter, values);
+    auto records = [&](qint64 fromMs, qint64 toMs) {
+        QStringList conditions = KeyConditions(filter, values);
+        TimeConditions(conditions, values, fromMs, toMs);
+        parts.append(
+            QStringLiteral("(SELECT COUNT(*) FROM setups%1)").arg(WhereClause(conditions)));
+    };
+    if (far || first >= end) {
+        records(filter.fromMs, filter.toMs);
+    } else {
+        QStringList conditions = KeyConditions(filter, values);
+        if (from) {
+            conditions.append(QStringLiteral("bucket >= ?"));
+            values.append(first);
+        }
+        if (to) {
+            conditions.append(QStringLiteral("bucket < ?"));
+            values.append(end);
+        }
+        parts.append(
+            QStringLiteral("(SELECT CAST(COALESCE(SUM(n), 0) AS BIGINT) FROM setup_counts%1)")
+                .arg(WhereClause(conditions)));
+        if (from && first * kPeriodMs > filter.fromMs)
+            records(filter.fromMs, first * kPeriodMs);
+        if (to && end * kPeriodMs < filter.toMs)
+            records(end * kPeriodMs, filter.toMs);
+    }
     QSqlQuery q(Database());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM setups") +
-              (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
+    q.prepare(QStringLiteral("SELECT ") + parts.join(QStringLiteral(" + ")));
     if (!Run(q, values) || !q.next())
         return 0;
     return q.value(0).toLongLong();
@@ -507,9 +703,11 @@ QStringList JournalDatabase::Distinct(const QString& column) {
     if (column != QLatin1String("machine") && column != QLatin1String("part") &&
         column != QLatin1String("person"))
         return values;
+    // From the counts: a few rows a month instead of every record.
     QSqlQuery q(Database());
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT DISTINCT %1 FROM setups ORDER BY %1").arg(column)))
+    if (!q.exec(QStringLiteral("SELECT DISTINCT %1 FROM setup_counts WHERE n > 0 ORDER BY %1")
+                    .arg(column)))
         return values;
     while (q.next())
         values.append(q.value(0).toString());
@@ -626,7 +824,10 @@ Journal::Outcome Journal::Record(const JournalRecord& record, QString* message) 
     if (location_.kind == JournalLocation::ThisComputer) {
         return local_.Insert(record, message) ? Outcome::Recorded : Outcome::Failed;
     }
-    SendPending();
+    // What waits goes first; when nothing waits and the server answered last time, it is not
+    // asked again before the record (a lost connection shows in the insert).
+    if (!server_.IsReady() || local_.UnsentCount() > 0)
+        SendPending();
     QString error;
     if (server_.IsReady()) {
         JournalRecord copy = record;
@@ -638,6 +839,10 @@ Journal::Outcome Journal::Record(const JournalRecord& record, QString* message) 
                 *message = error;
             return Outcome::Failed;
         }
+        // The connection was lost (the server may have restarted): once more on a new one. The
+        // id keeps the record once even if the first insert reached the server.
+        if (server_.Open(location_) && server_.Insert(copy, &error))
+            return Outcome::Recorded;
         server_.Close();
     }
     JournalRecord kept = record;

@@ -49,7 +49,7 @@ public:
     };
 
     // The newest schema this program writes, and the first one (for the migration tests).
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 5;
 
     JournalDatabase();
     ~JournalDatabase();
@@ -80,6 +80,8 @@ public:
     // Writes the record in one transaction. A record whose id is already there is left as it is
     // (so a record sent twice is kept once). Returns false with a message on failure.
     bool Insert(const JournalRecord& record, QString* error = nullptr);
+    // Writes the records in one transaction, each as Insert does: all of them or none.
+    bool InsertMany(const QList<JournalRecord>& records, QString* error = nullptr);
     // Whether the last failure looked like a lost connection (server kind only).
     bool ConnectionLost();
 
@@ -90,6 +92,8 @@ public:
     QList<JournalRecord> Page(const JournalFilter& filter, int limit,
                               const std::optional<JournalKey>& after = std::nullopt,
                               bool full = false, bool ascending = false);
+    // The number of records that pass the filter, exact: the whole thirty-day periods in its
+    // range are summed from counts the database keeps with every insert, the rest counted.
     qint64 Count(const JournalFilter& filter);
     // The different values of "machine", "part" or "person", sorted.
     QStringList Distinct(const QString& column);

@@ -13,12 +13,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 
 Q_DECLARE_METATYPE(JournalFilter)
@@ -77,6 +80,45 @@ QList<QStringList> ReadCsv(const QString& text) {
     }
     return rows;
 }
+
+// Whether the record passes the filter: the journal's answer worked out from the records.
+bool Passes(const JournalFilter& filter, const JournalRecord& r) {
+    if (!filter.machine.isEmpty() && r.machine != filter.machine)
+        return false;
+    if (!filter.part.isEmpty() && r.part != filter.part)
+        return false;
+    if (!filter.person.isEmpty() && r.person != filter.person)
+        return false;
+    if (r.recordedAtMs < filter.fromMs || r.recordedAtMs >= filter.toMs)
+        return false;
+    switch (filter.verdict) {
+    case JournalFilter::BothPass:
+        return r.qualityPass && r.accuracyPass;
+    case JournalFilter::QualityFail:
+        return !r.qualityPass;
+    case JournalFilter::AccuracyFail:
+        return !r.accuracyPass;
+    case JournalFilter::AnyFail:
+        return !r.qualityPass || !r.accuracyPass;
+    default:
+        return true;
+    }
+}
+
+qint64 Expected(const JournalFilter& filter, const QList<JournalRecord>& records) {
+    return std::count_if(records.begin(), records.end(),
+                         [&](const JournalRecord& r) { return Passes(filter, r); });
+}
+
+QString Describe(const JournalFilter& f) {
+    return QStringLiteral("machine '%1' part '%2' person '%3' from %4 to %5 verdict %6")
+        .arg(f.machine, f.part, f.person)
+        .arg(f.fromMs)
+        .arg(f.toMs)
+        .arg(int(f.verdict));
+}
+
+constexpr qint64 kDayMs = 24 * 60 * 60 * 1000;
 
 double CsvNumber(QString text) {
     return text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
@@ -140,6 +182,7 @@ private slots:
                 QSqlQuery(db).exec("SET client_min_messages = warning");
                 QSqlQuery(db).exec("DROP TABLE IF EXISTS setups");
                 QSqlQuery(db).exec("DROP TABLE IF EXISTS journal_schema");
+                QSqlQuery(db).exec("DROP TABLE IF EXISTS setup_counts");
                 QVERIFY(db.tables().isEmpty());
                 db.close();
             }
@@ -256,31 +299,9 @@ private slots:
                                     SampleTime(60 * 24 * day)));
             QVERIFY(db.Insert(all.last()));
         }
-        auto passes = [&](const JournalRecord& r) {
-            if (!filter.machine.isEmpty() && r.machine != filter.machine)
-                return false;
-            if (!filter.part.isEmpty() && r.part != filter.part)
-                return false;
-            if (!filter.person.isEmpty() && r.person != filter.person)
-                return false;
-            if (r.recordedAtMs < filter.fromMs || r.recordedAtMs >= filter.toMs)
-                return false;
-            switch (filter.verdict) {
-            case JournalFilter::BothPass:
-                return r.qualityPass && r.accuracyPass;
-            case JournalFilter::QualityFail:
-                return !r.qualityPass;
-            case JournalFilter::AccuracyFail:
-                return !r.accuracyPass;
-            case JournalFilter::AnyFail:
-                return !r.qualityPass || !r.accuracyPass;
-            default:
-                return true;
-            }
-        };
         QList<JournalRecord> expected;
         for (const JournalRecord& r : all)
-            if (passes(r))
+            if (Passes(filter, r))
                 expected.append(r);
         std::sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
             return a.recordedAtMs != b.recordedAtMs ? a.recordedAtMs > b.recordedAtMs : a.id > b.id;
@@ -462,6 +483,162 @@ private slots:
         QCOMPARE(db.UnsentCount(), 0);
         QVERIFY(db.Insert(SampleRecord(4, "16К20", "Вал", SampleTime(6))));
         QCOMPARE(db.Count({}), 2);
+    }
+
+    // Counts over many thirty-day periods, with the range's ends inside periods, on their bounds
+    // and before 1970, against the records themselves.
+    void countsOverManyPeriods() {
+        JournalDatabase db;
+        QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
+        const qint64 span = 30 * kDayMs;
+        QList<JournalRecord> samples;
+        for (int i = 0; i < 14; ++i)
+            samples.append(SampleRecord(i, "", "", SampleTime(0)));
+        QList<JournalRecord> all;
+        auto add = [&](int i, qint64 at) {
+            JournalRecord r = samples.at(i % 14);
+            r.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            r.machine = i % 3 ? QStringLiteral("16К20") : QStringLiteral("1К62");
+            r.part = QStringLiteral("Вал %1").arg(i % 4);
+            r.recordedAtMs = at;
+            all.append(r);
+        };
+        // From 200 days before 1970 over about three years, and on and around periods' bounds.
+        for (int i = 0; i < 300; ++i)
+            add(i, -200 * kDayMs + i * (3 * kDayMs + 17 * 3600 * 1000 + 123));
+        const QList<qint64> bounds{0, span, -span, 7 * span, 20 * span};
+        for (int k = 0; k < bounds.size(); ++k)
+            for (int d = -1; d <= 1; ++d)
+                add(k + d + 1, bounds.at(k) + d);
+        QString error;
+        QVERIFY2(db.InsertMany(all, &error), qPrintable(error));
+
+        QList<std::pair<qint64, qint64>> ranges{
+            {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()},
+            {0, span},
+            {-span, 7 * span},
+            {-span + 1, 7 * span + 1},
+            {-span - 1, 7 * span - 1},
+            {1, span - 1},
+            {5, 6},
+            {span, span},
+            {7 * span, 0},
+            {-300 * kDayMs, std::numeric_limits<qint64>::max()},
+            {std::numeric_limits<qint64>::min(), 400 * kDayMs + 5},
+            {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::min() + 1},
+            {std::numeric_limits<qint64>::max() - 1, std::numeric_limits<qint64>::max()},
+        };
+        QRandomGenerator random(24);
+        for (int k = 0; k < 40; ++k) {
+            const qint64 a = -250 * kDayMs + qint64(random.bounded(1300.0) * kDayMs);
+            ranges.append({a, a + qint64(random.bounded(500.0) * kDayMs)});
+        }
+        QList<JournalFilter> filters{JournalFilter()};
+        JournalFilter f;
+        f.machine = QStringLiteral("16К20");
+        filters.append(f);
+        f.part = QStringLiteral("Вал 1");
+        f.verdict = JournalFilter::AnyFail;
+        filters.append(f);
+        f = {};
+        f.person = QStringLiteral("Петренко І. В.");
+        f.verdict = JournalFilter::BothPass;
+        filters.append(f);
+        f = {};
+        f.verdict = JournalFilter::QualityFail;
+        filters.append(f);
+        for (const auto& [from, to] : ranges) {
+            for (JournalFilter filter : filters) {
+                filter.fromMs = from;
+                filter.toMs = to;
+                QVERIFY2(db.Count(filter) == Expected(filter, all),
+                         qPrintable(QStringLiteral("%1: %2, expected %3")
+                                        .arg(Describe(filter))
+                                        .arg(db.Count(filter))
+                                        .arg(Expected(filter, all))));
+            }
+        }
+    }
+
+    // The counts follow whatever writes to the journal: another program, another connection, a
+    // record deleted or changed by hand.
+    void countFollowsOtherWriters() {
+        JournalDatabase db;
+        QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
+        QList<JournalRecord> mine;
+        for (int i = 0; i < 5; ++i) {
+            mine.append(SampleRecord(i, "А", "Вал", SampleTime(i)));
+            QVERIFY(db.Insert(mine.last()));
+        }
+        JournalFilter a;
+        a.machine = QStringLiteral("А");
+        JournalFilter b;
+        b.machine = QStringLiteral("Б");
+        QCOMPARE(db.Count(a), 5);
+
+        QProcess* writer = Writer({LocationText(), "120", "Б"});
+        QVERIFY(writer->waitForFinished(120000));
+        QVERIFY2(writer->exitStatus() == QProcess::NormalExit && writer->exitCode() == 0,
+                 writer->readAllStandardError().constData());
+        {
+            JournalDatabase other;
+            QVERIFY2(other.Open(Location()), qPrintable(other.Message()));
+            QVERIFY(other.Insert(SampleRecord(6, "А", "Вал", SampleTime(6))));
+        }
+        QCOMPARE(db.Count({}), 126);
+        QCOMPARE(db.Count(a), 6);
+        QCOMPARE(db.Count(b), 120);
+
+        // By hand: one record deleted, one moved to another machine and a year back.
+        Exec(db, "DELETE FROM setups WHERE id = '" + mine.at(0).id + "'");
+        Exec(db, "UPDATE setups SET machine = 'В', recorded_at = recorded_at - " +
+                     QString::number(365 * kDayMs) + " WHERE id = '" + mine.at(1).id + "'");
+        QCOMPARE(db.Count(a), 4);
+        JournalFilter c;
+        c.machine = QStringLiteral("В");
+        QCOMPARE(db.Count(c), 1);
+        c.toMs = mine.at(1).recordedAtMs - 364 * kDayMs;
+        QCOMPARE(db.Count(c), 1);
+        c.fromMs = mine.at(1).recordedAtMs - 365 * kDayMs + 1;
+        QCOMPARE(db.Count(c), 0);
+        QCOMPARE(db.Distinct("machine"), QStringList({"А", "Б", "В"}));
+        // A machine whose records are all gone is no longer offered.
+        Exec(db, "DELETE FROM setups WHERE machine = 'В'");
+        QCOMPARE(db.Distinct("machine"), QStringList({"А", "Б"}));
+        QSqlQuery q(db.Database());
+        QVERIFY(q.exec("SELECT COUNT(*) FROM setups") && q.next());
+        QCOMPARE(db.Count({}), q.value(0).toLongLong());
+        QCOMPARE(db.Count({}), 124);
+    }
+
+    // Records written before the journal kept counts are counted after its migration.
+    void migrationCountsTheRecordsThere() {
+        QList<JournalRecord> all;
+        {
+            JournalDatabase third;
+            QVERIFY2(third.OpenAtVersion(Location(), 3), qPrintable(third.Message()));
+            QCOMPARE(third.SchemaVersion(), 3);
+            for (int i = 0; i < 40; ++i) {
+                all.append(
+                    SampleRecord(i, i % 2 ? "16К20" : "1К62", "Вал", SampleTime(60 * 24 * 7 * i)));
+                QVERIFY(third.Insert(all.last()));
+            }
+        }
+        JournalDatabase db;
+        QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
+        QCOMPARE(db.SchemaVersion(), JournalDatabase::kSchemaVersion);
+        all.append(SampleRecord(40, "1К62", "Вал", SampleTime(60 * 24 * 7 * 40)));
+        QVERIFY(db.Insert(all.last()));
+        JournalFilter filter;
+        QCOMPARE(db.Count(filter), 41);
+        filter.machine = QStringLiteral("1К62");
+        QCOMPARE(db.Count(filter), Expected(filter, all));
+        filter.verdict = JournalFilter::AnyFail;
+        filter.fromMs = SampleTime(60 * 24 * 30).toMSecsSinceEpoch();
+        filter.toMs = SampleTime(60 * 24 * 200).toMSecsSinceEpoch();
+        QCOMPARE(db.Count(filter), Expected(filter, all));
+        QVERIFY(Expected(filter, all) > 0);
+        QCOMPARE(db.Distinct("machine"), QStringList({"16К20", "1К62"}));
     }
 
     void newerSchemaUntouched() {
@@ -700,12 +877,18 @@ private slots:
         QVERIFY(db.Insert(record)); // sent twice: kept once
         QCOMPARE(db.Count({}), 1);
         QVERIFY(*db.Find(record.id) == record);
+        // A second record of the same machine, part and day: the count kept for them grows,
+        // though the role itself may not change it.
+        QVERIFY(db.Insert(SampleRecord(2, "16К20", "Вал", SampleTime(1))));
+        QCOMPARE(db.Count({}), 2);
         for (const char* sql : {"DELETE FROM setups", "UPDATE setups SET note = 'x'",
-                                "DROP TABLE setups", "UPDATE journal_schema SET version = 9"}) {
+                                "DROP TABLE setups", "UPDATE journal_schema SET version = 9",
+                                "UPDATE setup_counts SET n = 7", "DELETE FROM setup_counts",
+                                "INSERT INTO setup_counts VALUES (0, 'a', 'b', 'c', 1, 1, 5)"}) {
             QSqlQuery q(db.Database());
             QVERIFY2(!q.exec(sql), sql);
         }
-        QCOMPARE(db.Count({}), 1);
+        QCOMPARE(db.Count({}), 2);
     }
 
     void unreachableServerKeepsRecordsHere() {
