@@ -72,8 +72,8 @@ void MarkEdit(QLineEdit* edit, const std::string& why) {
     ExplainMark(edit, QString::fromStdString(why));
 }
 
-std::string NumberMark(const QLineEdit* edit, int errorPosition) {
-    return NumberMarkText(edit->text().toStdString(), errorPosition);
+std::string NumberMark(const QLineEdit* edit, int errorPosition, RangeFault range) {
+    return NumberFieldMarkText(edit->text().toStdString(), errorPosition, range);
 }
 
 void MarkComboBox(QComboBox* combo, int mark) {
@@ -320,13 +320,15 @@ void TForm1::PaintMarks(const InputMarks& marks) {
     }
     MarkComboBox(ui->ComboBox4, marks.surface);
     const std::string outOfOrder = marks.limitsOutOfOrder ? std::string(kLimitsOutOfOrderText) : "";
-    MarkEdit(ui->Edit17, marks.dNm != 0 ? NumberMark(ui->Edit17, marks.dNm) : outOfOrder);
-    MarkEdit(ui->Edit18, marks.dNb != 0 ? NumberMark(ui->Edit18, marks.dNb) : outOfOrder);
+    const std::string dNmMark = NumberMark(ui->Edit17, marks.dNm, marks.dNmRange);
+    const std::string dNbMark = NumberMark(ui->Edit18, marks.dNb, marks.dNbRange);
+    MarkEdit(ui->Edit17, !dNmMark.empty() ? dNmMark : outOfOrder);
+    MarkEdit(ui->Edit18, !dNbMark.empty() ? dNbMark : outOfOrder);
     const auto edits = MeasurementEdits();
     for (std::size_t i = 0; i < edits.size(); ++i) {
         // A switched-off optional field keeps its colour.
         if (marks.dExamined[i]) {
-            MarkEdit(edits[i], NumberMark(edits[i], marks.d[i]));
+            MarkEdit(edits[i], NumberMark(edits[i], marks.d[i], marks.dRange[i]));
         }
     }
     MarkComboBox(ui->ComboBox2, marks.method);
@@ -334,7 +336,7 @@ void TForm1::PaintMarks(const InputMarks& marks) {
     if (marks.divisionExamined) {
         MarkComboBox(ui->ComboBox3, marks.division);
     }
-    MarkEdit(ui->Edit12, NumberMark(ui->Edit12, marks.c));
+    MarkEdit(ui->Edit12, NumberMark(ui->Edit12, marks.c, marks.cRange));
 }
 
 void TForm1::ShowResults(const CalculationOutcome& outcome) {

@@ -52,6 +52,11 @@ int ReadNumber(const EditInput& edit, double& target) {
     return parsed.errorPosition;
 }
 
+// A diameter is a length across a part: a number of 0 or less is none.
+RangeFault DiameterRange(int mark, double value) {
+    return mark == 0 && !(value > 0) ? RangeFault::NotPositive : RangeFault::None;
+}
+
 int ReadSelection(const ComboInput& combo) {
     return combo.index < 0 ? 1 : 0;
 }
@@ -75,6 +80,8 @@ void ReadInputs(const CalculationInput& input, TSetupData& record, InputMarks& m
     marks.surface = ReadSelection(input.surface);
     marks.dNm = ReadNumber(input.dNm, record.D_nm);
     marks.dNb = ReadNumber(input.dNb, record.D_nb);
+    marks.dNmRange = DiameterRange(marks.dNm, record.D_nm);
+    marks.dNbRange = DiameterRange(marks.dNb, record.D_nb);
     for (int i = 0; i < kMaxParts; ++i) {
         const bool optional = i >= kMinParts;
         if (optional && !input.d[i].enabled) {
@@ -83,6 +90,7 @@ void ReadInputs(const CalculationInput& input, TSetupData& record, InputMarks& m
         }
         marks.dExamined[i] = true;
         marks.d[i] = ReadNumber(input.d[i], record.D[i]);
+        marks.dRange[i] = DiameterRange(marks.d[i], record.D[i]);
     }
     marks.method = ReadSelection(input.method);
     if (input.division.visible) {
@@ -90,10 +98,18 @@ void ReadInputs(const CalculationInput& input, TSetupData& record, InputMarks& m
         marks.division = ReadSelection(input.division);
     }
     marks.c = ReadNumber(input.c, record.C);
+    // A division value is a step of the instrument's scale: it may be 0 (the error of measurement
+    // is then left out), never below. -0 reads as 0 and is shown as 0.
+    if (marks.c == 0 && record.C < 0)
+        marks.cRange = RangeFault::Negative;
 
-    // Both limits read, but the largest is not above the smallest: the tolerance would be zero or
-    // negative and every result after it meaningless.
-    marks.limitsOutOfOrder = marks.dNm == 0 && marks.dNb == 0 && !(record.D_nb > record.D_nm);
+    // Both limits read as diameters, but the largest is not above the smallest: the tolerance
+    // would be zero or negative and every result after it meaningless. A limit out of its own
+    // range is marked for that alone.
+    const bool limitsRead = marks.dNm == 0 && marks.dNb == 0 &&
+                            marks.dNmRange == RangeFault::None &&
+                            marks.dNbRange == RangeFault::None;
+    marks.limitsOutOfOrder = limitsRead && !(record.D_nb > record.D_nm);
 }
 
 void Compute(const CalculationInput& input, std::string_view separator, CalculationOutcome& out) {
@@ -165,10 +181,10 @@ void Compute(const CalculationInput& input, std::string_view separator, Calculat
 } // namespace
 
 bool InputMarks::anyError() const {
-    if (user || surface || dNm || dNb || method || division || c || limitsOutOfOrder)
+    if (user || surface || dNmError() || dNbError() || method || division || cError())
         return true;
-    for (int mark : d) {
-        if (mark)
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        if (dError(i))
             return true;
     }
     return false;

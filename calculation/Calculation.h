@@ -3,6 +3,7 @@
 #include "SetupData.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 // A snapshot of the main window's inputs at the moment "Розрахувати" is pressed. Texts are UTF-8.
@@ -28,9 +29,17 @@ struct CalculationInput {
     EditInput c;                 // Edit12
 };
 
+// A number field whose text reads as a number that its quantity cannot have.
+enum class RangeFault : unsigned char {
+    None,
+    NotPositive, // a diameter (D нм, D нб, D1..D10) of 0 or less
+    Negative,    // a division value c below 0 (c = 0 is allowed)
+};
+
 // Error marks of one run: a number field's mark is its error position, a list's mark is 1 when
 // nothing is selected; 0 means accepted. A mark of a control that was not examined (a disabled
-// optional field, a hidden division list) is 0 and its `examined` flag is false.
+// optional field, a hidden division list) is 0 and its `examined` flag is false. A number field
+// that reads but is out of its range keeps the mark 0 and has its range fault set instead.
 struct InputMarks {
     int user = 0;
     int surface = 0;
@@ -42,12 +51,18 @@ struct InputMarks {
     int division = 0;
     bool divisionExamined = false;
     int c = 0;
-    // Both limits are numbers but D нб is not above D нм: both fields are in error.
+    RangeFault dNmRange = RangeFault::None;
+    RangeFault dNbRange = RangeFault::None;
+    std::array<RangeFault, 10> dRange{};
+    RangeFault cRange = RangeFault::None;
+    // Both limits are numbers above zero but D нб is not above D нм: both fields are in error.
     bool limitsOutOfOrder = false;
 
     bool anyError() const;
-    bool dNmError() const { return dNm != 0 || limitsOutOfOrder; }
-    bool dNbError() const { return dNb != 0 || limitsOutOfOrder; }
+    bool dNmError() const { return dNm != 0 || dNmRange != RangeFault::None || limitsOutOfOrder; }
+    bool dNbError() const { return dNb != 0 || dNbRange != RangeFault::None || limitsOutOfOrder; }
+    bool dError(std::size_t i) const { return d[i] != 0 || dRange[i] != RangeFault::None; }
+    bool cError() const { return c != 0 || cRange != RangeFault::None; }
 };
 
 struct Rgb {

@@ -75,6 +75,20 @@ std::string ShortenedText(std::string_view text, std::size_t maxCharacters) {
     return std::string(text);
 }
 
+std::string NumberFieldMarkText(std::string_view text, int errorPosition, RangeFault range) {
+    if (errorPosition != 0)
+        return NumberMarkText(text, errorPosition);
+    switch (range) {
+    case RangeFault::NotPositive:
+        return std::string(kNotPositiveDiameterText);
+    case RangeFault::Negative:
+        return std::string(kNegativeDivisionValueText);
+    case RangeFault::None:
+        break;
+    }
+    return {};
+}
+
 std::string CalculationErrorExplanation(std::string_view message) {
     // The only division by zero of the calculation is by the spread of the measured diameters.
     if (message == FloatingPointError::divisionByZero().what())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Calculation.h"
+
 #include <string>
 #include <string_view>
 
@@ -14,7 +16,15 @@ inline constexpr std::string_view kEmptyFieldText = "Порожнє поле";
 // The user field's explanation: who ran the set-up, as the protocol names the person.
 inline constexpr std::string_view kEmptyUserText = "Порожнє поле: уведіть ім'я виконавця";
 inline constexpr std::string_view kLimitsOutOfOrderText = "D нб має бути більшим за D нм";
+// A number that reads but that its quantity cannot have.
+inline constexpr std::string_view kNotPositiveDiameterText = "Діаметр має бути більшим за нуль";
+inline constexpr std::string_view kNegativeDivisionValueText =
+    "Ціна поділки c не може бути від'ємною";
 inline constexpr std::string_view kNoSelectionText = "Виберіть значення зі списку";
+
+// Why a number field was refused: the reading's error at its position, else its range fault;
+// empty for an accepted field. (D нб not above D нм is told by kLimitsOutOfOrderText.)
+std::string NumberFieldMarkText(std::string_view text, int errorPosition, RangeFault range);
 
 // The explanation added under a calculation error's message, by the error's message (the text of
 // FloatingPointError::what()). Empty when there is nothing to add.

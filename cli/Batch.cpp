@@ -52,7 +52,19 @@ QString Utf8(const std::string& text) {
 struct FieldMark {
     QString key;
     int position;
+    // A number out of its quantity's range, or a limit of a pair out of order: the whole field is
+    // marked (position 1).
+    RangeFault range = RangeFault::None;
+    bool outOfOrder = false;
 };
+
+// A number field's entry: its reading's error position, else its range fault, else the limits'
+// order (position 1 for the last two).
+FieldMark NumberField(const QString& key, int mark, RangeFault range, bool outOfOrder = false) {
+    if (mark != 0)
+        return {key, mark};
+    return {key, 1, range, outOfOrder};
+}
 
 // Every bad input of a stopped run, in the order the window examines them.
 QList<FieldMark> BadInputs(const InputMarks& marks) {
@@ -62,28 +74,31 @@ QList<FieldMark> BadInputs(const InputMarks& marks) {
     if (marks.surface != 0)
         bad.append({QStringLiteral("surface"), marks.surface});
     if (marks.dNmError())
-        bad.append({QStringLiteral("d_nm"), marks.dNm != 0 ? marks.dNm : 1});
+        bad.append(
+            NumberField(QStringLiteral("d_nm"), marks.dNm, marks.dNmRange, marks.limitsOutOfOrder));
     if (marks.dNbError())
-        bad.append({QStringLiteral("d_nb"), marks.dNb != 0 ? marks.dNb : 1});
+        bad.append(
+            NumberField(QStringLiteral("d_nb"), marks.dNb, marks.dNbRange, marks.limitsOutOfOrder));
     for (int i = 0; i < kMaxParts; ++i) {
-        if (marks.dExamined[i] && marks.d[i] != 0)
-            bad.append({PartKey(i), marks.d[i]});
+        if (marks.dExamined[i] && marks.dError(size_t(i)))
+            bad.append(NumberField(PartKey(i), marks.d[i], marks.dRange[i]));
     }
     if (marks.method != 0)
         bad.append({QStringLiteral("method"), marks.method});
     if (marks.divisionExamined && marks.division != 0)
         bad.append({QStringLiteral("division"), marks.division});
-    if (marks.c != 0)
-        bad.append({QStringLiteral("c"), marks.c});
+    if (marks.cError())
+        bad.append(NumberField(QStringLiteral("c"), marks.c, marks.cRange));
     return bad;
 }
 
 // Why a field was refused, in the words of the window's tooltip on it (one source for both).
-std::string WhyRefused(const CalculationInput& in, const InputMarks& marks, const FieldMark& mark) {
+std::string WhyRefused(const CalculationInput& in, const FieldMark& mark) {
     const QString& key = mark.key;
-    if ((key == QLatin1String("d_nm") && marks.dNm == 0) ||
-        (key == QLatin1String("d_nb") && marks.dNb == 0))
+    if (mark.outOfOrder)
         return std::string(kLimitsOutOfOrderText);
+    if (mark.range != RangeFault::None)
+        return NumberFieldMarkText({}, 0, mark.range);
     if (key == QLatin1String("user"))
         return std::string(kEmptyFieldText);
     if (key == QLatin1String("surface") || key == QLatin1String("method") ||
@@ -257,10 +272,13 @@ QJsonObject BatchJson(const BatchResult& result) {
         for (const FieldMark& mark : BadInputs(o.marks)) {
             QJsonObject error{{QStringLiteral("field"), mark.key},
                               {QStringLiteral("position"), mark.position}};
-            if ((mark.key == QLatin1String("d_nm") && o.marks.dNm == 0) ||
-                (mark.key == QLatin1String("d_nb") && o.marks.dNb == 0)) {
+            if (mark.outOfOrder) {
                 // Both limits read as numbers, but D нб is not above D нм.
                 error.insert(QStringLiteral("limits_out_of_order"), true);
+            }
+            if (mark.range != RangeFault::None) {
+                // A number its quantity cannot have: a diameter of 0 or less, a negative c.
+                error.insert(QStringLiteral("out_of_range"), true);
             }
             errors.append(error);
         }
@@ -297,7 +315,7 @@ QString BatchText(const BatchResult& result) {
         text += QStringLiteral("Помилки введення:\n");
         for (const FieldMark& mark : BadInputs(o.marks)) {
             text += QStringLiteral("  %1: %2\n")
-                        .arg(FieldName(mark.key), Utf8(WhyRefused(result.input, o.marks, mark)));
+                        .arg(FieldName(mark.key), Utf8(WhyRefused(result.input, mark)));
         }
         return text;
     }

@@ -312,6 +312,8 @@ private slots:
     void everyKey();
     void stoppedRuns_data();
     void stoppedRuns();
+    void outOfRange_data();
+    void outOfRange();
     void exitStatus_data();
     void exitStatus();
     void warningBounds_data();
@@ -497,6 +499,58 @@ void TestBatchOutput::stoppedRuns() {
         QCOMPARE(errors.at(0).toObject().value("field"), QJsonValue(QStringLiteral("c")));
         QCOMPARE(errors.at(0).toObject().value("position"), QJsonValue(expected.outcome.marks.c));
     }
+}
+
+// Numbers that their quantities cannot have: refused as bad inputs (status 1), the field named
+// with "out_of_range" in the JSON, and the window's explanation in the text.
+void TestBatchOutput::outOfRange_data() {
+    QTest::addColumn<InputFileData>("data");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("line"); // in the text output
+    const QString diameter = QStringLiteral("Діаметр має бути більшим за нуль");
+    QTest::newRow("c = -0,05") << With([](InputFileData& d) { d.c = QStringLiteral("-0,05"); })
+                               << "c"
+                               << "c: Ціна поділки c не може бути від'ємною";
+    QTest::newRow("c = -0,01") << With([](InputFileData& d) { d.c = QStringLiteral("-0,01"); })
+                               << "c"
+                               << "c: Ціна поділки c не може бути від'ємною";
+    QTest::newRow("D1 = 0") << With([](InputFileData& d) { d.parts[0] = QStringLiteral("0"); })
+                            << "parts[0]"
+                            << "D1: " + diameter;
+    QTest::newRow("D3 = -5") << With([](InputFileData& d) { d.parts[2] = QStringLiteral("-5"); })
+                             << "parts[2]"
+                             << "D3: " + diameter;
+    QTest::newRow("D6 = 0") << With([](InputFileData& d) { d.parts[5] = QStringLiteral("0"); })
+                            << "parts[5]"
+                            << "D6: " + diameter;
+    QTest::newRow("D нм = 0") << With([](InputFileData& d) { d.dNm = QStringLiteral("0"); })
+                              << "d_nm"
+                              << "D нм: " + diameter;
+    QTest::newRow("D нб = -1") << With([](InputFileData& d) { d.dNb = QStringLiteral("-1"); })
+                               << "d_nb"
+                               << "D нб: " + diameter;
+}
+
+void TestBatchOutput::outOfRange() {
+    QFETCH(InputFileData, data);
+    QFETCH(QString, field);
+    QFETCH(QString, line);
+    const QString path = WriteInput(QStringLiteral("range"), data);
+    const Run json = Kelvorn({QStringLiteral("--batch"), QStringLiteral("--json"), path});
+    QCOMPARE(json.status, 1);
+    const QJsonObject object = QJsonDocument::fromJson(json.out).object();
+    QCOMPARE(Keys(object), (QStringList{"errors", "file", "ok"}));
+    // That field alone: a limit out of range does not also put the pair out of order.
+    const QJsonArray expected{QJsonObject{{QStringLiteral("field"), field},
+                                          {QStringLiteral("position"), 1},
+                                          {QStringLiteral("out_of_range"), true}}};
+    QCOMPARE(object.value("errors").toArray(), expected);
+
+    const Run text = Kelvorn({QStringLiteral("--batch"), path});
+    QCOMPARE(text.status, 1);
+    const QString said = QString::fromUtf8(text.out);
+    QVERIFY2(said.contains(QStringLiteral("Помилки введення:\n  ") + line + QLatin1Char('\n')),
+             qPrintable(said));
 }
 
 // One table of mixes of files, with the status the README and the manual page give for each: 0

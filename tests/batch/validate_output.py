@@ -104,6 +104,9 @@ def batch_cases(program, folder):
         "surface": "внутрішня", "method": "за жорстким упором", "division": None, "c": "0"})
     bad = write_input(folder, "bad", {"user": "", "d_nm": "39,,84", "c": "x"})
     order = write_input(folder, "order", {"d_nb": "39,84"})
+    out_of_range = write_input(folder, "out-of-range",
+                               {"d_nm": "0", "parts": ["39,87", "-5", "39,91", "39,89", "39,97"],
+                                "c": "-0,05"})
     equal = write_input(folder, "equal", {"parts": ["39,9"] * 5})
     slip = write_input(folder, "slip", {"parts": ["39,87", "397,7", "39,91", "39,89", "39,97"]})
     refused = os.path.join(folder, "refused.kelvorn.json")
@@ -118,6 +121,7 @@ def batch_cases(program, folder):
         ("the rigid stop, internal surface, c = 0", [rigid], 0),
         ("bad inputs", [bad], 1),
         ("limits out of order", [order], 1),
+        ("a limit, a part and c out of range", [out_of_range], 1),
         ("a floating-point error", [equal], 3),
         ("a refused file", [refused], 2),
         ("a missing file", [missing], 2),

@@ -282,12 +282,106 @@ TEST_CASE("limits out of order") {
     }
 }
 
+TEST_CASE("numbers that their quantities cannot have stop the run") {
+    // Read as numbers, a negative c gave "ε вим = ± -0,050 мм" with both verdicts green, and a
+    // diameter of 0 or less went into every formula.
+    enum Field { C, DNm, DNb, D1, D3, D6 };
+    struct Row {
+        const char* name;
+        Field field;
+        const char* text;
+        RangeFault fault; // None: accepted
+    };
+    const Row rows[] = {
+        {"c = -0,01", C, "-0,01", RangeFault::Negative},
+        {"c = -1e-300", C, "-1e-300", RangeFault::Negative},
+        {"c = 0 is allowed", C, "0", RangeFault::None},
+        {"c = -0 reads as 0", C, "-0", RangeFault::None},
+        {"c = 1e-300", C, "1e-300", RangeFault::None},
+        {"D1 = 0", D1, "0", RangeFault::NotPositive},
+        {"D3 = -5", D3, "-5", RangeFault::NotPositive},
+        {"D3 = -0", D3, "-0,0", RangeFault::NotPositive},
+        {"D6 = 0", D6, "0", RangeFault::NotPositive},
+        {"D3 = 1e-300", D3, "1e-300", RangeFault::None},
+        {"D нм = 0", DNm, "0", RangeFault::NotPositive},
+        {"D нм = -39,84", DNm, "-39,84", RangeFault::NotPositive},
+        {"D нб = -1", DNb, "-1", RangeFault::NotPositive},
+        {"D нб = 0", DNb, "0", RangeFault::NotPositive},
+    };
+    for (const Row& row : rows) {
+        CAPTURE(row.name);
+        CalculationInput in = DefaultInput();
+        EditInput* edit = row.field == C     ? &in.c
+                          : row.field == DNm ? &in.dNm
+                          : row.field == DNb ? &in.dNb
+                          : row.field == D1  ? &in.d[0]
+                          : row.field == D3  ? &in.d[2]
+                                             : &in.d[5];
+        edit->text = row.text;
+        if (row.field == DNm) // the largest limit above the smallest, so only the range is at fault
+            in.dNb = {"40"};
+        const CalculationOutcome out = RunCalculation(TSetupData{}, in, ",");
+        const bool refused = row.fault != RangeFault::None;
+        CHECK(out.go == !refused);
+        // The text is a number: no reading error, the range alone refuses it.
+        InputMarks others = out.marks;
+        RangeFault* fault = row.field == C     ? &others.cRange
+                            : row.field == DNm ? &others.dNmRange
+                            : row.field == DNb ? &others.dNbRange
+                            : row.field == D1  ? &others.dRange[0]
+                            : row.field == D3  ? &others.dRange[2]
+                                               : &others.dRange[5];
+        CHECK(*fault == row.fault);
+        *fault = RangeFault::None;
+        // Nothing else is marked: a limit out of range does not also put the pair out of order.
+        CHECK_FALSE(others.anyError());
+        CHECK(out.marks.limitsOutOfOrder == false);
+        if (refused) {
+            CHECK(out.marks.anyError());
+            CHECK(out.resultTcina.empty());
+        }
+    }
+
+    // c = 0: no error of measurement, shown without a sign.
+    CalculationInput zero = DefaultInput();
+    zero.c = {"-0"};
+    const CalculationOutcome out = RunCalculation(TSetupData{}, zero, ",");
+    REQUIRE(out.go);
+    CHECK(out.resultTcina == "= ± 0,000 мм");
+
+    // A switched-off optional field is not read, whatever it holds.
+    CalculationInput off = DefaultInput();
+    off.d[6] = {"-5", false};
+    CHECK(RunCalculation(TSetupData{}, off, ",").go);
+
+    // Every bad field of one press is marked, a reading error before a range.
+    CalculationInput all = DefaultInput();
+    all.dNm = {"0"};
+    all.dNb = {"-1"};
+    all.d[1] = {"-39,9"};
+    all.d[4] = {"x"};
+    all.c = {"-0,05"};
+    const CalculationOutcome marked = RunCalculation(TSetupData{}, all, ",");
+    CHECK_FALSE(marked.go);
+    CHECK(marked.marks.dNmRange == RangeFault::NotPositive);
+    CHECK(marked.marks.dNbRange == RangeFault::NotPositive);
+    CHECK(marked.marks.dNmError());
+    CHECK(marked.marks.dNbError());
+    CHECK_FALSE(marked.marks.limitsOutOfOrder);
+    CHECK(marked.marks.dRange[1] == RangeFault::NotPositive);
+    CHECK(marked.marks.d[4] == 1);
+    CHECK(marked.marks.dRange[4] == RangeFault::None);
+    CHECK(marked.marks.cRange == RangeFault::Negative);
+    CHECK(marked.marks.c == 0);
+}
+
 TEST_CASE("arithmetic that would divide by zero or overflow stops with its error") {
     struct Row {
         const char* name;
         std::vector<std::string> measured;
         const char* dNm;
         const char* dNb;
+        const char* c;
         const char* message;
     };
     const Row rows[] = {
@@ -295,16 +389,19 @@ TEST_CASE("arithmetic that would divide by zero or overflow stops with its error
          {"39,9", "39,9", "39,9", "39,9", "39,9", "39,9"},
          "39,84",
          "40",
+         "0,05",
          "Floating point division by zero"},
-        {"limits too far apart for a double",
+        {"a division value too large for a double",
          {"1", "2", "3", "4", "5", "6"},
-         "-1,7e308",
+         "1",
+         "2",
          "1,7e308",
          "Floating point overflow"},
         {"squares too large for a double",
-         {"1e300", "-1e300", "1e300", "-1e300", "1e300", "-1e300"},
+         {"1e300", "1,7e308", "1e300", "1,7e308", "1e300", "1,7e308"},
          "39,84",
          "40",
+         "0,05",
          "Floating point overflow"},
     };
     for (const Row& row : rows) {
@@ -314,6 +411,7 @@ TEST_CASE("arithmetic that would divide by zero or overflow stops with its error
             in.d[i].text = row.measured[i];
         in.dNm = {row.dNm};
         in.dNb = {row.dNb};
+        in.c = {row.c};
         std::string message;
         try {
             RunCalculation(TSetupData{}, in, ",");

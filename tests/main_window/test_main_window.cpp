@@ -790,6 +790,35 @@ void TestMainWindow::tooltipSaysWhatIsWrong_data() {
                                          << "39,8"
                                          << "40"
                                          << "D нб має бути більшим за D нм";
+    // Numbers that their quantities cannot have; c = 0 is allowed.
+    QTest::newRow("negative c, fixed to 0") << "Edit12"
+                                            << "-0,05"
+                                            << "0"
+                                            << "Ціна поділки c не може бути від'ємною";
+    QTest::newRow("c = -0,01") << "Edit12"
+                               << "-0,01"
+                               << "0,05"
+                               << "Ціна поділки c не може бути від'ємною";
+    QTest::newRow("D1 = 0") << "Edit1"
+                            << "0"
+                            << "39,87"
+                            << "Діаметр має бути більшим за нуль";
+    QTest::newRow("D3 = -5") << "Edit3"
+                             << "-5"
+                             << "39,91"
+                             << "Діаметр має бути більшим за нуль";
+    QTest::newRow("D6 = 0") << "Edit10"
+                            << "0"
+                            << "39,96"
+                            << "Діаметр має бути більшим за нуль";
+    QTest::newRow("D нм = 0") << "Edit17"
+                              << "0"
+                              << "39,84"
+                              << "Діаметр має бути більшим за нуль";
+    QTest::newRow("D нб = -1") << "Edit18"
+                               << "-1"
+                               << "40"
+                               << "Діаметр має бути більшим за нуль";
     QTest::newRow("user field") << "Edit6"
                                 << ""
                                 << "Петренко"

@@ -5,8 +5,9 @@
 //
 // After every step it checks what the user would see:
 // - each input field is painted exactly when a reference of the number grammar (written here,
-//   independently of the program's reader) rejects what the last run read from it; lists are
-//   painted when nothing was chosen; the user field whitens when typed in;
+//   independently of the program's reader) rejects what the last run read from it, or its value
+//   is one its quantity cannot have (a diameter of 0 or less, a negative c); lists are painted
+//   when nothing was chosen; the user field whitens when typed in;
 // - the division list belongs to the chosen method, the set-up size formula to the surface kind;
 // - the optional fields form a leading run D6, D7, …;
 // - the buttons and result labels match the calculated state, and the result texts are those the
@@ -83,6 +84,7 @@ constexpr bool kPasteFirstLineOnly = true; // a paste keeps the text up to its f
 constexpr bool kPasteFillsColumn = true;   // several numbers pasted into D1 fill D1, D2, …
 // Number reading:
 constexpr bool kDigitBeforeExponent = true; // ".", "E5", "-e2" are errors
+constexpr bool kRangeChecked = true;        // diameters of 0 or less and a negative c are errors
 
 const QList<quint32> kSeeds{1, 2, 3, 4, 5, 6};
 constexpr int kDefaultSteps = 250;
@@ -439,8 +441,11 @@ private:
         Ui::TForm1& ui = Main();
         QMap<QWidget*, bool> bad;
         bool stop = false;
-        const auto number = [&](QLineEdit* edit) {
-            bad[edit] = !ReferenceValue(runTexts_[edit]).has_value();
+        // A diameter must be above 0; the division value c may be 0, not below.
+        const auto number = [&](QLineEdit* edit, bool diameter = true) {
+            const std::optional<double> value = ReferenceValue(runTexts_[edit]);
+            bad[edit] =
+                !value.has_value() || (kRangeChecked && (diameter ? !(*value > 0) : *value < 0));
             stop = stop || bad[edit];
         };
         const auto list = [&](QComboBox* combo, const ComboInput& in) {
@@ -458,7 +463,7 @@ private:
         list(ui.ComboBox2, runInput_.method);
         if (runInput_.division.visible)
             list(ui.ComboBox3, runInput_.division);
-        number(ui.Edit12);
+        number(ui.Edit12, false);
         // D нб must lie above D нм: otherwise both limits are marked.
         if (!bad[ui.Edit17] && !bad[ui.Edit18] &&
             !(*ReferenceValue(runTexts_[ui.Edit18]) > *ReferenceValue(runTexts_[ui.Edit17]))) {
@@ -1055,7 +1060,12 @@ private:
             (ui.ComboBox3->currentIndex() < 0 || Chance(10)))
             PickFromPopup(ui.ComboBox3, Bounded(ui.ComboBox3->count()));
 
-        const auto valid = [](QLineEdit* edit) { return ReferenceValue(edit->text()).has_value(); };
+        // A number the run accepts: a diameter above 0, a division value c not below 0.
+        const auto valid = [&ui](QLineEdit* edit) {
+            const std::optional<double> value = ReferenceValue(edit->text());
+            return value.has_value() &&
+                   (!kRangeChecked || (edit == ui.Edit12 ? *value >= 0 : *value > 0));
+        };
         const bool newLimits =
             !valid(ui.Edit17) || !valid(ui.Edit18) ||
             !(*ReferenceValue(ui.Edit18->text()) > *ReferenceValue(ui.Edit17->text())) ||
