@@ -1,5 +1,6 @@
 #include "ProtocolActions.h"
 
+#include "InputFile.h"
 #include "Protocol.h"
 #include "Result.h"
 #include "Version.h"
