@@ -1,5 +1,6 @@
 #include "ProtocolActions.h"
 
+#include "InputFile.h"
 #include "Protocol.h"
 #include "Result.h"
 #include "Version.h"
@@ -58,7 +59,8 @@ void ProtocolActions::SaveProtocol() {
     } else {
         const QFileInfo info(file);
         QString base = info.fileName();
-        for (const QString& suffix : {QStringLiteral(".kelvorn.json"), QStringLiteral(".json")}) {
+        for (const QString& suffix :
+             {QString::fromLatin1(kInputFileSuffix), QStringLiteral(".json")}) {
             if (base.endsWith(suffix)) {
                 base.chop(suffix.size());
                 break;

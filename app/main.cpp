@@ -197,6 +197,17 @@ void Fail(const QString& message) {
     std::fputs("\n", stderr);
 }
 
+// A usage error: said on standard error; the run ends with the usage error's status.
+int UsageError(const QString& message) {
+    Fail(message);
+    return BatchUsageOrFileError;
+}
+
+// The refusal of several files to open in the windows.
+QString OneFileWithoutBatch() {
+    return QStringLiteral("без --batch відкривається лише один файл");
+}
+
 // Said instead of Qt's own abort when the windows cannot start for want of a display.
 const char* const kNoDisplay =
     "Kelvorn: для вікон програми потрібен графічний дисплей, а підключитися до нього не "
@@ -268,10 +279,8 @@ int main(int argc, char** argv) {
         // The help's headings and the parser's refusals come from Qt.
         InstallQtTranslations(*core, QLocale());
         CommandLine line;
-        if (!line.parser.parse(QCoreApplication::arguments())) {
-            Fail(line.parser.errorText());
-            return BatchUsageOrFileError;
-        }
+        if (!line.parser.parse(QCoreApplication::arguments()))
+            return UsageError(line.parser.errorText());
         // Printed here rather than by QCommandLineParser::showHelp() and showVersion(): on Windows
         // those open a message box in a windowed program that was started without a console.
         if (line.parser.isSet(line.help)) {
@@ -290,13 +299,13 @@ int main(int argc, char** argv) {
         if (line.parser.isSet(line.limits)) {
             if (line.parser.isSet(line.batch) || line.parser.isSet(line.chart) ||
                 line.parser.isSet(line.protocol)) {
-                Fail(QStringLiteral("--limits не поєднується з --batch, --chart і --protocol"));
-                return BatchUsageOrFileError;
+                return UsageError(
+                    QStringLiteral("--limits не поєднується з --batch, --chart і --protocol"));
             }
             if (line.parser.positionalArguments().isEmpty()) {
-                Fail(QStringLiteral("--limits потребує хоча б одного позначення, наприклад "
-                                    "\"40 h11\""));
-                return BatchUsageOrFileError;
+                return UsageError(
+                    QStringLiteral("--limits потребує хоча б одного позначення, наприклад "
+                                   "\"40 h11\""));
             }
             return RunLimits(line.parser.positionalArguments(), line.parser.isSet(line.json),
                              QLocale().decimalPoint(), stdout);
@@ -305,18 +314,16 @@ int main(int argc, char** argv) {
         if (line.parser.isSet(line.journal)) {
             JournalLocation location;
             QString error;
-            if (!JournalLocation::Parse(line.parser.value(line.journal), &location, &error)) {
-                Fail(error);
-                return BatchUsageOrFileError;
-            }
+            if (!JournalLocation::Parse(line.parser.value(line.journal), &location, &error))
+                return UsageError(error);
             journal = location;
         }
         if (line.parser.isSet(line.journalExport)) {
             if (line.parser.isSet(line.batch) || line.parser.isSet(line.record) ||
                 !line.parser.positionalArguments().isEmpty()) {
-                Fail(QStringLiteral("--journal-export не поєднується з --batch, --record і "
-                                    "файлами вхідних даних"));
-                return BatchUsageOrFileError;
+                return UsageError(
+                    QStringLiteral("--journal-export не поєднується з --batch, --record і "
+                                   "файлами вхідних даних"));
             }
             JournalFilter filter;
             filter.machine = line.parser.value(line.machine);
@@ -324,28 +331,23 @@ int main(int argc, char** argv) {
             for (const auto& [option, to] : {std::pair{&line.from, false}, {&line.to, true}}) {
                 if (line.parser.isSet(*option) &&
                     !ReadFilterDate(line.parser.value(*option), to, filter)) {
-                    Fail(QStringLiteral("«%1»: дата має бути у вигляді РРРР-ММ-ДД")
-                             .arg(line.parser.value(*option)));
-                    return BatchUsageOrFileError;
+                    return UsageError(QStringLiteral("«%1»: дата має бути у вигляді РРРР-ММ-ДД")
+                                          .arg(line.parser.value(*option)));
                 }
             }
             return RunJournalExport(journal, filter, line.parser.value(line.journalExport), stdout,
                                     stderr);
         }
-        if (line.parser.isSet(line.from) || line.parser.isSet(line.to)) {
-            Fail(QStringLiteral("--from і --to діють лише з --journal-export"));
-            return BatchUsageOrFileError;
-        }
+        if (line.parser.isSet(line.from) || line.parser.isSet(line.to))
+            return UsageError(QStringLiteral("--from і --to діють лише з --journal-export"));
         if (line.parser.isSet(line.record) && !line.parser.isSet(line.batch)) {
-            Fail(QStringLiteral("--record діє лише з --batch"));
-            return BatchUsageOrFileError;
+            return UsageError(QStringLiteral("--record діє лише з --batch"));
         }
         if (!line.parser.isSet(line.batch) && !line.parser.isSet(line.chart) &&
             !line.parser.isSet(line.protocol)) {
-            Fail(line.parser.isSet(line.json)
-                     ? QStringLiteral("--json діє лише з --batch або --limits")
-                     : QStringLiteral("без --batch відкривається лише один файл"));
-            return BatchUsageOrFileError;
+            return UsageError(line.parser.isSet(line.json)
+                                  ? QStringLiteral("--json діє лише з --batch або --limits")
+                                  : OneFileWithoutBatch());
         }
         BatchOptions options;
         options.files = line.parser.positionalArguments();
@@ -358,10 +360,8 @@ int main(int argc, char** argv) {
         options.part = line.parser.value(line.part);
         options.note = line.parser.value(line.note);
         options.journal = journal;
-        if (options.files.isEmpty()) {
-            Fail(QStringLiteral("--batch потребує хоча б одного файла вхідних даних"));
-            return BatchUsageOrFileError;
-        }
+        if (options.files.isEmpty())
+            return UsageError(QStringLiteral("--batch потребує хоча б одного файла вхідних даних"));
         const int status = RunBatch(options, stdout, stderr);
         if (closedOutput) {
             Fail(QStringLiteral("Стандартний вивід закрито: результати не виведено"));
@@ -376,15 +376,11 @@ int main(int argc, char** argv) {
     startingWindows = false;
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     CommandLine line;
-    if (!line.parser.parse(QCoreApplication::arguments())) {
-        Fail(line.parser.errorText());
-        return BatchUsageOrFileError;
-    }
+    if (!line.parser.parse(QCoreApplication::arguments()))
+        return UsageError(line.parser.errorText());
     const QStringList files = line.parser.positionalArguments();
-    if (files.size() > 1) {
-        Fail(QStringLiteral("без --batch відкривається лише один файл"));
-        return BatchUsageOrFileError;
-    }
+    if (files.size() > 1)
+        return UsageError(OneFileWithoutBatch());
     CreateWindows();
     if (!files.isEmpty())
         MainMenuOf(Form1)->OpenFile(files.first());

@@ -271,6 +271,21 @@ double DecimalToDouble(const std::string& digits, long long exponent10) {
     return PartsToDouble(RoundToExtended(quotient, -(s + k), !n.isZero()));
 }
 
+// Adds one in the last place of a string of decimal digits. On a carry out of the first digit the
+// digits become "10…0" of the same length and the result is true: the caller raises the exponent.
+bool AddOneInLastPlace(std::string& digits) {
+    int i = static_cast<int>(digits.size()) - 1;
+    while (i >= 0 && digits[i] == '9')
+        digits[i--] = '0';
+    if (i >= 0) {
+        ++digits[i];
+        return false;
+    }
+    digits.insert(digits.begin(), '1');
+    digits.pop_back();
+    return true;
+}
+
 } // namespace
 
 ParsedNumber ParseNumber(std::string_view text) {
@@ -422,18 +437,8 @@ Decimal18 ToDecimal18(Extended value) {
         const bool rest = all.find_first_not_of('0', 19) != std::string::npos;
         const bool up = next > '5' || (next == '5' && (rest || (all[17] - '0') % 2 == 1));
         all.resize(18);
-        if (up) {
-            int i = 17;
-            while (i >= 0 && all[i] == '9')
-                all[i--] = '0';
-            if (i >= 0) {
-                ++all[i];
-            } else {
-                all.insert(all.begin(), '1');
-                all.pop_back();
-                ++first;
-            }
-        }
+        if (up && AddOneInLastPlace(all))
+            ++first;
     }
     std::copy(all.begin(), all.end(), d.digits);
     d.exponent = static_cast<int>(first);
@@ -457,18 +462,8 @@ std::string RoundDigits(const Decimal18& d, int keep, int& exponent) {
         return {};
     }
     std::string kept(d.digits, d.digits + keep);
-    if (keep < 18 && d.digits[keep] >= '5') {
-        int i = keep - 1;
-        while (i >= 0 && kept[i] == '9')
-            kept[i--] = '0';
-        if (i >= 0) {
-            ++kept[i];
-        } else {
-            kept.insert(kept.begin(), '1');
-            kept.pop_back();
-            exponent += 1;
-        }
-    }
+    if (keep < 18 && d.digits[keep] >= '5' && AddOneInLastPlace(kept))
+        exponent += 1;
     return kept;
 }
 

@@ -7,8 +7,9 @@
 #include "FloatingPointError.h"
 #include "InputFile.h"
 #include "InputMessages.h"
-#include "SaveFile.h"
 #include "JournalExport.h"
+#include "RecordValues.h"
+#include "SaveFile.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -132,30 +133,6 @@ QString FieldName(const QString& key) {
         return QStringLiteral("c");
     // parts[i] is D(i + 1)
     return QStringLiteral("D%1").arg(key.mid(6).chopped(1).toInt() + 1);
-}
-
-QJsonObject Values(const TSetupData& r) {
-    QJsonArray d;
-    for (int i = 0; i < r.N; ++i)
-        d.append(r.D[i]);
-    return {
-        {QStringLiteral("D_nb"), r.D_nb},
-        {QStringLiteral("D_nm"), r.D_nm},
-        {QStringLiteral("D_ser"), r.D_ser},
-        {QStringLiteral("D_nalag"), r.D_nalag},
-        {QStringLiteral("T"), r.T},
-        {QStringLiteral("S"), r.S},
-        {QStringLiteral("S_fakt"), r.S_fakt},
-        {QStringLiteral("T_nalag"), r.T_nalag},
-        {QStringLiteral("t_rozr"), r.t_rozr},
-        {QStringLiteral("t_teor"), r.t_teor},
-        {QStringLiteral("E_vym"), r.E_vym},
-        {QStringLiteral("E_reg"), r.E_reg},
-        {QStringLiteral("E_rozr"), r.E_rozr},
-        {QStringLiteral("C"), r.C},
-        {QStringLiteral("D"), d},
-        {QStringLiteral("N"), r.N},
-    };
 }
 
 QJsonObject VerdictJson(const std::string& line, const Verdict& verdict) {
@@ -293,7 +270,7 @@ QJsonObject BatchJson(const BatchResult& result) {
                             {QStringLiteral("T_nalag"), ResultValue(o.resultT_nalag)},
                             {QStringLiteral("D_nalag"), ResultValue(o.resultD_nalag)},
                             {QStringLiteral("D_ser"), ResultValue(o.resultD_ser)}});
-    json.insert(QStringLiteral("values"), Values(o.record));
+    json.insert(QStringLiteral("values"), RecordValuesJson(o.record, RecordValuesForm::Measured));
     json.insert(QStringLiteral("quality"), VerdictJson(o.qualityLine, o.quality));
     json.insert(QStringLiteral("accuracy"), VerdictJson(o.accuracyLine, o.accuracy));
     InsertReport(result.report, json);

@@ -1,5 +1,6 @@
 #include "JournalRecord.h"
 
+#include "RecordValues.h"
 #include "Version.h"
 
 #include <QJsonArray>
@@ -10,38 +11,6 @@ namespace {
 
 QString Utf8(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QJsonObject Values(const TSetupData& r) {
-    QJsonArray d;
-    for (int i = 0; i < kMaxParts; ++i)
-        d.append(r.D[i]);
-    return {
-        {QStringLiteral("D_nb"), r.D_nb},
-        {QStringLiteral("D_nm"), r.D_nm},
-        {QStringLiteral("D_ser"), r.D_ser},
-        {QStringLiteral("D_nalag"), r.D_nalag},
-        {QStringLiteral("T"), r.T},
-        {QStringLiteral("S"), r.S},
-        {QStringLiteral("S_fakt"), r.S_fakt},
-        {QStringLiteral("T_nalag"), r.T_nalag},
-        {QStringLiteral("t_rozr"), r.t_rozr},
-        {QStringLiteral("t_teor"), r.t_teor},
-        {QStringLiteral("E_vym"), r.E_vym},
-        {QStringLiteral("E_reg"), r.E_reg},
-        {QStringLiteral("E_rozr"), r.E_rozr},
-        {QStringLiteral("C"), r.C},
-        {QStringLiteral("D"), d},
-        {QStringLiteral("N"), r.N},
-        {QStringLiteral("Sign1"), QString(QChar::fromLatin1(r.Sign1 ? r.Sign1 : ' '))},
-        {QStringLiteral("Sign2"), QString(QChar::fromLatin1(r.Sign2 ? r.Sign2 : ' '))},
-        {QStringLiteral("Sign3"), QString(QChar::fromLatin1(r.Sign3 ? r.Sign3 : ' '))},
-    };
-}
-
-char Sign(const QJsonValue& value) {
-    const QString text = value.toString();
-    return text.isEmpty() || text.at(0) == QLatin1Char(' ') ? 0 : text.at(0).toLatin1();
 }
 
 } // namespace
@@ -90,7 +59,7 @@ JournalRecord MakeJournalRecord(const InputFileData& inputs, const Report& repor
             results.insert(Utf8(step.id), Utf8(step.result));
         }
     }
-    record.details.insert(QStringLiteral("values"), Values(r));
+    record.details.insert(QStringLiteral("values"), RecordValuesJson(r, RecordValuesForm::Whole));
     record.details.insert(QStringLiteral("results"), results);
     QJsonArray advice;
     for (const std::string& text : report.advice)
@@ -112,30 +81,7 @@ JournalRecord MakeJournalRecord(const InputFileData& inputs, const Report& repor
 }
 
 TSetupData DetailsValues(const QJsonObject& details) {
-    const QJsonObject v = details.value(QStringLiteral("values")).toObject();
-    TSetupData r;
-    r.D_nb = v.value(QStringLiteral("D_nb")).toDouble();
-    r.D_nm = v.value(QStringLiteral("D_nm")).toDouble();
-    r.D_ser = v.value(QStringLiteral("D_ser")).toDouble();
-    r.D_nalag = v.value(QStringLiteral("D_nalag")).toDouble();
-    r.T = v.value(QStringLiteral("T")).toDouble();
-    r.S = v.value(QStringLiteral("S")).toDouble();
-    r.S_fakt = v.value(QStringLiteral("S_fakt")).toDouble();
-    r.T_nalag = v.value(QStringLiteral("T_nalag")).toDouble();
-    r.t_rozr = v.value(QStringLiteral("t_rozr")).toDouble();
-    r.t_teor = v.value(QStringLiteral("t_teor")).toDouble();
-    r.E_vym = v.value(QStringLiteral("E_vym")).toDouble();
-    r.E_reg = v.value(QStringLiteral("E_reg")).toDouble();
-    r.E_rozr = v.value(QStringLiteral("E_rozr")).toDouble();
-    r.C = v.value(QStringLiteral("C")).toDouble();
-    const QJsonArray d = v.value(QStringLiteral("D")).toArray();
-    for (int i = 0; i < kMaxParts && i < d.size(); ++i)
-        r.D[i] = d.at(i).toDouble();
-    r.N = v.value(QStringLiteral("N")).toInt(kMinParts);
-    r.Sign1 = Sign(v.value(QStringLiteral("Sign1")));
-    r.Sign2 = Sign(v.value(QStringLiteral("Sign2")));
-    r.Sign3 = Sign(v.value(QStringLiteral("Sign3")));
-    return r;
+    return RecordValuesFromJson(details.value(QStringLiteral("values")).toObject());
 }
 
 QString QualityWord(bool pass) {

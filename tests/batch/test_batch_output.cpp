@@ -8,6 +8,7 @@
 #include "FloatingPointError.h"
 #include "InputFile.h"
 #include "Report.h"
+#include "support/HeadlessRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,38 +28,6 @@
 Q_DECLARE_METATYPE(InputFileData)
 
 namespace {
-
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// Runs the program as a user would from a console with no display at all. With `stdoutFile` the
-// standard output goes to that file (such as /dev/full) instead of the test.
-Run Kelvorn(const QStringList& arguments, const QString& locale = QStringLiteral("uk_UA.UTF-8"),
-            const QString& stdoutFile = QString()) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.insert(QStringLiteral("LC_ALL"), locale);
-    process.setProcessEnvironment(env);
-    if (!stdoutFile.isEmpty())
-        process.setStandardOutputFile(stdoutFile);
-    process.start(QStringLiteral(KELVORN_PROGRAM), arguments);
-    Run run;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished(5000);
-        return run;
-    }
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
 
 QString ExamplePath() {
     return QStringLiteral(KELVORN_EXAMPLES_DIR "/example.kelvorn.json");
@@ -621,9 +590,10 @@ void TestBatchOutput::exitStatus() {
         if (output == QLatin1String("protocol"))
             arguments << QStringLiteral("--protocol") << dir.filePath(QStringLiteral("none/p.pdf"));
         arguments << paths;
-        const Run run =
-            Kelvorn(arguments, QStringLiteral("uk_UA.UTF-8"),
-                    output == QLatin1String("stdout") ? QStringLiteral("/dev/full") : QString());
+        const Run run = Kelvorn(arguments, QStringLiteral("uk_UA.UTF-8"),
+                                output == QLatin1String("stdout")
+                                    ? StandardOutputTo(QStringLiteral("/dev/full"))
+                                    : Prepare());
         QVERIFY2(run.status == status, qPrintable(QStringLiteral("%1: status %2, expected %3\n%4")
                                                       .arg(json ? "--json" : "text")
                                                       .arg(run.status)

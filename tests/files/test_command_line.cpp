@@ -6,6 +6,7 @@
 #include "InputFile.h"
 #include "InputMessages.h"
 #include "support/FullDisk.h"
+#include "support/HeadlessRun.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -21,35 +22,6 @@
 #include <functional>
 
 namespace {
-
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// Runs the program as a user would from a console with no display at all.
-// `prepare` sets up the process further before it starts (its output, a limit).
-Run Kelvorn(const QStringList& arguments, const QString& locale = QStringLiteral("uk_UA.UTF-8"),
-            const std::function<void(QProcess&)>& prepare = {}) {
-    QProcess process;
-    if (prepare)
-        prepare(process);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.insert(QStringLiteral("LC_ALL"), locale);
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(KELVORN_PROGRAM), arguments);
-    Run run;
-    if (!process.waitForFinished(30000))
-        return run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
 
 QString Example() {
     return QStringLiteral(KELVORN_EXAMPLES_DIR "/example.kelvorn.json");
