@@ -114,11 +114,15 @@ echo "== Windows: the journal (SQLite driver built from Debian's sqlite3 source)
 journal_dir="$WINEPREFIX/drive_c/journal-test"
 mkdir -p "$journal_dir" "$out/linux-journal"
 journal_args=(--batch "$example" --record --machine "ТВ-320 №2" --part "Вал 40h11; креслення 7")
-run "$installed_exe" "${journal_args[@]}" --journal 'C:\journal-test\journal.sqlite' \
+# Wine reads the command line in the locale's character set: one that is surely UTF-8 here, as
+# Windows hands a program its arguments in UTF-16 (uk_UA.UTF-8 may not be generated on this machine,
+# and then wine would take the Cyrillic bytes for ASCII). The Linux program records in the same
+# locale: the texts of the two tests' lines follow the system's decimal separator.
+LC_ALL=C.UTF-8 run "$installed_exe" "${journal_args[@]}" --journal 'C:\journal-test\journal.sqlite' \
     >"$out/windows-record.txt" 2>&1 && recorded=0 || recorded=$?
 check "--batch --record into C:\journal-test\journal.sqlite (exit status $recorded)" \
     test "$recorded" -eq 0 -a -s "$journal_dir/journal.sqlite"
-env -u DISPLAY QT_QPA_PLATFORM= build/kelvorn "${journal_args[@]}" \
+env -u DISPLAY QT_QPA_PLATFORM= LC_ALL=C.UTF-8 build/kelvorn "${journal_args[@]}" \
     --journal "$out/linux-journal/journal.sqlite" >/dev/null 2>&1 || true
 for format in csv jsonl; do
     run "$installed_exe" --journal-export "C:\\journal-test\\export.$format" \
