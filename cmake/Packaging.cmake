@@ -54,7 +54,20 @@ if(WIN32)
         install(FILES "$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>"
                       "$<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin>" DESTINATION platforms)
         install(FILES "$<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>" DESTINATION styles)
-        if(TARGET Qt6::QSQLiteDriverPlugin)
+        # The journal's database drivers: those built for this kit by
+        # scripts/build-sql-drivers-windows.sh (the plug-ins in sqldrivers\, the libraries they
+        # load beside the program), else a driver the kit itself carries.
+        set(KELVORN_SQL_DRIVERS "" CACHE PATH
+            "Folder of the SQL drivers for Windows (sqldrivers/ and bin/), shipped with the program")
+        if(KELVORN_SQL_DRIVERS)
+            file(GLOB sql_plugins "${KELVORN_SQL_DRIVERS}/sqldrivers/*.dll")
+            file(GLOB sql_libraries "${KELVORN_SQL_DRIVERS}/bin/*.dll")
+            if(NOT sql_plugins)
+                message(FATAL_ERROR "No SQL driver in ${KELVORN_SQL_DRIVERS}/sqldrivers")
+            endif()
+            install(FILES ${sql_plugins} DESTINATION sqldrivers)
+            install(FILES ${sql_libraries} DESTINATION .)
+        elseif(TARGET Qt6::QSQLiteDriverPlugin)
             install(FILES "$<TARGET_FILE:Qt6::QSQLiteDriverPlugin>" DESTINATION sqldrivers)
         endif()
         if(MINGW)

@@ -32,6 +32,8 @@ if [ "${1:-}" = "--with-checks" ]; then
     # model, the zip and NSIS installer, tried under wine on a virtual display.
     packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix debian-archive-keyring)
     packages+=(dpkg-dev ninja-build perl qt6-base-dev-tools nsis zip unzip xvfb xauth)
+    # Its SQLite driver: SQLite's one-file source generated from Debian's sqlite3 source by tclsh.
+    packages+=(tcl)
 fi
 
 missing=()

@@ -3,10 +3,11 @@
 # makes the zip and the installer (scripts/package-windows.sh, which builds the Qt kit for Windows
 # when the cache lacks it), installs silently into a throw-away wine prefix, and checks the
 # installed program: --version, the --batch JSON and the --protocol PDF's text byte for byte against
-# the Linux program's, the main window test typing the default example into the real window on a
-# virtual display, a grab of the main window against the Linux one's (differing pixels counted),
-# and that the uninstaller leaves nothing behind. Pictures and outputs stay in
-# build-windows/tried/ to be looked at.
+# the Linux program's, a run recorded into an SQLite journal and exported to CSV and JSON Lines
+# against the Linux program's (all but time and identifier), the main window
+# test typing the default example into the real window on a virtual display, a grab of the main
+# window against the Linux one's (differing pixels counted), and that the uninstaller leaves
+# nothing behind. Pictures and outputs stay in build-windows/tried/ to be looked at.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -105,6 +106,61 @@ tr -s ' ' <"$out/windows-pdf.txt" >"$out/windows-pdf-words.txt"
 check "the same protocol text (pdftotext, runs of spaces as one)" \
     cmp "$out/linux-pdf-words.txt" "$out/windows-pdf-words.txt"
 diff "$out/linux-pdf.txt" "$out/windows-pdf.txt" | head -20 || true
+
+# --- The journal through the shipped SQLite driver ------------------------------------------------
+# The default example recorded into a new journal file and exported to CSV and JSON Lines, by the
+# installed program and by the Linux one: the same records but for the time and the identifier.
+echo "== Windows: the journal (SQLite driver built from Debian's sqlite3 source) =="
+journal_dir="$WINEPREFIX/drive_c/journal-test"
+mkdir -p "$journal_dir" "$out/linux-journal"
+journal_args=(--batch "$example" --record --machine "ТВ-320 №2" --part "Вал 40h11; креслення 7")
+# Wine reads the command line in the locale's character set: one that is surely UTF-8 here, as
+# Windows hands a program its arguments in UTF-16 (uk_UA.UTF-8 may not be generated on this machine,
+# and then wine would take the Cyrillic bytes for ASCII). The Linux program records in the same
+# locale: the texts of the two tests' lines follow the system's decimal separator.
+LC_ALL=C.UTF-8 run "$installed_exe" "${journal_args[@]}" --journal 'C:\journal-test\journal.sqlite' \
+    >"$out/windows-record.txt" 2>&1 && recorded=0 || recorded=$?
+check "--batch --record into C:\journal-test\journal.sqlite (exit status $recorded)" \
+    test "$recorded" -eq 0 -a -s "$journal_dir/journal.sqlite"
+env -u DISPLAY QT_QPA_PLATFORM= LC_ALL=C.UTF-8 build/kelvorn "${journal_args[@]}" \
+    --journal "$out/linux-journal/journal.sqlite" >/dev/null 2>&1 || true
+for format in csv jsonl; do
+    run "$installed_exe" --journal-export "C:\\journal-test\\export.$format" \
+        --journal 'C:\journal-test\journal.sqlite' >/dev/null 2>&1 || true
+    cp "$journal_dir/export.$format" "$out/windows-journal.$format" 2>/dev/null || true
+    env -u DISPLAY QT_QPA_PLATFORM= build/kelvorn --journal-export "$out/linux-journal.$format" \
+        --journal "$out/linux-journal/journal.sqlite" >/dev/null 2>&1 || true
+done
+# CSV: every column but the first two (the local time and its offset) and the last (the identifier).
+journal_columns() {
+    python3 -c 'import csv, sys
+for row in csv.reader(open(sys.argv[1], encoding="utf-8-sig", newline=""), delimiter=";"):
+    print(";".join(row[2:-1]))' "$1"
+}
+journal_columns "$out/linux-journal.csv" >"$out/linux-journal-columns.txt" 2>/dev/null || true
+journal_columns "$out/windows-journal.csv" >"$out/windows-journal-columns.txt" 2>/dev/null || true
+echo "--journal-export CSV: Linux $(wc -l <"$out/linux-journal-columns.txt") lines, Windows" \
+     "$(wc -l <"$out/windows-journal-columns.txt") lines"
+check "the same journal CSV but for time and identifier (2 lines)" bash -c \
+    '[ "$(wc -l <"$0")" -eq 2 ] && cmp "$0" "$1"' \
+    "$out/linux-journal-columns.txt" "$out/windows-journal-columns.txt"
+diff "$out/linux-journal-columns.txt" "$out/windows-journal-columns.txt" | head -10 || true
+# JSON Lines: every field but the identifier and the time.
+journal_fields() {
+    python3 -c 'import json, sys
+for line in open(sys.argv[1], encoding="utf-8"):
+    record = json.loads(line)
+    for key in ("id", "recorded_at", "recorded_at_ms", "utc_offset"):
+        record.pop(key)
+    print(json.dumps(record, ensure_ascii=False, sort_keys=True))' "$1"
+}
+journal_fields "$out/linux-journal.jsonl" >"$out/linux-journal-fields.txt" 2>/dev/null || true
+journal_fields "$out/windows-journal.jsonl" >"$out/windows-journal-fields.txt" 2>/dev/null || true
+check "the same journal JSON Lines but for time and identifier (1 record)" bash -c \
+    '[ "$(wc -l <"$0")" -eq 1 ] && cmp "$0" "$1"' \
+    "$out/linux-journal-fields.txt" "$out/windows-journal-fields.txt"
+diff "$out/linux-journal-fields.txt" "$out/windows-journal-fields.txt" | head -10 || true
+rm -rf "$journal_dir"
 
 # --- The windows: the tests, beside the files of the zip ------------------------------------------
 echo "== Windows: the main window under wine (windows platform, virtual display) =="
