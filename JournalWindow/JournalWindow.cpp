@@ -4,13 +4,14 @@
 #include "JournalExport.h"
 #include "JournalModel.h"
 #include "Protocol.h"
+#include "Result/SavePath.h"
 #include "Version.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -288,14 +289,11 @@ void JournalWindow::SaveProtocol() {
     const int row = SelectedRow();
     if (row < 0)
         return;
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Протокол запису"),
-                                                QDir(Documents()).filePath("протокол.pdf"),
-                                                QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
-    WriteRecordProtocol(row, path);
+    const QString path =
+        AskSavePath(this, QStringLiteral("Протокол запису"), QStringLiteral("RecordProtocolDialog"),
+                    QDir(Documents()).filePath("протокол.pdf"), {PdfKind()});
+    if (!path.isEmpty())
+        WriteRecordProtocol(row, path);
 }
 
 QString JournalWindow::FilterDescription() const {
@@ -385,14 +383,11 @@ bool JournalWindow::WritePeriodReport(const QString& path) {
 }
 
 void JournalWindow::SavePeriodReport() {
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Звіт за період"),
-                                                QDir(Documents()).filePath("звіт.pdf"),
-                                                QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
-    WritePeriodReport(path);
+    const QString path =
+        AskSavePath(this, QStringLiteral("Звіт за період"), QStringLiteral("PeriodReportDialog"),
+                    QDir(Documents()).filePath("звіт.pdf"), {PdfKind()});
+    if (!path.isEmpty())
+        WritePeriodReport(path);
 }
 
 bool JournalWindow::ExportTo(const QString& path) {
@@ -405,15 +400,12 @@ bool JournalWindow::ExportTo(const QString& path) {
 }
 
 void JournalWindow::Export() {
-    QString selected;
-    QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Вивантажити записи"), QDir(Documents()).filePath("журнал.csv"),
-        QStringLiteral("Таблиця CSV (*.csv);;JSON Lines (*.jsonl)"), &selected);
+    const QString path =
+        AskSavePath(this, QStringLiteral("Вивантажити записи"), QStringLiteral("ExportDialog"),
+                    QDir(Documents()).filePath("журнал.csv"),
+                    {{QStringLiteral("Таблиця CSV (*.csv)"), QStringLiteral("csv")},
+                     {QStringLiteral("JSON Lines (*.jsonl)"), QStringLiteral("jsonl")}});
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) &&
-        !path.endsWith(QStringLiteral(".jsonl"), Qt::CaseInsensitive))
-        path += selected.contains(QStringLiteral("jsonl")) ? QStringLiteral(".jsonl")
-                                                           : QStringLiteral(".csv");
     ExportTo(path);
 }

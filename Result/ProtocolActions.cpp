@@ -3,10 +3,10 @@
 #include "InputFile.h"
 #include "Protocol.h"
 #include "Result.h"
+#include "SavePath.h"
 #include "Version.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -68,28 +68,10 @@ void ProtocolActions::SaveProtocol() {
         }
         suggested = info.absolutePath() + QLatin1Char('/') + base + QStringLiteral(".pdf");
     }
-    QFileDialog dialog(window, QStringLiteral("Зберегти протокол (PDF)"), QString(),
-                       QStringLiteral("PDF (*.pdf)"));
-    dialog.setObjectName(QStringLiteral("SaveProtocolDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without ".pdf" gets it in the dialog, whose question about replacing a file
-    // then sees the name that will be written.
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    QString path = dialog.selectedFiles().constFirst();
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        // A name with a suffix of its own ("b.txt"): ".pdf" is added, and replacing is asked anew.
-        path += QStringLiteral(".pdf");
-        if (QFileInfo::exists(path) &&
-            QMessageBox::question(
-                window, QString::fromLatin1(kProgramName),
-                QStringLiteral("«%1» вже існує. Замінити його?").arg(QFileInfo(path).fileName())) !=
-                QMessageBox::Yes)
-            return;
-    }
-    SaveProtocolTo(path);
+    const QString path = AskSavePath(window, QStringLiteral("Зберегти протокол (PDF)"),
+                                     QStringLiteral("SaveProtocolDialog"), suggested, {PdfKind()});
+    if (!path.isEmpty())
+        SaveProtocolTo(path);
 }
 
 void ProtocolActions::PrintProtocol() {

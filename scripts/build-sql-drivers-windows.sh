@@ -2,7 +2,9 @@
 # Builds the journal's database drivers for the Windows program against the Qt kit of
 # scripts/build-qt-windows.sh: Qt's SQLite driver (qsqlite.dll) from the kit's own Qt source, with
 # SQLite compiled into it from Debian's sqlite3 source package (Debian's Qt source does not carry
-# Qt's copy of SQLite). With Debian's MinGW-w64 compiler in its POSIX thread model, as the kit.
+# Qt's copy of SQLite), and Qt's PostgreSQL driver (qsqlpsql.dll) with PostgreSQL's client library
+# (libpq.dll) from Debian's postgresql-15 source package. All with Debian's MinGW-w64 compiler in
+# its POSIX thread model, as the kit.
 #
 # Usage: scripts/build-sql-drivers-windows.sh KIT
 # The drivers are cached outside the clone, in ~/.cache/kelvorn/sql-drivers-<hash>/ (or
@@ -109,6 +111,32 @@ x86_64-w64-mingw32-ar rcs "$prefix/lib/libsqlite3.a" "$build_dir/sqlite/sqlite3.
 cp "$build_dir/sqlite/sqlite3.h" "$build_dir/sqlite/sqlite3ext.h" "$prefix/include/"
 sqlite_version=$(sed -n 's/^#define SQLITE_VERSION *"\(.*\)"/\1/p' "$prefix/include/sqlite3.h")
 
+# --- PostgreSQL's client library ------------------------------------------------------------------
+echo "== libpq from Debian's postgresql-15 source =="
+postgresql_source=$(fetch_source postgresql-15)
+# Only the client library (with the parts of src/common and src/port it takes in: on Windows libpq
+# links their plain static variants, -lpgcommon -lpgport): no server, no command-line tools; without readline, zlib, ICU,
+# OpenSSL (connections without TLS), GSSAPI and LDAP.
+mkdir -p "$build_dir/postgresql"
+(cd "$build_dir/postgresql" \
+    && "$postgresql_source/configure" --host=x86_64-w64-mingw32 CC="$cc" --without-readline \
+        --without-zlib --without-icu --without-openssl --without-gssapi --without-ldap \
+        --without-llvm --without-lz4 --without-zstd >configure.log 2>&1 \
+    && { nice -n 10 make -C src/backend generated-headers \
+         && nice -n 10 make -C src/port -j"$jobs" libpgport.a \
+         && nice -n 10 make -C src/common -j"$jobs" libpgcommon.a \
+         && nice -n 10 make -C src/interfaces/libpq -j"$jobs" SHLIB_PREREQS= all-shared-lib; } \
+        >make.log 2>&1) \
+    || { echo "building libpq failed, see $build_dir/postgresql" >&2;
+         tail -n 20 "$build_dir/postgresql/make.log" "$build_dir/postgresql/configure.log" >&2; exit 1; }
+libpq_dir="$build_dir/postgresql/src/interfaces/libpq"
+cp "$libpq_dir/libpq.dll" "$prefix/bin/"
+cp "$libpq_dir/libpq.a" "$prefix/lib/libpq.dll.a"   # on Windows libpq.a is libpq.dll's import library
+cp "$postgresql_source/src/interfaces/libpq/libpq-fe.h" "$postgresql_source/src/include/postgres_ext.h" \
+   "$build_dir/postgresql/src/include/pg_config.h" "$build_dir/postgresql/src/include/pg_config_ext.h" \
+   "$prefix/include/"
+postgresql_version=$(sed -n 's/^#define PG_VERSION "\(.*\)"/\1/p' "$prefix/include/pg_config.h")
+
 # --- Qt's driver plug-ins, built standalone from the kit's Qt source -------------------------------
 echo "== Qt's SQL driver plug-ins =="
 toolchain="$build_dir/mingw-posix.cmake"
@@ -138,7 +166,9 @@ cmake -S "$qt_source/src/plugins/sqldrivers" -B "$build_dir/plugins" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$build_dir/install" \
     -DFEATURE_sql_sqlite=ON -DFEATURE_system_sqlite=ON \
     -DSQLite3_INCLUDE_DIR="$prefix/include" -DSQLite3_LIBRARY="$prefix/lib/libsqlite3.a" \
-    -DFEATURE_sql_psql=OFF -DFEATURE_sql_odbc=OFF -DFEATURE_sql_mysql=OFF -DFEATURE_sql_ibase=OFF \
+    -DFEATURE_sql_psql=ON -DPostgreSQL_INCLUDE_DIR="$prefix/include" \
+    -DPostgreSQL_LIBRARY="$prefix/lib/libpq.dll.a" \
+    -DFEATURE_sql_odbc=OFF -DFEATURE_sql_mysql=OFF -DFEATURE_sql_ibase=OFF \
     -DFEATURE_sql_oci=OFF -DFEATURE_sql_db2=OFF \
     "${launcher[@]}" >"$build_dir/plugins-configure.log" 2>&1 \
     || { echo "configuring the plug-ins failed, see $build_dir/plugins-configure.log" >&2;
@@ -151,11 +181,16 @@ cmake --install "$build_dir/plugins" >"$build_dir/plugins-install.log"
 rm -rf "$drivers"
 mkdir -p "$drivers/sqldrivers" "$drivers/bin"
 cp "$build_dir/install/plugins/sqldrivers/"*.dll "$drivers/sqldrivers/"
-x86_64-w64-mingw32-strip --strip-unneeded "$drivers/sqldrivers/"*.dll
+cp "$prefix/bin/libpq.dll" "$drivers/bin/"
+x86_64-w64-mingw32-strip --strip-unneeded "$drivers/sqldrivers/"*.dll "$drivers/bin/"*.dll
+for plugin in qsqlite qsqlpsql; do
+    [ -f "$drivers/sqldrivers/$plugin.dll" ] || { echo "$plugin.dll was not built" >&2; exit 1; }
+done
 end=$(date +%s)
 {
     echo "Qt's SQL drivers for $kit"
     echo "SQLite $sqlite_version ($(basename "$sqlite_source")) in qsqlite.dll"
+    echo "libpq of PostgreSQL $postgresql_version ($(basename "$postgresql_source")) for qsqlpsql.dll"
     echo "built $(date -u +%Y-%m-%dT%H:%M:%SZ) in $(((end - start) / 60)) min $(((end - start) % 60)) s with $jobs jobs"
     (cd "$drivers" && find . -name '*.dll' -printf '%P %s bytes\n' | sort)
 } >"$drivers/build-info.txt"

@@ -4,10 +4,10 @@
 # when the cache lacks it), installs silently into a throw-away wine prefix, and checks the
 # installed program: --version, the --batch JSON and the --protocol PDF's text byte for byte against
 # the Linux program's, a run recorded into an SQLite journal and exported to CSV and JSON Lines
-# against the Linux program's (all but time and identifier), the main window
-# test typing the default example into the real window on a virtual display, a grab of the main
-# window against the Linux one's (differing pixels counted), and that the uninstaller leaves
-# nothing behind. Pictures and outputs stay in build-windows/tried/ to be looked at.
+# against the Linux program's (all but time and identifier), that the PostgreSQL driver loads, the
+# main window test typing the default example into the real window on a virtual display, a grab
+# of the main window against the Linux one's (differing pixels counted), and that the uninstaller
+# leaves nothing behind. Pictures and outputs stay in build-windows/tried/ to be looked at.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -110,7 +110,7 @@ diff "$out/linux-pdf.txt" "$out/windows-pdf.txt" | head -20 || true
 # --- The journal through the shipped SQLite driver ------------------------------------------------
 # The default example recorded into a new journal file and exported to CSV and JSON Lines, by the
 # installed program and by the Linux one: the same records but for the time and the identifier.
-echo "== Windows: the journal (SQLite driver built from Debian's sqlite3 source) =="
+echo "== Windows: the journal (the SQLite and PostgreSQL drivers built from Debian's sources) =="
 journal_dir="$WINEPREFIX/drive_c/journal-test"
 mkdir -p "$journal_dir" "$out/linux-journal"
 journal_args=(--batch "$example" --record --machine "ТВ-320 №2" --part "Вал 40h11; креслення 7")
@@ -161,6 +161,17 @@ check "the same journal JSON Lines but for time and identifier (1 record)" bash 
     "$out/linux-journal-fields.txt" "$out/windows-journal-fields.txt"
 diff "$out/linux-journal-fields.txt" "$out/windows-journal-fields.txt" | head -10 || true
 rm -rf "$journal_dir"
+# The PostgreSQL driver and its libpq.dll load: a server that is not there is reported by libpq
+# ("не відповідає", with libpq's reason), not as a missing driver.
+run "$installed_exe" --journal 'postgresql://kelvorn@127.0.0.1:9/kelvorn' \
+    --journal-export 'C:\server-export.csv' >"$out/windows-server.txt" 2>&1 || true
+tr -d '\r' <"$out/windows-server.txt" | head -3
+check "the PostgreSQL driver (qsqlpsql.dll with libpq.dll) loads and reaches libpq" bash -c \
+    'grep -q "не відповідає" "$0" && ! grep -q "немає драйвера" "$0"' "$out/windows-server.txt"
+# That run opened this computer's journal for unsent records in the user's data folder: the user's
+# own data, which uninstallers leave; removed here so that the checks below see only the program's.
+find "$WINEPREFIX/drive_c/users" -ipath '*/AppData/*' -name 'journal.sqlite*' -delete
+find "$WINEPREFIX/drive_c/users" -depth -ipath '*/AppData/*' -iname '*kelvorn*' -type d -empty -delete
 
 # --- The windows: the tests, beside the files of the zip ------------------------------------------
 echo "== Windows: the main window under wine (windows platform, virtual display) =="

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -203,6 +204,63 @@ private slots:
             QVERIFY(pdf.read(5) == "%PDF-");
         }
         QVERIFY(window->ExportTo(dir.filePath("e.csv")));
+    }
+
+    void saveDialogsAskBeforeReplacing_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("existing");
+        QTest::newRow("протокол запису") << "protocol"
+                                         << "b.pdf";
+        QTest::newRow("звіт за період") << "report"
+                                        << "b.pdf";
+        QTest::newRow("вивантаження") << "export"
+                                      << "b.csv";
+    }
+
+    // A name typed without its suffix ("b" where "b.pdf" exists): the dialog adds the suffix and
+    // asks before replacing; answered "No", the other file is left as it was.
+    void saveDialogsAskBeforeReplacing() {
+        QFETCH(QString, button);
+        QFETCH(QString, existing);
+        Run();
+        QVERIFY(Actions().RecordCurrent("16К20", "Вал", ""));
+        Actions().openAction->trigger();
+        JournalWindow* window = Actions().Window();
+        QVERIFY(window && window->isVisible());
+        QTemporaryDir dir;
+        const QByteArray old = "another file, not to be replaced silently\n";
+        {
+            QFile file(dir.filePath(existing));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        QString question;
+        bool dialogShown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialogShown = true;
+            QTimer::singleShot(0, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    question = box->text();
+                    box->button(QMessageBox::No)->click();
+                }
+            });
+            dialog->selectFile(dir.filePath(QStringLiteral("b")));
+            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection); // "Зберегти"
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        QPushButton* pressed = button == "protocol" ? window->protocolButton
+                               : button == "report" ? window->reportButton
+                                                    : window->exportButton;
+        pressed->click();
+        QVERIFY(dialogShown);
+        QVERIFY2(question.contains(existing), qPrintable(question));
+        QFile file(dir.filePath(existing));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
     }
 
     void damagedJournalLeftAlone() {
