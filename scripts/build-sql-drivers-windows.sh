@@ -115,7 +115,7 @@ sqlite_version=$(sed -n 's/^#define SQLITE_VERSION *"\(.*\)"/\1/p' "$prefix/incl
 echo "== libpq from Debian's postgresql-15 source =="
 postgresql_source=$(fetch_source postgresql-15)
 # Only the client library (with the parts of src/common and src/port it takes in: on Windows libpq
-# links their plain static variants, -lpgcommon -lpgport): no server, no command-line tools; without readline, zlib, ICU,
+# links both their shared-library variants and their plain ones): no server, no command-line tools; without readline, zlib, ICU,
 # OpenSSL (connections without TLS), GSSAPI and LDAP.
 mkdir -p "$build_dir/postgresql"
 (cd "$build_dir/postgresql" \
@@ -123,8 +123,8 @@ mkdir -p "$build_dir/postgresql"
         --without-zlib --without-icu --without-openssl --without-gssapi --without-ldap \
         --without-llvm --without-lz4 --without-zstd >configure.log 2>&1 \
     && { nice -n 10 make -C src/backend generated-headers \
-         && nice -n 10 make -C src/port -j"$jobs" libpgport.a \
-         && nice -n 10 make -C src/common -j"$jobs" libpgcommon.a \
+         && nice -n 10 make -C src/port -j"$jobs" libpgport.a libpgport_shlib.a \
+         && nice -n 10 make -C src/common -j"$jobs" libpgcommon.a libpgcommon_shlib.a \
          && nice -n 10 make -C src/interfaces/libpq -j"$jobs" SHLIB_PREREQS= all-shared-lib; } \
         >make.log 2>&1) \
     || { echo "building libpq failed, see $build_dir/postgresql" >&2;
