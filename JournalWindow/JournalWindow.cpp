@@ -162,6 +162,10 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
     typing_->setSingleShot(true);
     typing_->setInterval(250);
     connect(typing_, &QTimer::timeout, this, &JournalWindow::ApplyFilter);
+    trendLater_ = new QTimer(this);
+    trendLater_->setSingleShot(true);
+    trendLater_->setInterval(0);
+    connect(trendLater_, &QTimer::timeout, this, [this] { trend_->SetPoints(TrendPoints()); });
     for (QComboBox* combo : {machine, part, person}) {
         connect(combo, &QComboBox::editTextChanged, typing_, qOverload<>(&QTimer::start));
         connect(combo, &QComboBox::activated, this, &JournalWindow::ApplyFilter);
@@ -215,7 +219,7 @@ void JournalWindow::ApplyFilter() {
     typing_->stop();
     model_->SetFilter(CurrentFilter());
     count->setText(QStringLiteral("Записів: %1").arg(model_->Total()));
-    trend_->SetPoints(TrendPoints());
+    trendLater_->start();
     const bool any = model_->rowCount() > 0;
     for (QPushButton* b : {openButton, protocolButton, reportButton, exportButton})
         b->setEnabled(any);

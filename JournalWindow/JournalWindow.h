@@ -46,6 +46,8 @@ public:
                   QWidget* parent = nullptr);
 
     // Reads the journal again: the lists of the filters, the rows, the count, the chart, the state.
+    // The chart follows the rows and the count: it reads up to kTrendRecords records, so it is
+    // drawn once they are on screen.
     void Refresh();
     JournalFilter CurrentFilter() const;
 
@@ -94,4 +96,5 @@ private:
     QTableView* table_;
     TrendView* trend_;
     QTimer* typing_;
+    QTimer* trendLater_;
 };

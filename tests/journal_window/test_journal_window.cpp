@@ -179,7 +179,8 @@ private slots:
         QCOMPARE(
             model->data(model->index(1, JournalModel::Quality), Qt::ForegroundRole).value<QColor>(),
             QColor(0, 128, 0));
-        QCOMPARE(window->Trend()->Points().size(), size_t(2));
+        // The trend chart follows the rows and the count.
+        QTRY_COMPARE(window->Trend()->Points().size(), size_t(2));
 
         window->machine->setEditText("16К20");
         window->ApplyFilter();
