@@ -267,20 +267,15 @@ private:
                 return false;
             afterNumber = member.value.isNumber();
             out.members.push_back(std::move(member));
-            SkipSpace();
-            if (AtEnd())
-                return Fail(unclosed);
-            const char next = Peek();
-            if (next == ',') {
-                ++at_;
+            switch (
+                AfterValue('}', ']', unclosed, QStringLiteral("об'єкт закривають «}», а не «]»"))) {
+            case Next::More:
                 afterComma = true;
-            } else if (next == '}') {
-                ++at_;
+                break;
+            case Next::Closed:
                 return true;
-            } else if (next == ']') {
-                return Fail(QStringLiteral("об'єкт закривають «}», а не «]»"));
-            } else {
-                return Fail(QStringLiteral("між значеннями бракує «,»"));
+            case Next::Failed:
+                return false;
             }
         }
     }
@@ -304,22 +299,36 @@ private:
             if (!Value(item, depth + 1, afterComma ? Place::ItemAfterComma : Place::FirstItem))
                 return false;
             out.items.push_back(std::move(item));
-            SkipSpace();
-            if (AtEnd())
-                return Fail(unclosed);
-            const char next = Peek();
-            if (next == ',') {
-                ++at_;
+            switch (
+                AfterValue(']', '}', unclosed, QStringLiteral("список закривають «]», а не «}»"))) {
+            case Next::More:
                 afterComma = true;
-            } else if (next == ']') {
-                ++at_;
+                break;
+            case Next::Closed:
                 return true;
-            } else if (next == '}') {
-                return Fail(QStringLiteral("список закривають «]», а не «}»"));
-            } else {
-                return Fail(QStringLiteral("між значеннями бракує «,»"));
+            case Next::Failed:
+                return false;
             }
         }
+    }
+
+    enum class Next { More, Closed, Failed };
+
+    // What follows a member or an item: "," (more to come), the closing bracket, or a fault.
+    Next AfterValue(char close, char otherClose, const QString& unclosed,
+                    const QString& wrongClose) {
+        SkipSpace();
+        if (AtEnd()) {
+            Fail(unclosed);
+            return Next::Failed;
+        }
+        const char next = Peek();
+        if (next == ',' || next == close) {
+            ++at_;
+            return next == ',' ? Next::More : Next::Closed;
+        }
+        Fail(next == otherClose ? wrongClose : QStringLiteral("між значеннями бракує «,»"));
+        return Next::Failed;
     }
 
     bool String(QString& out) {
