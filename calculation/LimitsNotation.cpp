@@ -445,7 +445,9 @@ LimitsDescription DescribeLimits(const DrawingLimits& limits, std::string_view d
     LimitsDescription description;
     const std::string sep(decimalSeparator);
     auto signedMm = [&](std::int64_t nm) {
-        return (nm > 0 ? "+" : "") + MillimetresText(nm, sep) + " мм";
+        std::string text = nm > 0 ? "+" : "";
+        text += MillimetresText(nm, sep);
+        return text + " мм";
     };
     if (limits.kind) {
         const bool hole = *limits.kind == iso286::Kind::Hole;
