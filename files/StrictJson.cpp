@@ -1,5 +1,7 @@
 #include "StrictJson.h"
 
+#include "InputMessages.h"
+
 #include <QByteArray>
 
 #include <algorithm>
@@ -135,9 +137,8 @@ private:
     }
 
     // The word that starts at the current place (letters, digits, other characters up to a
-    // separator), cut to a readable length.
+    // separator), as a message quotes it: an overlong one cut to its start and "…".
     QString Word() const {
-        constexpr qsizetype kShown = 40;
         qsizetype end = at_;
         while (end < text_.size()) {
             const char ch = text_[end];
@@ -146,13 +147,9 @@ private:
                 break;
             ++end;
         }
-        qsizetype shown = std::min(end, at_ + kShown);
-        while (shown > at_ && shown < end && (uchar(text_[shown]) & 0xC0) == 0x80)
-            --shown; // not inside a character
-        QString word = QString::fromUtf8(text_.sliced(at_, shown - at_));
-        if (shown < end)
-            word += QStringLiteral("…");
-        return word;
+        const QByteArrayView word = QByteArrayView(text_).sliced(at_, end - at_);
+        return QString::fromStdString(
+            ShortenedText(std::string_view(word.data(), word.size()), kQuotedTextMaxCharacters));
     }
 
     bool Value(JsonValue& out, int depth, Place place) {
