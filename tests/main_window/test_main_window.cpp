@@ -12,6 +12,7 @@
 #include "app/Colours.h"
 #include "app/Windows.h"
 #include "support/Choose.h"
+#include "support/FaceColour.h"
 #include "support/ModalAnswer.h"
 #include "support/OffscreenScreen.h"
 #include "support/Ticks.h"
@@ -59,8 +60,9 @@ void ChooseDefaultExample() {
     Main().Edit6->setText(QStringLiteral("Петренко"));
 }
 
+// Whether the field's face, as drawn, shows the colour of a refused input.
 bool Painted(QWidget* control) {
-    return ControlColour(control) == ToQColor(clInputError);
+    return FaceColour(control) == ToQColor(clInputError);
 }
 
 QList<QWidget*> InputControls() {
