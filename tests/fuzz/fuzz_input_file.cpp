@@ -10,6 +10,7 @@
 #include "FloatingPointError.h"
 #include "InputFile.h"
 #include "InputLists.h"
+#include "InputMessages.h"
 #include "StrictJson.h"
 
 #include <QJsonDocument>
@@ -50,7 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "a refusal names the file");
         Check(read.line >= 1 && read.line <= bytes.count('\n') + 1,
               "a refusal names a line of the text");
-        Check(read.key.isEmpty() || read.message.contains(read.key), "a refusal names its key");
+        // An overlong key is quoted by its start and "…".
+        Check(read.key.isEmpty() || read.message.contains(QString::fromStdString(ShortenedText(
+                                        read.key.toStdString(), kQuotedTextMaxCharacters))),
+              "a refusal names its key");
         return 0;
     }
 
