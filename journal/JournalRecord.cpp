@@ -4,8 +4,10 @@
 #include "Version.h"
 
 #include <QJsonArray>
+#include <QRandomGenerator>
 #include <QTimeZone>
-#include <QUuid>
+
+#include <mutex>
 
 namespace {
 
@@ -15,6 +17,38 @@ QString Utf8(const std::string& text) {
 
 } // namespace
 
+QString TimeOrderedId(qint64 msSinceEpoch) {
+    // A UUID of version 7: 48 bits of milliseconds, then a 12-bit counter that orders the ids made
+    // by this program within one millisecond, then 62 random bits. The counter starts again at
+    // each new millisecond; past 4,095 ids, or when the clock steps back, the id's own millisecond
+    // moves on by one, so that every id is greater than the one before.
+    static std::mutex mutex;
+    static qint64 lastMs = -1;
+    static quint32 counter = 0;
+    qint64 ms;
+    quint32 count;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (msSinceEpoch > lastMs) {
+            lastMs = msSinceEpoch;
+            counter = 0;
+        } else if (++counter > 0xFFF) {
+            ++lastMs;
+            counter = 0;
+        }
+        ms = lastMs;
+        count = counter;
+    }
+    const quint64 high = (quint64(ms) & 0xFFFF'FFFF'FFFFull) << 16 | 0x7000u | count;
+    const quint64 low = (QRandomGenerator::system()->generate64() & 0x3FFF'FFFF'FFFF'FFFFull) |
+                        0x8000'0000'0000'0000ull;
+    const QString hex = QStringLiteral("%1%2")
+                            .arg(high, 16, 16, QLatin1Char('0'))
+                            .arg(low, 16, 16, QLatin1Char('0'));
+    return hex.mid(0, 8) + QLatin1Char('-') + hex.mid(8, 4) + QLatin1Char('-') + hex.mid(12, 4) +
+           QLatin1Char('-') + hex.mid(16, 4) + QLatin1Char('-') + hex.mid(20, 12);
+}
+
 QDateTime JournalRecord::LocalTime() const {
     return QDateTime::fromMSecsSinceEpoch(recordedAtMs, QTimeZone(utcOffset));
 }
@@ -23,8 +57,8 @@ JournalRecord MakeJournalRecord(const InputFileData& inputs, const Report& repor
                                 const QString& machine, const QString& part, const QString& note,
                                 const QDateTime& when) {
     JournalRecord record;
-    record.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     record.recordedAtMs = when.toMSecsSinceEpoch();
+    record.id = TimeOrderedId(record.recordedAtMs);
     record.utcOffset = when.offsetFromUtc();
     record.person = inputs.user;
     record.machine = machine;

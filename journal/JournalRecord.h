@@ -14,7 +14,7 @@
 // One set-up as the journal keeps it: who, where, when, the inputs exactly as the input file holds
 // them (so the record reopens exactly), and what the program said about the run.
 struct JournalRecord {
-    QString id;              // a UUID, without braces
+    QString id;              // a UUID, without braces; ordered as the records were made
     qint64 recordedAtMs = 0; // the moment of recording, milliseconds since 1970-01-01 UTC
     int utcOffset = 0;       // the recording computer's offset from UTC then, seconds
     QString person;          // "Ідентифікаційні дані користувача"
@@ -45,8 +45,13 @@ struct JournalRecord {
     bool operator==(const JournalRecord&) const = default;
 };
 
-// The record of a complete run, stamped with a new UUID and the given moment (local time with its
-// offset). The person is the run's user field.
+// A new UUID (version 7, lower-case, without braces) for a record made at the given moment. Ids
+// made by this program compare, as texts, in the order they were made: records of one millisecond
+// keep the order of recording.
+QString TimeOrderedId(qint64 msSinceEpoch);
+
+// The record of a complete run, stamped with a new time-ordered UUID and the given moment (local
+// time with its offset). The person is the run's user field.
 JournalRecord MakeJournalRecord(const InputFileData& inputs, const Report& report,
                                 const QString& machine, const QString& part, const QString& note,
                                 const QDateTime& when);

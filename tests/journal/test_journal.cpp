@@ -258,6 +258,35 @@ private slots:
         QCOMPARE(db.Find(record.id)->note, QString());
     }
 
+    // Records made within one millisecond (one --batch run) come back in the order they were made,
+    // newest first and oldest first, also across the pages' boundaries.
+    void recordsOfOneMillisecondKeepTheirOrder() {
+        JournalDatabase db;
+        QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
+        QStringList made;
+        for (int i = 0; i < 40; ++i) {
+            const JournalRecord record = SampleRecord(i % 7, "16К20", "Вал", SampleTime(0));
+            QVERIFY(db.Insert(record));
+            made.append(record.id);
+        }
+        for (const bool ascending : {true, false}) {
+            QStringList read;
+            std::optional<JournalKey> after;
+            for (;;) {
+                const QList<JournalRecord> page = db.Page({}, 3, after, false, ascending);
+                if (page.isEmpty())
+                    break;
+                for (const JournalRecord& r : page)
+                    read.append(r.id);
+                after = JournalKey{page.last().recordedAtMs, page.last().id};
+            }
+            QStringList expected = made;
+            if (!ascending)
+                std::reverse(expected.begin(), expected.end());
+            QCOMPARE(read, expected);
+        }
+    }
+
     void filters_data() {
         QTest::addColumn<JournalFilter>("filter");
         auto make = [](auto change) {
