@@ -1,11 +1,11 @@
 #include "FormDesign.h"
 
+#include "CarriedFonts.h"
+
 #include <QEvent>
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QResource>
 #include <QStringList>
 #include <QWidget>
 
@@ -16,23 +16,10 @@
 #endif
 
 QString DesignFontFamily() {
-    return QStringLiteral("Liberation Sans");
+    return CarriedFontFamily();
 }
 
 namespace {
-
-// A carried font's bytes. The fonts are stored uncompressed in the executable, and are used where
-// they lie: registering them by file name would copy each one into memory, and again when its
-// glyphs are first drawn.
-QByteArray CarriedFontData(const QString& file) {
-    const QResource resource(file);
-    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
-        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                       static_cast<qsizetype>(resource.size()));
-    }
-    QFile copy(file);
-    return copy.open(QIODevice::ReadOnly) ? copy.readAll() : QByteArray();
-}
 
 #ifdef KELVORN_READ_FONT_CONFIGURATION_EARLY
 std::thread& FontConfigurationReader() {
@@ -59,15 +46,7 @@ bool InstallFontSubstitutes() {
     if (FontConfigurationReader().joinable())
         FontConfigurationReader().join();
 #endif
-    bool all = true;
-    // Bold first: registered from memory after the regular face, the bold one loses to a system
-    // copy of the same family, when there is one (Qt 6.4).
-    for (const QString& file : {QStringLiteral(":/fonts/LiberationSans-Bold.ttf"),
-                                QStringLiteral(":/fonts/LiberationSans-Regular.ttf")}) {
-        const int id = QFontDatabase::addApplicationFontFromData(CarriedFontData(file));
-        if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(DesignFontFamily()))
-            all = false;
-    }
+    const bool all = RegisterCarriedFonts();
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), DesignFontFamily());
     return all;
 }

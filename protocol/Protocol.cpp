@@ -1,5 +1,6 @@
 #include "Protocol.h"
 
+#include "CarriedFonts.h"
 #include "Chart.h"
 #include "InputMessages.h"
 #include "SaveFile.h"
@@ -24,17 +25,11 @@ namespace {
 
 const QString kChartUrl = QStringLiteral("kelvorn:chart");
 
-// The protocol's type: Liberation Sans, a TrueType font that the PDF carries inside, so the
+// The protocol's type: the carried faces, TrueType fonts that the PDF carries inside, so the
 // document looks the same where the font is not installed.
 QString ProtocolFamily() {
-    static const QString family = [] {
-        for (const char* file :
-             {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-        }
-        return QStringLiteral("Liberation Sans");
-    }();
-    return family;
+    RegisterCarriedFonts();
+    return CarriedFontFamily();
 }
 
 QString Colour(Rgb c) {
@@ -283,13 +278,18 @@ bool PaintDocument(QPagedPaintDevice& device, const DocumentHtml& html,
     // The chart goes into a PDF as its exact pixels, not as a JPEG.
     painter.setRenderHint(QPainter::LosslessImageRendering);
 
-    const QFont font(ProtocolFamily(), 10);
-    const QFont footerFont(ProtocolFamily(), 8);
+    // The text is laid out with the faces' design metrics, unhinted: where a line breaks does not
+    // depend on how a system's font engine rounds the glyphs' widths at the device's resolution.
+    QFont font(ProtocolFamily(), 10);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QFont footerFont(ProtocolFamily(), 8);
+    footerFont.setHintingPreference(QFont::PreferNoHinting);
     const qreal width = device.width();
     const qreal footer = QFontMetricsF(footerFont, &device).height() * 2;
     const qreal pageHeight = device.height() - footer;
 
     QTextDocument document;
+    document.setUseDesignMetrics(true);
     document.documentLayout()->setPaintDevice(&device);
     document.setDefaultFont(font);
     document.setDocumentMargin(0);
@@ -333,12 +333,11 @@ bool PaintDocument(QPagedPaintDevice& device, const DocumentHtml& html,
 
 bool PaintProtocol(QPagedPaintDevice& device, const Report& report, const QImage& chart,
                    const ProtocolInfo& info) {
-    return PaintDocument(
-        device,
-        [&](int chartWidth, bool chartOnNewPage) {
-            return ProtocolHtml(report, info, chartWidth, chartOnNewPage);
-        },
-        {{kChartUrl, chart}});
+    return PaintDocument(device,
+                         [&](int chartWidth, bool chartOnNewPage) {
+                             return ProtocolHtml(report, info, chartWidth, chartOnNewPage);
+                         },
+                         {{kChartUrl, chart}});
 }
 
 bool WriteDocumentPdf(const QString& path, const QString& title, const DocumentHtml& html,

@@ -99,12 +99,12 @@ run "$installed_exe" --protocol "$out/windows.pdf" --batch "$example" >/dev/null
 pdftotext -layout "$out/linux.pdf" "$out/linux-pdf.txt"
 pdftotext -layout "$out/windows.pdf" "$out/windows-pdf.txt" || true
 echo "--protocol: Linux $(stat -c %s "$out/linux.pdf") bytes, Windows $(stat -c %s "$out/windows.pdf") bytes, $(wc -l <"$out/linux-pdf.txt") lines of text"
-# The same words in the same lines; the spaces that -layout puts between columns follow the glyphs'
-# widths, which the two systems' font engines round differently.
-tr -s ' ' <"$out/linux-pdf.txt" >"$out/linux-pdf-words.txt"
-tr -s ' ' <"$out/windows-pdf.txt" >"$out/windows-pdf-words.txt"
-check "the same protocol text (pdftotext, runs of spaces as one)" \
-    cmp "$out/linux-pdf-words.txt" "$out/windows-pdf-words.txt"
+# The whole text, every line break and every space that -layout puts between columns: the document
+# is laid out with the carried faces' design metrics, whatever fonts and font engine the system has.
+# The date and time of writing may differ by a minute between the two runs.
+sed -i 's/^\(Дата і час *\).*/\1/' "$out/linux-pdf.txt" "$out/windows-pdf.txt"
+check "the same protocol text (pdftotext -layout, all of it)" \
+    cmp "$out/linux-pdf.txt" "$out/windows-pdf.txt"
 diff "$out/linux-pdf.txt" "$out/windows-pdf.txt" | head -20 || true
 
 # --- The journal through the shipped SQLite driver ------------------------------------------------

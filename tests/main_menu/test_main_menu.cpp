@@ -12,6 +12,7 @@
 #include "SaveFile.h"
 #include "app/Application.h"
 #include "app/Colours.h"
+#include "app/FormDesign.h"
 #include "app/Windows.h"
 #include "support/FullDisk.h"
 #include "support/ModalAnswer.h"
@@ -497,7 +498,7 @@ void TestMainMenu::helpAndAbout() {
 // Everything the program draws is drawn in the carried family, whatever the system's fonts: the
 // menus, tooltips, message boxes, the help page and the worked solution as well as the windows.
 void TestMainMenu::oneFontEverywhere() {
-    const QString carried = QStringLiteral("Liberation Sans");
+    const QString carried = DesignFontFamily();
     QCOMPARE(QFontInfo(QApplication::font()).family(), carried);
     QCOMPARE(QFontInfo(QToolTip::font()).family(), carried);
     QCOMPARE(QFontInfo(Menu().fileMenu->font()).family(), carried);

@@ -107,6 +107,7 @@ private slots:
     void unwritablePath();
     void commandLine();
     void commandLineNeedsWhatTheHelpSays();
+    void carriedFacesWinOverTheSystems();
     void overlongFieldsAreCutVisibly_data();
     void overlongFieldsAreCutVisibly();
 
@@ -402,6 +403,50 @@ void TestProtocol::commandLineNeedsWhatTheHelpSays() {
     QVERIFY(!QFile::exists(notWritten));
     QVERIFY(
         QString::fromUtf8(program.readAllStandardError()).contains(QStringLiteral("не записано")));
+}
+
+// A system whose own "Liberation Sans" has other faces (another version of the family, installed
+// with the system's fonts) lends none of them to the protocol: every face it uses, the italic of
+// the notes too, is one the program carries, so its text is laid out alike everywhere. The
+// system's stand-in here is the carried regular face, which the font configuration reports as the
+// family's italic. Its cache is kept apart: a cache written into the fonts' folder would change the
+// folder, and the font configuration would be read anew meanwhile.
+void TestProtocol::carriedFacesWinOverTheSystems() {
+    const QDir dir(folder.path());
+    QVERIFY(dir.mkpath(QStringLiteral("system-fonts")));
+    const QString systemFont = folder.filePath(QStringLiteral("system-fonts/Other.ttf"));
+    QFile::remove(systemFont);
+    QVERIFY(QFile::copy(
+        QStringLiteral(KELVORN_SOURCE_DIR "/resources/fonts/LiberationSans-Regular.ttf"),
+        systemFont));
+    const QString conf = folder.filePath(QStringLiteral("system-fonts.conf"));
+    QFile file(conf);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig><dir>" +
+        folder.filePath(QStringLiteral("system-fonts")).toUtf8() + "</dir><cachedir>" +
+        folder.filePath(QStringLiteral("system-fonts-cache")).toUtf8() +
+        "</cachedir><match target=\"scan\"><test name=\"family\"><string>Liberation "
+        "Sans</string></test><edit name=\"slant\" mode=\"assign\"><const>italic</const>"
+        "</edit><edit name=\"style\" mode=\"assign\"><string>Italic</string></edit>"
+        "</match></fontconfig>\n");
+    file.close();
+    QProcess program;
+    const QString path = folder.filePath(QStringLiteral("system-fonts.pdf"));
+    QCOMPARE(RunProgram(program,
+                        {QStringLiteral("--protocol"), path, QStringLiteral(KELVORN_EXAMPLE)},
+                        conf),
+             QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QStringList faces;
+    for (const QString& line : Run(QStringLiteral("pdffonts"), {path}).split('\n').mid(2)) {
+        if (!line.trimmed().isEmpty())
+            faces << line.section(QLatin1Char(' '), 0, 0);
+    }
+    faces.sort();
+    QCOMPARE(faces,
+             QStringList({QStringLiteral("LiberationSans"), QStringLiteral("LiberationSans-Bold"),
+                          QStringLiteral("LiberationSans-Italic")}));
 }
 
 void TestProtocol::overlongFieldsAreCutVisibly_data() {

@@ -480,7 +480,7 @@ void TestWindows::carriedFontsAreUsed() {
     QVERIFY(carried.isValid());
     const QRawFont used = QRawFont::fromFont(widget->font());
     QVERIFY(used.isValid());
-    QCOMPARE(used.familyName().toLower(), QStringLiteral("liberation sans"));
+    QCOMPARE(used.familyName(), DesignFontFamily());
     // The font header holds the font's revision and checksum: the same header, the same file.
     QCOMPARE(used.fontTable("head").mid(4, 12), carried.fontTable("head").mid(4, 12));
     QCOMPARE(used.weight(), carried.weight());
