@@ -1,10 +1,10 @@
-#include "Batch.h"
-#include "Limits.h"
-#include "Main/MainMenu.h"
-#include "Version.h"
-#include "app/Application.h"
-#include "app/FormDesign.h"
-#include "app/Windows.h"
+#include "cli/Batch.h"
+#include "cli/LimitsCommand.h"
+#include "core/Version.h"
+#include "windows/Application.h"
+#include "windows/FormDesign.h"
+#include "windows/MainMenu.h"
+#include "windows/WindowSet.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -3,13 +3,13 @@
 // each opening from the click to the chart's picture painted, and the resident memory after each
 // closing. Prints one line: start_KiB first_ms later_median_ms after_first_KiB after_tenth_KiB.
 
-#include "Grafika/Grafika.h"
-#include "Main/Main.h"
-#include "app/Application.h"
-#include "app/Windows.h"
-#include "support/Choose.h"
-#include "ui_Grafika.h"
-#include "ui_Main.h"
+#include "tests/support/Choose.h"
+#include "ui_ChartWindow.h"
+#include "ui_MainWindow.h"
+#include "windows/Application.h"
+#include "windows/ChartWindow.h"
+#include "windows/MainWindow.h"
+#include "windows/WindowSet.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

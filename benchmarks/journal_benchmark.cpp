@@ -9,8 +9,8 @@
 // server, this computer's journal (where unsent records would wait) is a file in a temporary
 // folder.
 
-#include "Journal.h"
-#include "JournalTestData.h"
+#include "journal/Journal.h"
+#include "tests/journal/JournalTestData.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // Prints the median time of one reading over rounds of every notation below.
 //
 //   limits_benchmark [rounds]
-#include "LimitsNotation.h"
+#include "core/LimitsNotation.h"
 
 #include <algorithm>
 #include <chrono>

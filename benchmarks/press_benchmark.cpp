@@ -2,9 +2,9 @@
 // every result text. Prints the median time of one press.
 //
 //   press_benchmark [presses]
-#include "Calculation.h"
+#include "core/Calculation.h"
 
-#include "support/DefaultExample.h"
+#include "tests/support/DefaultExample.h"
 
 #include <algorithm>
 #include <chrono>

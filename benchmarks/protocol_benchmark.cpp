@@ -4,8 +4,8 @@
 // the one before, so that the growth with the length shows.
 //
 //   protocol_benchmark [longest characters] [word|words]     (1 Mi characters, word by default)
-#include "Protocol.h"
-#include "ProtocolTestData.h"
+#include "documents/Protocol.h"
+#include "tests/documents/ProtocolTestData.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "Graphic.h"
+#include "chart/Canvas.h"
 
-#include "Geometry.h"
+#include "core/Geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "CarriedFonts.h"
+#include "chart/CarriedFonts.h"
 
 #include <QFile>
 #include <QFontDatabase>

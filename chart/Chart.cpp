@@ -1,7 +1,7 @@
-#include "Chart.h"
+#include "chart/Chart.h"
 
-#include "FloatingPointError.h"
-#include "Numbers.h"
+#include "core/FloatingPointError.h"
+#include "core/Numbers.h"
 
 #include <QPainter>
 

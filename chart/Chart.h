@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Graphic.h"
-#include "Report.h"
-#include "SetupData.h"
+#include "chart/Canvas.h"
+#include "core/Report.h"
+#include "core/SetupData.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,7 +1,7 @@
-#include "Trend.h"
+#include "chart/Trend.h"
 
-#include "Calculation.h"
-#include "Numbers.h"
+#include "core/Calculation.h"
+#include "core/Numbers.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,15 +1,15 @@
-#include "Batch.h"
+#include "cli/Batch.h"
 
-#include "Protocol.h"
-#include "Report.h"
+#include "core/Report.h"
+#include "documents/Protocol.h"
 
-#include "Chart.h"
-#include "FloatingPointError.h"
-#include "InputFile.h"
-#include "InputMessages.h"
-#include "JournalExport.h"
-#include "RecordValues.h"
-#include "SaveFile.h"
+#include "chart/Chart.h"
+#include "core/FloatingPointError.h"
+#include "core/InputMessages.h"
+#include "files/InputFile.h"
+#include "files/RecordValues.h"
+#include "files/SaveFile.h"
+#include "journal/JournalExport.h"
 
 #include <QBuffer>
 #include <QFileInfo>

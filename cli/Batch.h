@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Calculation.h"
-#include "Report.h"
-#include "SetupData.h"
+#include "core/Calculation.h"
+#include "core/Report.h"
+#include "core/SetupData.h"
 
-#include "InputFile.h"
-#include "Journal.h"
+#include "files/InputFile.h"
+#include "journal/Journal.h"
 
 #include <QImage>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
-#include "Limits.h"
+#include "cli/LimitsCommand.h"
 
-#include "LimitsNotation.h"
+#include "core/LimitsNotation.h"
 
 #include <string>
 

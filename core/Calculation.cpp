@@ -1,10 +1,10 @@
-#include "Calculation.h"
+#include "core/Calculation.h"
 
-#include "FloatingPointError.h"
-#include "Numbers.h"
-#include "WorkingConstants.h"
+#include "core/FloatingPointError.h"
+#include "core/Numbers.h"
+#include "core/WorkingConstants.h"
 
-#include "Extended.h"
+#include "core/Extended.h"
 
 // Every formula is evaluated in the working precision (a 64-bit mantissa, see Extended.h) and
 // rounded to a double when stored.

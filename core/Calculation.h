@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SetupData.h"
+#include "core/SetupData.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
-#include "Geometry.h"
+#include "core/Geometry.h"
 
-#include "Extended.h"
-#include "Numbers.h"
+#include "core/Extended.h"
+#include "core/Numbers.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "InputMessages.h"
+#include "core/InputMessages.h"
 
-#include "FloatingPointError.h"
+#include "core/FloatingPointError.h"
 
 namespace {
 

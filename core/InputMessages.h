@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Calculation.h"
+#include "core/Calculation.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "Iso286.h"
+#include "core/Iso286.h"
 
-#include "Iso286Tables.h"
+#include "core/Iso286Tables.h"
 
 #include <array>
 

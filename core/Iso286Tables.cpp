@@ -2,7 +2,7 @@
 // 3150 mm, entered once, as published. How they were checked against each other and every
 // correction made: iso286-sources.md beside this file.
 
-#include "Iso286Tables.h"
+#include "core/Iso286Tables.h"
 
 namespace iso286 {
 

@@ -1,6 +1,6 @@
-#include "LimitsNotation.h"
+#include "core/LimitsNotation.h"
 
-#include "Iso286Tables.h"
+#include "core/Iso286Tables.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 // "Ø25 H7", "6,35 js6") or with its deviations in millimetres ("40 -0,16", "40 +0,021/-0,005",
 // "40 ±0,05", "40 +0,1 +0,05"). Exact: every size is an integer number of nanometres.
 
-#include "Iso286.h"
+#include "core/Iso286.h"
 
 #include <cstdint>
 #include <optional>

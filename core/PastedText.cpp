@@ -1,4 +1,4 @@
-#include "PastedText.h"
+#include "core/PastedText.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "Report.h"
+#include "core/Report.h"
 
-#include "LimitsNotation.h"
+#include "core/LimitsNotation.h"
 
-#include "Numbers.h"
+#include "core/Numbers.h"
 
 #include <algorithm>
 #include <array>

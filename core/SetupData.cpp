@@ -1,4 +1,4 @@
-#include "SetupData.h"
+#include "core/SetupData.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Extended.h"
+#include "core/Extended.h"
 
 // The method's constants (kSigmaShare = 0.1 and kSetupFactor = 1.1 of SetupData.h) rounded to the
 // working precision, given as mantissa·2^exponent so that every build multiplies by the same

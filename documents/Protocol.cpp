@@ -1,10 +1,10 @@
-#include "Protocol.h"
+#include "documents/Protocol.h"
 
-#include "CarriedFonts.h"
-#include "Chart.h"
-#include "InputMessages.h"
-#include "SaveFile.h"
-#include "Version.h"
+#include "chart/CarriedFonts.h"
+#include "chart/Chart.h"
+#include "core/InputMessages.h"
+#include "core/Version.h"
+#include "files/SaveFile.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

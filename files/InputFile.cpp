@@ -1,10 +1,10 @@
-#include "InputFile.h"
+#include "files/InputFile.h"
 
-#include "InputLists.h"
-#include "InputMessages.h"
-#include "LimitsNotation.h"
-#include "SaveFile.h"
-#include "StrictJson.h"
+#include "core/InputMessages.h"
+#include "core/LimitsNotation.h"
+#include "files/InputLists.h"
+#include "files/SaveFile.h"
+#include "files/StrictJson.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "InputLists.h"
+#include "files/InputLists.h"
 
-#include "SetupData.h"
+#include "core/SetupData.h"
 
 namespace {
 

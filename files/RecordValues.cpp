@@ -1,4 +1,4 @@
-#include "RecordValues.h"
+#include "files/RecordValues.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,6 @@
-#include "StrictJson.h"
+#include "files/StrictJson.h"
 
-#include "InputMessages.h"
+#include "core/InputMessages.h"
 
 #include <QByteArray>
 

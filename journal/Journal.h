@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JournalLocation.h"
-#include "JournalRecord.h"
+#include "journal/JournalLocation.h"
+#include "journal/JournalRecord.h"
 
 #include <QList>
 #include <QSqlDatabase>

@@ -1,7 +1,7 @@
-#include "JournalExport.h"
+#include "journal/JournalExport.h"
 
-#include "SaveFile.h"
-#include "Version.h"
+#include "core/Version.h"
+#include "files/SaveFile.h"
 
 #include <QDir>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Journal.h"
+#include "journal/Journal.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "JournalLocation.h"
+#include "journal/JournalLocation.h"
 
-#include "Version.h"
+#include "core/Version.h"
 
 #include <QDir>
 #include <QSettings>

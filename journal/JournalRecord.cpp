@@ -1,7 +1,7 @@
-#include "JournalRecord.h"
+#include "journal/JournalRecord.h"
 
-#include "RecordValues.h"
-#include "Version.h"
+#include "core/Version.h"
+#include "files/RecordValues.h"
 
 #include <QJsonArray>
 #include <QRandomGenerator>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InputFile.h"
-#include "Report.h"
+#include "core/Report.h"
+#include "files/InputFile.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -18,7 +18,7 @@ if [ -z "${KELVORN_WINDOWS_TEST_DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$0" "$@"
 fi
 
-for f in build/kelvorn build/tests/main_window/main_window_snapshot build/tools/compare_images; do
+for f in build/kelvorn build/tests/windows/main_window_snapshot build/tools/compare_images; do
     [ -x "$f" ] || { echo "$f is missing: build the Linux program first (scripts/build.sh)" >&2; exit 1; }
 done
 
@@ -199,7 +199,7 @@ done
 mkdir -p "$out/windows-grab" "$out/linux-grab"
 (cd "$folder" && run main_window_snapshot.exe "$(run winepath -w "$out/windows-grab" | tr -d '\r')") \
     >/dev/null 2>&1 || true
-QT_QPA_PLATFORM=xcb build/tests/main_window/main_window_snapshot "$out/linux-grab" >/dev/null 2>&1 || true
+QT_QPA_PLATFORM=xcb build/tests/windows/main_window_snapshot "$out/linux-grab" >/dev/null 2>&1 || true
 for picture in main_before main_after; do
     if [ -f "$out/windows-grab/$picture.png" ] && [ -f "$out/linux-grab/$picture.png" ]; then
         echo "$picture.png: $(build/tools/compare_images "$out/windows-grab/$picture.png" \

@@ -1,7 +1,7 @@
-#include "Application.h"
+#include "windows/Application.h"
 
-#include "FloatingPointError.h"
-#include "FormDesign.h"
+#include "core/FloatingPointError.h"
+#include "windows/FormDesign.h"
 
 #include <QIcon>
 #include <QIconEngine>

@@ -1,10 +1,10 @@
-#include "Grafika.h"
-#include "ui_Grafika.h"
+#include "windows/ChartWindow.h"
+#include "ui_ChartWindow.h"
 
-#include "Chart.h"
-#include "FloatingPointError.h"
-#include "Main/Main.h"
-#include "app/Application.h"
+#include "chart/Chart.h"
+#include "core/FloatingPointError.h"
+#include "windows/Application.h"
+#include "windows/MainWindow.h"
 
 #include <QHelpEvent>
 #include <QHideEvent>

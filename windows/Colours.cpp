@@ -1,4 +1,4 @@
-#include "Colours.h"
+#include "windows/Colours.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

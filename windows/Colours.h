@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Calculation.h"
+#include "core/Calculation.h"
 
 #include <QApplication>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "ControlNote.h"
+#include "windows/ControlNote.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "FormDesign.h"
+#include "windows/FormDesign.h"
 
-#include "CarriedFonts.h"
+#include "chart/CarriedFonts.h"
 
 #include <QEvent>
 #include <QFont>

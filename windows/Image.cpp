@@ -1,6 +1,6 @@
-#include "Image.h"
+#include "windows/Image.h"
 
-#include "Chart.h"
+#include "chart/Chart.h"
 
 #include <QPainter>
 

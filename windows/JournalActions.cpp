@@ -1,10 +1,10 @@
-#include "JournalActions.h"
+#include "windows/JournalActions.h"
 
-#include "JournalWindow.h"
-#include "Main/Main.h"
-#include "Main/MainMenu.h"
-#include "Result/Result.h"
-#include "Version.h"
+#include "core/Version.h"
+#include "windows/JournalWindow.h"
+#include "windows/MainMenu.h"
+#include "windows/MainWindow.h"
+#include "windows/ResultsWindow.h"
 
 #include <QAction>
 #include <QButtonGroup>

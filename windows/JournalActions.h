@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Journal.h"
-#include "JournalWindow.h"
+#include "journal/Journal.h"
+#include "windows/JournalWindow.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "JournalModel.h"
+#include "windows/JournalModel.h"
 
-#include "Numbers.h"
+#include "core/Numbers.h"
 
 #include <QColor>
 #include <QLocale>

@@ -1,11 +1,11 @@
-#include "JournalWindow.h"
+#include "windows/JournalWindow.h"
 
-#include "InputMessages.h"
-#include "JournalExport.h"
-#include "JournalModel.h"
-#include "Protocol.h"
-#include "Result/SavePath.h"
-#include "Version.h"
+#include "core/InputMessages.h"
+#include "core/Version.h"
+#include "documents/Protocol.h"
+#include "journal/JournalExport.h"
+#include "windows/JournalModel.h"
+#include "windows/SavePath.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "InputFile.h"
-#include "Journal.h"
-#include "Trend.h"
+#include "chart/Trend.h"
+#include "files/InputFile.h"
+#include "journal/Journal.h"
 
 #include <QWidget>
 

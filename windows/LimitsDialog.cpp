@@ -1,4 +1,4 @@
-#include "LimitsDialog.h"
+#include "windows/LimitsDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LimitsNotation.h"
+#include "core/LimitsNotation.h"
 
 #include <QDialog>
 

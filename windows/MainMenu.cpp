@@ -1,10 +1,10 @@
-#include "MainMenu.h"
+#include "windows/MainMenu.h"
 
-#include "InputLists.h"
-#include "Limits/LimitsDialog.h"
-#include "Main.h"
-#include "Version.h"
-#include "ui_Main.h"
+#include "core/Version.h"
+#include "files/InputLists.h"
+#include "ui_MainWindow.h"
+#include "windows/LimitsDialog.h"
+#include "windows/MainWindow.h"
 
 #include <QAction>
 #include <QCheckBox>

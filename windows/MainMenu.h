@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InputFile.h"
-#include "LimitsNotation.h"
+#include "core/LimitsNotation.h"
+#include "files/InputFile.h"
 
 #include <QObject>
 #include <QStringList>

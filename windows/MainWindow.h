@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Calculation.h"
-#include "SetupData.h"
+#include "core/Calculation.h"
+#include "core/SetupData.h"
 
 #include <QClipboard>
 #include <QWidget>

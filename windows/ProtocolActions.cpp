@@ -1,10 +1,10 @@
-#include "ProtocolActions.h"
+#include "windows/ProtocolActions.h"
 
-#include "InputFile.h"
-#include "Protocol.h"
-#include "Result.h"
-#include "SavePath.h"
-#include "Version.h"
+#include "core/Version.h"
+#include "documents/Protocol.h"
+#include "files/InputFile.h"
+#include "windows/ResultsWindow.h"
+#include "windows/SavePath.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
-#include "Result.h"
-#include "ui_Result.h"
+#include "windows/ResultsWindow.h"
+#include "ui_ResultsWindow.h"
 
-#include "Calculation.h"
-#include "InputMessages.h"
-#include "app/Colours.h"
-#include "app/FormDesign.h"
+#include "core/Calculation.h"
+#include "core/InputMessages.h"
+#include "windows/Colours.h"
+#include "windows/FormDesign.h"
 
-#include "Protocol.h"
-#include "Solution.h"
+#include "documents/Protocol.h"
+#include "windows/SolutionWindow.h"
 
 #include <QLabel>
 #include <QPixmap>

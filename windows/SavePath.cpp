@@ -1,6 +1,6 @@
-#include "SavePath.h"
+#include "windows/SavePath.h"
 
-#include "Version.h"
+#include "core/Version.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "Solution.h"
+#include "windows/SolutionWindow.h"
 
-#include "Protocol.h"
+#include "documents/Protocol.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,11 +1,11 @@
-#include "Windows.h"
+#include "windows/WindowSet.h"
 
-#include "Grafika/Grafika.h"
-#include "JournalWindow/JournalActions.h"
-#include "Main/Main.h"
-#include "Main/MainMenu.h"
-#include "Result/ProtocolActions.h"
-#include "Result/Result.h"
+#include "windows/ChartWindow.h"
+#include "windows/JournalActions.h"
+#include "windows/MainMenu.h"
+#include "windows/MainWindow.h"
+#include "windows/ProtocolActions.h"
+#include "windows/ResultsWindow.h"
 
 #include <QScreen>
 

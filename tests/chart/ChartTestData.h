@@ -2,7 +2,7 @@
 
 // Records and pictures shared by the chart's tests and benchmark.
 
-#include "SetupData.h"
+#include "core/SetupData.h"
 
 #include <QImage>
 #include <QString>

@@ -2,8 +2,8 @@
 // of the clean background, the working values and the whole drawing. Run by hand:
 //   chart_benchmark [runs]
 
-#include "Chart.h"
-#include "ChartTestData.h"
+#include "chart/Chart.h"
+#include "tests/chart/ChartTestData.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

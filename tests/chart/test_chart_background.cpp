@@ -1,6 +1,6 @@
 // The shipped workpiece picture has what the chart's fills and placements rely on.
 
-#include "ChartTestData.h"
+#include "tests/chart/ChartTestData.h"
 
 #include <QList>
 #include <QTest>

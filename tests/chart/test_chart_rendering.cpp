@@ -1,8 +1,8 @@
 // The drawing of a set-up over the shipped workpiece picture, compared pixel by pixel.
 
-#include "Chart.h"
-#include "ChartTestData.h"
-#include "FloatingPointError.h"
+#include "chart/Chart.h"
+#include "core/FloatingPointError.h"
+#include "tests/chart/ChartTestData.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The drawing primitives, pixel by pixel.
 
-#include "Graphic.h"
+#include "chart/Canvas.h"
 
 #include <QRandomGenerator>
 #include <QSet>

@@ -4,11 +4,11 @@
 // present and which are absent. Then the exit statuses of mixes of files, and every warning's
 // bound from both sides.
 
-#include "Calculation.h"
-#include "FloatingPointError.h"
-#include "InputFile.h"
-#include "Report.h"
-#include "support/HeadlessRun.h"
+#include "core/Calculation.h"
+#include "core/FloatingPointError.h"
+#include "core/Report.h"
+#include "files/InputFile.h"
+#include "tests/support/HeadlessRun.h"
 
 #include <QDir>
 #include <QFile>

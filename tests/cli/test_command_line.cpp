@@ -2,11 +2,11 @@
 // the floating-point error, refused files, several files, --help and --version, and the exit
 // statuses.
 
-#include "FloatingPointError.h"
-#include "InputFile.h"
-#include "InputMessages.h"
-#include "support/FullDisk.h"
-#include "support/HeadlessRun.h"
+#include "core/FloatingPointError.h"
+#include "core/InputMessages.h"
+#include "files/InputFile.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/HeadlessRun.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 // The journal from the command line, run as a process with no display: --batch ... --record and
 // --journal-export, against an SQLite file or (KELVORN_TEST_PG) the test server.
 
-#include "Journal.h"
-#include "JournalTestData.h"
+#include "journal/Journal.h"
+#include "tests/journal/JournalTestData.h"
 
 #include <QJsonDocument>
 #include <QProcess>

@@ -1,7 +1,7 @@
 // kelvorn --limits run as a process with no display: the JSON as documented, key order and
 // number forms included, refusals with exit status 1, the text form and usage errors.
 
-#include "support/HeadlessRun.h"
+#include "tests/support/HeadlessRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

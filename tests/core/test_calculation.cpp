@@ -1,7 +1,7 @@
-#include "Calculation.h"
-#include "Extended.h"
-#include "FloatingPointError.h"
-#include "support/DefaultExample.h"
+#include "core/Calculation.h"
+#include "core/Extended.h"
+#include "core/FloatingPointError.h"
+#include "tests/support/DefaultExample.h"
 
 #include <doctest/doctest.h>
 

@@ -1,6 +1,6 @@
-#include "Extended.h"
-#include "SetupData.h"
-#include "WorkingConstants.h"
+#include "core/Extended.h"
+#include "core/SetupData.h"
+#include "core/WorkingConstants.h"
 
 #include <doctest/doctest.h>
 

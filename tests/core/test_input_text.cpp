@@ -1,9 +1,9 @@
 // Texts pasted from a spreadsheet, split into cells, and the explanations of refused inputs.
 
-#include "FloatingPointError.h"
-#include "InputMessages.h"
-#include "Numbers.h"
-#include "PastedText.h"
+#include "core/FloatingPointError.h"
+#include "core/InputMessages.h"
+#include "core/Numbers.h"
+#include "core/PastedText.h"
 
 #include <QTest>
 

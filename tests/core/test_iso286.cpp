@@ -2,9 +2,9 @@
 // (ISO 286-2's tables of limit deviations) across the whole size range, the standard's rules and
 // refusals, and the program's tables compared entry by entry with two public transcriptions.
 
-#include "Iso286.h"
-#include "LimitsNotation.h"
-#include "calculation/Iso286Sources.h"
+#include "core/Iso286.h"
+#include "core/LimitsNotation.h"
+#include "tests/core/Iso286Sources.h"
 
 #include <doctest/doctest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Report.h"
-#include "support/DefaultExample.h"
+#include "core/Report.h"
+#include "tests/support/DefaultExample.h"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 // OUTPUT_FOLDER. Saves default.pdf, failing.pdf and slip.pdf (D2 typed as 397,7), to be looked at
 // page by page (pdftoppm -png).
 
-#include "Protocol.h"
-#include "ProtocolTestData.h"
+#include "documents/Protocol.h"
+#include "tests/documents/ProtocolTestData.h"
 
 #include <QGuiApplication>
 

@@ -1,9 +1,9 @@
 // The protocol as a PDF, read back with poppler-utils: its text carries the report's texts, the
 // chart is one embedded image of its full bitmap, and every font is embedded.
 
-#include "InputFile.h"
-#include "Protocol.h"
-#include "ProtocolTestData.h"
+#include "documents/Protocol.h"
+#include "files/InputFile.h"
+#include "tests/documents/ProtocolTestData.h"
 
 #include <QDir>
 #include <QFile>

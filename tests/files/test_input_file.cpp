@@ -1,10 +1,10 @@
 // The input file reader and writer: what is accepted and how, every kind of refusal with its line
 // and key, the texts saved unchanged, and the calculation's snapshot of a file.
 
-#include "InputFile.h"
-#include "InputMessages.h"
-#include "SaveFile.h"
-#include "support/FullDisk.h"
+#include "core/InputMessages.h"
+#include "files/InputFile.h"
+#include "files/SaveFile.h"
+#include "tests/support/FullDisk.h"
 
 #include <QDir>
 #include <QRandomGenerator>

@@ -2,7 +2,7 @@
 // always printed (journals written before must reopen exactly, and the output's schema holds), and
 // the journal's form read back to the bit.
 
-#include "RecordValues.h"
+#include "files/RecordValues.h"
 
 #include <QJsonDocument>
 #include <QtTest>

@@ -8,8 +8,8 @@
 //   library reads them, and followed by a blank fail at length + 1.
 //
 // Input: 8 bytes of mantissa, 2 of exponent, 1 of decimals, sign and separator.
-#include "Numbers.h"
-#include "References.h"
+#include "core/Numbers.h"
+#include "tests/fuzz/References.h"
 
 #include <cmath>
 #include <cstdint>

@@ -7,11 +7,11 @@
 // - the calculation of an accepted file runs to an outcome or a floating-point error.
 // - the reader is no more lenient than Qt's: text it takes for JSON Qt parses too (save a number
 //   beyond a double's range, which Qt refuses and the reader keeps as its digits).
-#include "FloatingPointError.h"
-#include "InputFile.h"
-#include "InputLists.h"
-#include "InputMessages.h"
-#include "StrictJson.h"
+#include "core/FloatingPointError.h"
+#include "core/InputMessages.h"
+#include "files/InputFile.h"
+#include "files/InputLists.h"
+#include "files/StrictJson.h"
 
 #include <QJsonDocument>
 

@@ -8,8 +8,8 @@
 // - an accepted text followed by a blank fails at length + 1;
 // - FormatFixed of the value matches the integer-arithmetic reference at every number of
 //   decimals the program uses.
-#include "Numbers.h"
-#include "References.h"
+#include "core/Numbers.h"
+#include "tests/fuzz/References.h"
 
 #include <cmath>
 #include <cstdint>

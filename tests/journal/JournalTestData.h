@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InputFile.h"
-#include "JournalRecord.h"
+#include "files/InputFile.h"
+#include "journal/JournalRecord.h"
 
 #include <QDateTime>
 #include <QTimeZone>

@@ -3,8 +3,8 @@
 //
 //   journal_writer LOCATION COUNT MACHINE [--endless] [--no-drivers] [--note-size N]
 
-#include "Journal.h"
-#include "JournalTestData.h"
+#include "journal/Journal.h"
+#include "tests/journal/JournalTestData.h"
 
 #include <QCoreApplication>
 

@@ -4,10 +4,10 @@
 // ones about a file run against SQLite only, the ones about a server that goes away against the
 // server only.
 
-#include "Journal.h"
-#include "JournalExport.h"
-#include "JournalTestData.h"
-#include "support/FullDisk.h"
+#include "journal/Journal.h"
+#include "journal/JournalExport.h"
+#include "tests/journal/JournalTestData.h"
+#include "tests/support/FullDisk.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>

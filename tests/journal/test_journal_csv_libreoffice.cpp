@@ -5,8 +5,8 @@
 // LibreOffice (Debian's libreoffice-calc-nogui) is installed by scripts/install-deps.sh
 // --with-checks; without it the test fails, it does not skip.
 
-#include "JournalRecord.h"
-#include "JournalTestData.h"
+#include "journal/JournalRecord.h"
+#include "tests/journal/JournalTestData.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

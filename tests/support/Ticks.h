@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Main/Main.h"
+#include "windows/MainWindow.h"
 
 #include <QSignalSpy>
 #include <QTimer>

@@ -2,11 +2,11 @@
 // saves what the window shows; then opens it once more with an empty record, which reports the
 // division by zero and shows the clean picture: chart_snapshot OUTPUT_FOLDER
 
-#include "ChartTestData.h"
-#include "Grafika/Grafika.h"
-#include "Main/Main.h"
-#include "app/Application.h"
-#include "app/Windows.h"
+#include "tests/chart/ChartTestData.h"
+#include "windows/Application.h"
+#include "windows/ChartWindow.h"
+#include "windows/MainWindow.h"
+#include "windows/WindowSet.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,10 +3,10 @@
 //
 //   xvfb-run -a build/tests/journal_window/journal_window_snapshot DIR [RUNS]
 
-#include "Journal.h"
-#include "JournalTestData.h"
-#include "JournalWindow/JournalWindow.h"
-#include "app/Application.h"
+#include "journal/Journal.h"
+#include "tests/journal/JournalTestData.h"
+#include "windows/Application.h"
+#include "windows/JournalWindow.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,10 +1,10 @@
 // Saves "Межі за позначенням" as the user sees it: a code read, written deviations, a refusal, and
 // the main window's "Правка" menu open. Run by hand: xvfb-run -a limits_snapshot DIR
-#include "Limits/LimitsDialog.h"
-#include "Main/Main.h"
-#include "Main/MainMenu.h"
-#include "app/Application.h"
-#include "app/Windows.h"
+#include "windows/Application.h"
+#include "windows/LimitsDialog.h"
+#include "windows/MainMenu.h"
+#include "windows/MainWindow.h"
+#include "windows/WindowSet.h"
 
 #include <QDir>
 #include <QLineEdit>

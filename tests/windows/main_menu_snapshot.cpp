@@ -1,10 +1,10 @@
 // Saves the main window with its "Файл" menu open, the help page and the about box as PNG, for
 // looking at them: main_menu_snapshot OUTPUT_FOLDER (needs a display, e.g. xvfb-run).
 
-#include "Main/Main.h"
-#include "Main/MainMenu.h"
-#include "app/Application.h"
-#include "app/Windows.h"
+#include "windows/Application.h"
+#include "windows/MainMenu.h"
+#include "windows/MainWindow.h"
+#include "windows/WindowSet.h"
 
 #include <QDir>
 #include <QMenu>

@@ -10,16 +10,16 @@
 // also saved as chart_tooltip.png, the screen with the tooltip of the third test part, and with
 // "slip" D2 is typed as 397,7 and main_slip_tooltip.png shows that field's tooltip.
 
-#include "Grafika/Grafika.h"
-#include "Main/Main.h"
-#include "Result/Result.h"
-#include "app/Application.h"
-#include "app/Windows.h"
-#include "support/Choose.h"
-#include "ui_Main.h"
+#include "tests/support/Choose.h"
+#include "ui_MainWindow.h"
+#include "windows/Application.h"
+#include "windows/ChartWindow.h"
+#include "windows/MainWindow.h"
+#include "windows/ResultsWindow.h"
+#include "windows/WindowSet.h"
 
-#include "Grafika/Chart.h"
-#include "ui_Grafika.h"
+#include "chart/Chart.h"
+#include "ui_ChartWindow.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -7,13 +7,13 @@
 // of a window (about 0.2 KB per opening of the chart), which hides what the program does.
 // Exits with 1 when the growth after the first hundred runs is 1 MB or more.
 
-#include "Grafika/Grafika.h"
-#include "Main/Main.h"
-#include "Result/Result.h"
-#include "app/Application.h"
-#include "app/Windows.h"
-#include "support/Choose.h"
-#include "ui_Main.h"
+#include "tests/support/Choose.h"
+#include "ui_MainWindow.h"
+#include "windows/Application.h"
+#include "windows/ChartWindow.h"
+#include "windows/MainWindow.h"
+#include "windows/ResultsWindow.h"
+#include "windows/WindowSet.h"
 
 #include <QComboBox>
 #include <QDialog>

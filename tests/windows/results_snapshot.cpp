@@ -4,15 +4,15 @@
 // results_failing.png and solution_failing.png, results_stale.png after an input change, and the
 // protocol's print preview as print_preview.png.
 
-#include "Main/Main.h"
-#include "Result/ProtocolActions.h"
-#include "Result/Result.h"
-#include "Result/Solution.h"
-#include "app/Application.h"
-#include "app/Windows.h"
-#include "support/Choose.h"
-#include "ui_Main.h"
-#include "ui_Result.h"
+#include "tests/support/Choose.h"
+#include "ui_MainWindow.h"
+#include "ui_ResultsWindow.h"
+#include "windows/Application.h"
+#include "windows/MainWindow.h"
+#include "windows/ProtocolActions.h"
+#include "windows/ResultsWindow.h"
+#include "windows/SolutionWindow.h"
+#include "windows/WindowSet.h"
 
 #include <QAction>
 #include <QApplication>

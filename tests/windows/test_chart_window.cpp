@@ -1,12 +1,12 @@
 // The chart window: its controls, one drawing per opening, the clean picture back on closing.
 
-#include "ChartTestData.h"
-#include "FloatingPointError.h"
-#include "Grafika/Chart.h"
-#include "Grafika/Grafika.h"
-#include "Grafika/Image.h"
-#include "Main/Main.h"
-#include "support/ModalAnswer.h"
+#include "chart/Chart.h"
+#include "core/FloatingPointError.h"
+#include "tests/chart/ChartTestData.h"
+#include "tests/support/ModalAnswer.h"
+#include "windows/ChartWindow.h"
+#include "windows/Image.h"
+#include "windows/MainWindow.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -1,9 +1,9 @@
 // The general error handler: a floating-point error thrown by any event handler is shown in an
 // error box and the program carries on.
 
-#include "FloatingPointError.h"
-#include "app/Application.h"
-#include "support/ModalAnswer.h"
+#include "core/FloatingPointError.h"
+#include "tests/support/ModalAnswer.h"
+#include "windows/Application.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,16 +1,16 @@
 // The "Журнал" menu and the journal window through the real windows, against a real SQLite
 // journal in a temporary data folder.
 
-#include "Journal.h"
-#include "JournalWindow/JournalActions.h"
-#include "JournalWindow/JournalModel.h"
-#include "JournalWindow/JournalWindow.h"
-#include "Main/Main.h"
-#include "Main/MainMenu.h"
-#include "Result/Result.h"
-#include "app/Application.h"
-#include "app/Windows.h"
-#include "ui_Main.h"
+#include "journal/Journal.h"
+#include "ui_MainWindow.h"
+#include "windows/Application.h"
+#include "windows/JournalActions.h"
+#include "windows/JournalModel.h"
+#include "windows/JournalWindow.h"
+#include "windows/MainMenu.h"
+#include "windows/MainWindow.h"
+#include "windows/ResultsWindow.h"
+#include "windows/WindowSet.h"
 
 #include <QAction>
 #include <QComboBox>

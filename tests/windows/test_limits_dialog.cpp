@@ -1,13 +1,13 @@
 // "Межі за позначенням" through the real windows: the menu entry, the preview as each key is
 // typed, and OK writing D нм and D нб as typing would, with the surface kind the code names.
 
-#include "InputFile.h"
-#include "Limits/LimitsDialog.h"
-#include "Main/Main.h"
-#include "Main/MainMenu.h"
-#include "app/Application.h"
-#include "app/Windows.h"
-#include "ui_Main.h"
+#include "files/InputFile.h"
+#include "ui_MainWindow.h"
+#include "windows/Application.h"
+#include "windows/LimitsDialog.h"
+#include "windows/MainMenu.h"
+#include "windows/MainWindow.h"
+#include "windows/WindowSet.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -2,22 +2,22 @@
 // bad inputs, the optional fields, the methods' division lists, the surface kind, cancelling and
 // clearing, and Enter. The locale is Ukrainian, so numbers show a decimal comma.
 
-#include "FloatingPointError.h"
-#include "Grafika/Grafika.h"
-#include "Main/ControlNote.h"
-#include "Main/Main.h"
-#include "Main/MainMenu.h"
-#include "Result/Result.h"
-#include "app/Application.h"
-#include "app/Colours.h"
-#include "app/Windows.h"
-#include "support/Choose.h"
-#include "support/FaceColour.h"
-#include "support/ModalAnswer.h"
-#include "support/OffscreenScreen.h"
-#include "support/Ticks.h"
-#include "ui_Main.h"
-#include "ui_Result.h"
+#include "core/FloatingPointError.h"
+#include "tests/support/Choose.h"
+#include "tests/support/FaceColour.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/OffscreenScreen.h"
+#include "tests/support/Ticks.h"
+#include "ui_MainWindow.h"
+#include "ui_ResultsWindow.h"
+#include "windows/Application.h"
+#include "windows/ChartWindow.h"
+#include "windows/Colours.h"
+#include "windows/ControlNote.h"
+#include "windows/MainMenu.h"
+#include "windows/MainWindow.h"
+#include "windows/ResultsWindow.h"
+#include "windows/WindowSet.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

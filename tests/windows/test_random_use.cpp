@@ -26,19 +26,19 @@
 // lifts the test library's five-minute limit). A long walk reports its progress every 10,000
 // steps.
 
-#include "Calculation.h"
-#include "FloatingPointError.h"
-#include "Grafika/Grafika.h"
-#include "Grafika/Image.h"
-#include "Main/Main.h"
-#include "Result/Result.h"
-#include "app/Application.h"
-#include "app/Colours.h"
-#include "app/Windows.h"
-#include "support/FaceColour.h"
-#include "ui_Grafika.h"
-#include "ui_Main.h"
-#include "ui_Result.h"
+#include "core/Calculation.h"
+#include "core/FloatingPointError.h"
+#include "tests/support/FaceColour.h"
+#include "ui_ChartWindow.h"
+#include "ui_MainWindow.h"
+#include "ui_ResultsWindow.h"
+#include "windows/Application.h"
+#include "windows/ChartWindow.h"
+#include "windows/Colours.h"
+#include "windows/Image.h"
+#include "windows/MainWindow.h"
+#include "windows/ResultsWindow.h"
+#include "windows/WindowSet.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

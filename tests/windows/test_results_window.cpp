@@ -1,19 +1,19 @@
 // The results window's recommendations and the worked-solution window, through the real windows:
 // both show the texts of the run's report, follow a change of the inputs, and copy plain text.
 
-#include "Main/Main.h"
-#include "Main/MainMenu.h"
-#include "Protocol.h"
-#include "Report.h"
-#include "Result/ProtocolActions.h"
-#include "Result/Result.h"
-#include "Result/Solution.h"
-#include "app/Application.h"
-#include "app/Colours.h"
-#include "app/Windows.h"
-#include "support/Choose.h"
-#include "ui_Main.h"
-#include "ui_Result.h"
+#include "core/Report.h"
+#include "documents/Protocol.h"
+#include "tests/support/Choose.h"
+#include "ui_MainWindow.h"
+#include "ui_ResultsWindow.h"
+#include "windows/Application.h"
+#include "windows/Colours.h"
+#include "windows/MainMenu.h"
+#include "windows/MainWindow.h"
+#include "windows/ProtocolActions.h"
+#include "windows/ResultsWindow.h"
+#include "windows/SolutionWindow.h"
+#include "windows/WindowSet.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -1,13 +1,13 @@
 // The windows on a small screen (1024 × 768): each lies inside the screen's available area, at its
 // designed place where it fits there.
 
-#include "Grafika/Grafika.h"
-#include "Main/Main.h"
-#include "Result/Result.h"
-#include "app/Application.h"
-#include "app/Windows.h"
-#include "support/OffscreenScreen.h"
-#include "ui_Main.h"
+#include "tests/support/OffscreenScreen.h"
+#include "ui_MainWindow.h"
+#include "windows/Application.h"
+#include "windows/ChartWindow.h"
+#include "windows/MainWindow.h"
+#include "windows/ResultsWindow.h"
+#include "windows/WindowSet.h"
 
 #include <QPushButton>
 #include <QScreen>

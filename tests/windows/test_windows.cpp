@@ -2,18 +2,18 @@
 // named control of the main and the results window, the main window's tab order, and how the
 // windows open, close and end the program.
 
-#include "FloatingPointError.h"
-#include "Grafika/Grafika.h"
-#include "Main/Main.h"
-#include "Main/MainMenu.h"
-#include "Result/Result.h"
-#include "app/Application.h"
-#include "app/Colours.h"
-#include "app/FormDesign.h"
-#include "app/Windows.h"
-#include "support/OffscreenScreen.h"
-#include "ui_Main.h"
-#include "ui_Result.h"
+#include "core/FloatingPointError.h"
+#include "tests/support/OffscreenScreen.h"
+#include "ui_MainWindow.h"
+#include "ui_ResultsWindow.h"
+#include "windows/Application.h"
+#include "windows/ChartWindow.h"
+#include "windows/Colours.h"
+#include "windows/FormDesign.h"
+#include "windows/MainMenu.h"
+#include "windows/MainWindow.h"
+#include "windows/ResultsWindow.h"
+#include "windows/WindowSet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
