@@ -381,10 +381,10 @@ int main(int argc, char** argv) {
     const QStringList files = line.parser.positionalArguments();
     if (files.size() > 1)
         return UsageError(OneFileWithoutBatch());
-    CreateWindows();
+    // The one object that makes, owns and connects the windows; they go before the application.
+    WindowSet windows;
+    windows.Show();
     if (!files.isEmpty())
-        MainMenuOf(Form1)->OpenFile(files.first());
-    const int code = app.exec();
-    DestroyWindows();
-    return code;
+        windows.Menu()->OpenFile(files.first());
+    return app.exec();
 }

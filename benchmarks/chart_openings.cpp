@@ -4,12 +4,12 @@
 // closing. Prints one line: start_KiB first_ms later_median_ms after_first_KiB after_tenth_KiB.
 
 #include "tests/support/Choose.h"
+#include "tests/support/TestWindows.h"
 #include "ui_ChartWindow.h"
 #include "ui_MainWindow.h"
 #include "windows/Application.h"
 #include "windows/ChartWindow.h"
 #include "windows/MainWindow.h"
-#include "windows/WindowSet.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -46,7 +46,7 @@ protected:
             // After this paint and the flush to the screen that follows it.
             QTimer::singleShot(0, [this] {
                 elapsedMs = clock.nsecsElapsed() / 1e6;
-                Form2->close();
+                Form2()->close();
             });
         }
         return QObject::eventFilter(watched, event);
@@ -58,12 +58,12 @@ protected:
 int main(int argc, char** argv) {
     KelvornApplication app(argc, argv);
     CreateWindows();
-    if (!QTest::qWaitForWindowExposed(Form1))
+    if (!QTest::qWaitForWindowExposed(Form1()))
         return 1;
     QTest::qWait(500);
     const long startKiB = ResidentKiB();
 
-    Ui::TForm1& ui = *Form1->ui;
+    Ui::TForm1& ui = *Form1()->ui;
     Choose(ui.ComboBox4, SurfaceExternal);
     Choose(ui.ComboBox2, 0);
     Choose(ui.ComboBox3, 1);
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     QTest::qWait(100);
 
     PaintWatch watch;
-    Form2->ui->Image1->installEventFilter(&watch);
+    Form2()->ui->Image1->installEventFilter(&watch);
     std::vector<double> times;
     std::vector<long> memory;
     for (int i = 0; i < 10; ++i) {

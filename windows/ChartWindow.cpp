@@ -4,7 +4,6 @@
 #include "chart/Chart.h"
 #include "core/FloatingPointError.h"
 #include "windows/Application.h"
-#include "windows/MainWindow.h"
 
 #include <QHelpEvent>
 #include <QHideEvent>
@@ -17,17 +16,6 @@
 #include <utility>
 
 namespace {
-
-// The chart's working values and the clean background, kept from opening to closing.
-TChartValues ChartValues;
-// What the drawn marks stand for, for the tooltips over the picture; empty while nothing is drawn.
-std::vector<ChartMark> Marks;
-int MarksSurfaceKind = SurfaceNone;
-QImage BackgroundCopy;
-bool HaveBackgroundCopy = false;
-// The bitmap each opening draws on, kept from one opening to the next so that an opening copies
-// the clean background into memory it already has instead of taking new memory each time.
-QImage DrawingBitmap;
 
 // A copy of the picture in `into`, reusing its memory when it has the same size and format.
 void CopyPicture(const QImage& picture, QImage& into) {
@@ -55,6 +43,10 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(new Ui::TForm2) {
     ui->Image1->installEventFilter(this);
 }
 
+void TForm2::SetSource(std::function<ChartSource()> source) {
+    source_ = std::move(source);
+}
+
 TForm2::~TForm2() {
     delete ui;
 }
@@ -69,12 +61,13 @@ void TForm2::FormActivate() {
     CopyPicture(BackgroundCopy, drawing);
     ui->Image1->SetBitmap(std::move(drawing));
 
-    const int surfaceKind = SelectedSurfaceKind();
-    ChartValues = ComputeChartValues(SetupData, surfaceKind);
+    const ChartSource drawn = source_ ? source_() : ChartSource{};
+    const int surfaceKind = drawn.surfaceKind;
+    ChartValues = ComputeChartValues(drawn.record, surfaceKind);
     TCanvas canvas(ui->Image1->Bitmap());
-    const TChartPlacement place = DrawChart(canvas, ChartValues, SetupData, surfaceKind);
+    const TChartPlacement place = DrawChart(canvas, ChartValues, drawn.record, surfaceKind);
     ui->Image1->Changed();
-    Marks = ChartMarks(SetupData, QLocale().decimalPoint().toStdString());
+    Marks = ChartMarks(drawn.record, QLocale().decimalPoint().toStdString());
     MarksSurfaceKind = surfaceKind;
 
     ui->Img_T->move(place.Img_T);

@@ -1,6 +1,7 @@
 #include "windows/FormDesign.h"
 
 #include "chart/CarriedFonts.h"
+#include "core/Numbers.h"
 
 #include <QEvent>
 #include <QFont>
@@ -117,4 +118,13 @@ void FixWindowFrame(QWidget* window, int left, int top) {
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint);
     window->move(left, top);
+}
+
+void SetLabel(QLabel* label, const std::string& text) {
+    label->setText(QString::fromStdString(text));
+    label->adjustSize();
+}
+
+void CentreOn(QLabel* label, double centre) {
+    label->move(RoundEven(centre - label->width() / 2.0), label->y());
 }

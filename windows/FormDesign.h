@@ -2,6 +2,9 @@
 
 #include <QObject>
 
+#include <string>
+
+class QLabel;
 class QString;
 class QWidget;
 
@@ -50,3 +53,8 @@ void AutoSizeLabels(QWidget* window);
 // Gives a window its designed screen position (of its outer frame, in pixels) and keeps its client
 // area at its present size: it can be neither resized nor maximised.
 void FixWindowFrame(QWidget* window, int left, int top);
+
+// Writes a label's text and sizes the label to it.
+void SetLabel(QLabel* label, const std::string& text);
+// Moves a label sideways so that it is centred on x = `centre` of its parent (rounded to even).
+void CentreOn(QLabel* label, double centre);

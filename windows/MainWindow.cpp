@@ -6,14 +6,10 @@
 #include "core/Numbers.h"
 #include "core/PastedText.h"
 #include "files/InputLists.h"
-#include "ui_ResultsWindow.h"
 #include "windows/Application.h"
-#include "windows/ChartWindow.h"
 #include "windows/Colours.h"
 #include "windows/ControlNote.h"
 #include "windows/FormDesign.h"
-#include "windows/ResultsWindow.h"
-#include "windows/WindowSet.h"
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -28,8 +24,6 @@
 #include <QTimer>
 
 #include <algorithm>
-
-TSetupData SetupData;
 
 namespace {
 
@@ -87,23 +81,6 @@ bool PaintedInError(const QWidget* control) {
 
 // Set on a list when its selected item changes; a choice counts as a change only then.
 constexpr const char* kSelectionChanged = "kelvornSelectionChanged";
-
-void SetLabel(QLabel* label, const std::string& text) {
-    label->setText(QString::fromStdString(text));
-    label->adjustSize();
-}
-
-// Left edge that centres a label on x = centre of its parent.
-void CentreOn(QLabel* label, double centre) {
-    label->move(RoundEven(centre - label->width() / 2.0), label->y());
-}
-
-void ShowVerdict(QLabel* label, const Verdict& verdict) {
-    SetFontColour(label, ToQColor(verdict.colour));
-    SetLabel(label, verdict.text);
-    CentreOn(label, label->parentWidget()->width() / 2.0);
-    label->show();
-}
 
 } // namespace
 
@@ -279,7 +256,7 @@ void TForm1::BitBtn1Click() {
             // A long explanation wraps under the pointer as rich text does.
             edit->setToolTip(QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()));
         }
-        Form3->ShowReport(report);
+        emit reportReady(report);
     }
     FocusAfterRun(outcome.go);
 }
@@ -362,15 +339,8 @@ void TForm1::ShowResults(const CalculationOutcome& outcome) {
                                  QString::fromUtf8(symbol) + QLatin1Char(' ') + label->text());
     }
 
-    Ui::TForm3* results = Form3->ui;
-    SetLabel(results->Label107, outcome.qualityLine);
-    CentreOn(results->Label107, results->GroupBox18->width() / 2.0);
-    ShowVerdict(results->Label16, outcome.quality);
-    SetLabel(results->Label108, outcome.accuracyLine);
-    // Centred under the accuracy condition, not in the middle of its group box.
-    CentreOn(results->Label108, 132);
-    ShowVerdict(results->Label106, outcome.accuracy);
-    Form3->SetStale(false);
+    // The two conditions and their verdicts, in the results window.
+    emit outcomeShown(outcome);
 
     // The calculated state.
     // One glyph for the whole session: every new stock icon would stay in the picture cache.
@@ -397,9 +367,7 @@ void TForm1::RestoreCalculateButton() {
 void TForm1::ResetResults() {
     RestoreCalculateButton();
     // An open results window keeps the last run, marked as out of date.
-    if (Form3) {
-        Form3->SetStale(true);
-    }
+    emit resultsCancelled();
     ui->BitBtn2->setEnabled(false);
     ui->BitBtn3->setEnabled(false);
     for (QLabel* label :
@@ -439,20 +407,16 @@ void TForm1::Button2Click() {
         edit->clear();
     }
     RestoreCalculateButton();
-    Form3->ui->Label16->hide();
+    emit measurementsCleared();
 }
 
 void TForm1::BitBtn2Click() {
-    KeepOnScreen(Form3);
-    Form3->show();
-    Form3->raise();
-    Form3->activateWindow();
+    emit resultsRequested();
 }
 
 void TForm1::BitBtn3Click() {
     // The chart window is modal: this returns when it is closed.
-    KeepOnScreen(Form2);
-    Form2->exec();
+    emit chartRequested();
 }
 
 void TForm1::ComboBox2Change() {
@@ -686,6 +650,6 @@ void TForm1::FillMeasurements(const std::vector<std::string>& cells) {
     }
 }
 
-int SelectedSurfaceKind() {
-    return Form1 ? Form1->ui->ComboBox4->currentIndex() : -1;
+int TForm1::SelectedSurfaceKind() const {
+    return ui->ComboBox4->currentIndex();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Calculation.h"
+#include "core/Report.h"
 #include "core/SetupData.h"
 
 #include <QClipboard>
@@ -30,6 +31,13 @@ public:
     ~TForm1() override;
 
     Ui::TForm1* ui;
+    // The record of the last calculation, owned by the main window for the whole run: written only
+    // by "Розрахувати", read by the chart window at each opening.
+    TSetupData SetupData;
+    // The surface list's selected index at this moment (SurfaceKind: 0 external, 1 internal, -1
+    // none).
+    int SelectedSurfaceKind() const;
+
     // The explanation shown at the first control painted in error after a stopped run.
     ControlNote* Note() const { return note; }
 
@@ -56,6 +64,21 @@ public:
     // from a spreadsheet: a single-line field takes its first cell; several cells pasted into D1
     // fill D1, D2, ... (switching D6..D10 on as needed, at most ten fields).
     void PasteInto(QLineEdit* edit, QClipboard::Mode mode = QClipboard::Clipboard);
+
+signals:
+    // What this window asks of the two others; the window set connects them.
+    // A complete run's conditions and verdicts, to be shown in the results window.
+    void outcomeShown(const CalculationOutcome& outcome);
+    // The report of a complete run (worked solution, advice), after the outcome.
+    void reportReady(const Report& report);
+    // The shown results no longer belong to the inputs.
+    void resultsCancelled();
+    // The measurement fields were cleared: the quality verdict goes.
+    void measurementsCleared();
+    // "Якість і точність налагоджування": the results window, modeless.
+    void resultsRequested();
+    // "Графічне представлення результатів": the chart window, modal; returns when it is closed.
+    void chartRequested();
 
 public slots:
     void BitBtn1Click();
@@ -114,7 +137,8 @@ private:
     void PaintMarks(const InputMarks& marks);
     // The marks of a run whose inputs were all accepted: every examined control repainted.
     InputMarks AcceptedMarks() const;
-    // Writes a complete run's results on this window and the results window.
+    // Writes a complete run's results on this window and hands the conditions and verdicts to the
+    // results window.
     void ShowResults(const CalculationOutcome& outcome);
     // "Розрахувати" as it is before a run: enabled, no glyph.
     void RestoreCalculateButton();
@@ -122,9 +146,3 @@ private:
     bool enterPressesCalculate = false;
     ControlNote* note = nullptr;
 };
-
-// The record of the last calculation, owned by the main window's module for the whole run.
-extern TSetupData SetupData;
-
-// The surface list's selected index at this moment (SurfaceKind: 0 external, 1 internal, -1 none).
-int SelectedSurfaceKind();

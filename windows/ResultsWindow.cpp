@@ -29,6 +29,13 @@ QString Paragraph(const std::string& text, const QColor& colour) {
         .arg(colour.name(), ReportFormulaHtml(text, kSubscriptPixels));
 }
 
+void SetVerdict(QLabel* label, const Verdict& verdict) {
+    SetFontColour(label, ToQColor(verdict.colour));
+    SetLabel(label, verdict.text);
+    CentreOn(label, label->parentWidget()->width() / 2.0);
+    label->show();
+}
+
 } // namespace
 
 TForm3::TForm3(QWidget* parent)
@@ -121,6 +128,21 @@ void TForm3::SetStale(bool value) {
     staleNotice->setVisible(stale);
     RenderAdvice();
     emit reportChanged();
+}
+
+void TForm3::ShowOutcome(const CalculationOutcome& outcome) {
+    SetLabel(ui->Label107, outcome.qualityLine);
+    CentreOn(ui->Label107, ui->GroupBox18->width() / 2.0);
+    SetVerdict(ui->Label16, outcome.quality);
+    SetLabel(ui->Label108, outcome.accuracyLine);
+    // Centred under the accuracy condition, not in the middle of its group box.
+    CentreOn(ui->Label108, 132);
+    SetVerdict(ui->Label106, outcome.accuracy);
+    SetStale(false);
+}
+
+void TForm3::HideQualityVerdict() {
+    ui->Label16->hide();
 }
 
 void TForm3::ShowReport(const Report& newReport) {

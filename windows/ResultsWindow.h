@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Calculation.h"
 #include "core/Report.h"
 
 #include <QWidget>
@@ -12,9 +13,9 @@ class TForm3;
 class TForm4;
 
 // The results window: the quality and accuracy conditions of a set-up with their values and
-// verdicts, and below them the recommendations of the run's report. The calculation writes the
-// verdict labels (ui->Label107, ui->Label16, ui->Label108, ui->Label106) and the main window
-// opens it. Closing it only hides it.
+// verdicts, and below them the recommendations of the run's report. A complete run's outcome is
+// shown through ShowOutcome (the condition lines and verdict labels ui->Label107, ui->Label16,
+// ui->Label108, ui->Label106) and ShowReport. Closing it only hides it.
 class TForm3 : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +35,12 @@ public:
 
     // The line shown while out of date, between the two group boxes.
     QLabel* StaleNotice() const { return staleNotice; }
+
+    // Shows a complete run's two conditions with their values and verdicts, and makes the window
+    // current.
+    void ShowOutcome(const CalculationOutcome& outcome);
+    // Hides the quality verdict (the main window's measurements were cleared).
+    void HideQualityVerdict();
 
     // Shows the advice and warnings of a complete run and keeps the report for the worked
     // solution, the copy and the protocol.

@@ -11,10 +11,6 @@
 
 #include <algorithm>
 
-TForm1* Form1 = nullptr;
-TForm2* Form2 = nullptr;
-TForm3* Form3 = nullptr;
-
 QPoint PlaceInside(const QRect& frame, const QRect& area) {
     // Right and bottom edges first, then left and top, so that the top left wins.
     const int left =
@@ -34,35 +30,66 @@ void KeepOnScreen(QWidget* window) {
         window->move(place);
 }
 
-void CreateWindows() {
-    Form1 = new TForm1;
+WindowSet::WindowSet() {
+    main_ = std::make_unique<TForm1>();
     // The menu bar above the designed client area; the menu belongs to the window.
-    new MainMenu(Form1);
-    Form2 = new TForm2;
-    Form3 = new TForm3;
+    new MainMenu(main_.get());
+    chart_ = std::make_unique<TForm2>();
+    results_ = std::make_unique<TForm3>();
+    TForm1* main = main_.get();
+    TForm2* chart = chart_.get();
+    TForm3* results = results_.get();
+
+    // The chart draws the main window's last record for the surface kind selected there, read at
+    // each opening.
+    chart->SetSource([main] {
+        return TForm2::ChartSource{main->SetupData, main->SelectedSurfaceKind()};
+    });
+    QObject::connect(main, &TForm1::outcomeShown, results, &TForm3::ShowOutcome);
+    QObject::connect(main, &TForm1::reportReady, results, &TForm3::ShowReport);
+    QObject::connect(main, &TForm1::resultsCancelled, results,
+                     [results] { results->SetStale(true); });
+    QObject::connect(main, &TForm1::measurementsCleared, results, &TForm3::HideQualityVerdict);
+    // The results window is modeless: the main window stays usable.
+    QObject::connect(main, &TForm1::resultsRequested, results, [results] {
+        KeepOnScreen(results);
+        results->show();
+        results->raise();
+        results->activateWindow();
+    });
+    // The chart window is modal: the main window's handler returns when it is closed.
+    QObject::connect(main, &TForm1::chartRequested, chart, [chart] {
+        KeepOnScreen(chart);
+        chart->exec();
+    });
+
     // The protocol's entries in the main window's "Файл" menu, for the report the results window
     // holds.
-    MainMenu* menu = MainMenuOf(Form1);
-    auto* protocol = new ProtocolActions(Form3, Form1, [menu] { return menu->CurrentFile(); });
+    MainMenu* menu = Menu();
+    auto* protocol = new ProtocolActions(results, main, [menu] { return menu->CurrentFile(); });
     menu->AddFileAction(protocol->saveAction);
     menu->AddFileAction(protocol->printAction);
     // The "Журнал" menu: recording runs and the journal window.
-    new JournalActions(Form1, Form3, menu);
+    new JournalActions(main, results, menu);
     // Closing the chart or the results window only hides it; closing the main window ends the
     // program even while one of them is open.
-    Form2->setAttribute(Qt::WA_QuitOnClose, false);
-    Form3->setAttribute(Qt::WA_QuitOnClose, false);
-    Form1->show();
-    // Once shown, the main window's frame is known; the two others are placed again each time
-    // they open.
-    KeepOnScreen(Form1);
+    chart->setAttribute(Qt::WA_QuitOnClose, false);
+    results->setAttribute(Qt::WA_QuitOnClose, false);
 }
 
-void DestroyWindows() {
-    delete Form3;
-    Form3 = nullptr;
-    delete Form2;
-    Form2 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+WindowSet::~WindowSet() {
+    results_.reset();
+    chart_.reset();
+    main_.reset();
+}
+
+MainMenu* WindowSet::Menu() const {
+    return MainMenuOf(main_.get());
+}
+
+void WindowSet::Show() {
+    main_->show();
+    // Once shown, the main window's frame is known; the two others are placed again each time
+    // they open.
+    KeepOnScreen(main_.get());
 }

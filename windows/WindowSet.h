@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QString>
+
+#include <memory>
+
+class MainMenu;
 class QPoint;
 class QRect;
 class QWidget;
@@ -7,15 +12,32 @@ class TForm1;
 class TForm2;
 class TForm3;
 
-// The three windows, created once at start-up and living until exit.
-extern TForm1* Form1;
-extern TForm2* Form2;
-extern TForm3* Form3;
+// The program's windows, made once by main() and living until exit: the main window, then the
+// chart window, then the results window, each owned here. The set connects them: the main window
+// asks for the two others through its signals and the chart window reads the main window's record
+// through a source; no window reaches into another's controls. Only the main window is shown.
+class WindowSet {
+public:
+    WindowSet();
+    ~WindowSet();
+    WindowSet(const WindowSet&) = delete;
+    WindowSet& operator=(const WindowSet&) = delete;
 
-// Creates the main window, then the chart window, then the results window; only the main window
-// is shown.
-void CreateWindows();
-void DestroyWindows();
+    TForm1* MainWindow() const { return main_.get(); }
+    TForm2* ChartWindow() const { return chart_.get(); }
+    TForm3* ResultsWindow() const { return results_.get(); }
+    // The main window's menu bar and its input file.
+    MainMenu* Menu() const;
+
+    // Shows the main window at its designed place, moved inside the screen when needed.
+    void Show();
+
+private:
+    // Destroyed in the reverse order: the results window, the chart window, the main window.
+    std::unique_ptr<TForm1> main_;
+    std::unique_ptr<TForm2> chart_;
+    std::unique_ptr<TForm3> results_;
+};
 
 // Where a window's outer frame goes in a screen's available area: its designed place when it fits
 // there; otherwise moved just far enough to lie inside, and when it is larger than the area, with

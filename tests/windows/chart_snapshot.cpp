@@ -3,10 +3,10 @@
 // division by zero and shows the clean picture: chart_snapshot OUTPUT_FOLDER
 
 #include "tests/chart/ChartTestData.h"
+#include "tests/support/TestWindows.h"
 #include "windows/Application.h"
 #include "windows/ChartWindow.h"
 #include "windows/MainWindow.h"
-#include "windows/WindowSet.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,38 +23,38 @@ int main(int argc, char** argv) {
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     CreateWindows();
-    auto* surface = Form1->findChild<QComboBox*>(QStringLiteral("ComboBox4"));
+    auto* surface = Form1()->findChild<QComboBox*>(QStringLiteral("ComboBox4"));
     int code = 0;
     for (int kind : {int(SurfaceExternal), int(SurfaceInternal)}) {
         if (surface)
             surface->setCurrentIndex(kind);
-        SetupData = DefaultRecord(kind);
+        Form1()->SetupData = DefaultRecord(kind);
         const QString name = kind == SurfaceExternal ? QStringLiteral("chart_external.png")
                                                      : QStringLiteral("chart_internal.png");
-        QTimer::singleShot(500, Form2, [&, name] {
-            if (!Form2->grab().save(folder + QLatin1Char('/') + name))
+        QTimer::singleShot(500, Form2(), [&, name] {
+            if (!Form2()->grab().save(folder + QLatin1Char('/') + name))
                 code = 1;
-            Form2->close();
+            Form2()->close();
         });
-        Form2->exec();
-        std::printf("%s: surface kind %d\n", qPrintable(name), SelectedSurfaceKind());
+        Form2()->exec();
+        std::printf("%s: surface kind %d\n", qPrintable(name), Form1()->SelectedSurfaceKind());
     }
     // The record before any run: no scale can be found, the error box appears, the window stays.
-    SetupData = TSetupData();
-    QTimer::singleShot(500, Form2, [] {
+    Form1()->SetupData = TSetupData();
+    QTimer::singleShot(500, Form2(), [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
                 std::printf("error box: %s\n", qPrintable(box->text()));
                 box->accept();
             }
     });
-    QTimer::singleShot(1000, Form2, [&] {
-        if (!Form2->grab().save(folder + QStringLiteral("/chart_empty.png")))
+    QTimer::singleShot(1000, Form2(), [&] {
+        if (!Form2()->grab().save(folder + QStringLiteral("/chart_empty.png")))
             code = 1;
-        std::printf("chart window open after the error: %d\n", int(Form2->isVisible()));
-        Form2->close();
+        std::printf("chart window open after the error: %d\n", int(Form2()->isVisible()));
+        Form2()->close();
     });
-    Form2->exec();
+    Form2()->exec();
     DestroyWindows();
     return code;
 }

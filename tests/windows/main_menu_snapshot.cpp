@@ -1,10 +1,10 @@
 // Saves the main window with its "Файл" menu open, the help page and the about box as PNG, for
 // looking at them: main_menu_snapshot OUTPUT_FOLDER (needs a display, e.g. xvfb-run).
 
+#include "tests/support/TestWindows.h"
 #include "windows/Application.h"
 #include "windows/MainMenu.h"
 #include "windows/MainWindow.h"
-#include "windows/WindowSet.h"
 
 #include <QDir>
 #include <QMenu>
@@ -26,7 +26,7 @@ void GrabLater(const QString& file, bool withWindow = false) {
             return;
         QRect area = shown->frameGeometry();
         if (withWindow)
-            area = area.united(Form1->frameGeometry());
+            area = area.united(Form1()->frameGeometry());
         QGuiApplication::primaryScreen()
             ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
             .save(file);
@@ -40,13 +40,13 @@ int main(int argc, char** argv) {
     KelvornApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     CreateWindows();
-    MainMenu* menu = MainMenuOf(Form1);
-    if (!QTest::qWaitForWindowExposed(Form1))
+    MainMenu* menu = MainMenuOf(Form1());
+    if (!QTest::qWaitForWindowExposed(Form1()))
         return 1;
     QTest::qWait(300);
 
     GrabLater(out.filePath(QStringLiteral("menu_file.png")), true);
-    menu->fileMenu->exec(Form1->mapToGlobal(QPoint(0, menu->ClientTop())));
+    menu->fileMenu->exec(Form1()->mapToGlobal(QPoint(0, menu->ClientTop())));
     GrabLater(out.filePath(QStringLiteral("help.png")));
     menu->ShowHelp();
     GrabLater(out.filePath(QStringLiteral("about.png")));

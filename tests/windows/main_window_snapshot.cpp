@@ -11,12 +11,12 @@
 // "slip" D2 is typed as 397,7 and main_slip_tooltip.png shows that field's tooltip.
 
 #include "tests/support/Choose.h"
+#include "tests/support/TestWindows.h"
 #include "ui_MainWindow.h"
 #include "windows/Application.h"
 #include "windows/ChartWindow.h"
 #include "windows/MainWindow.h"
 #include "windows/ResultsWindow.h"
-#include "windows/WindowSet.h"
 
 #include "chart/Chart.h"
 #include "ui_ChartWindow.h"
@@ -58,14 +58,14 @@ int main(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
     CreateWindows();
     QTest::qWait(300);
-    bool saved = Form1->grab().save(folder + QStringLiteral("main_before.png"));
+    bool saved = Form1()->grab().save(folder + QStringLiteral("main_before.png"));
 
-    Ui::TForm1& ui = *Form1->ui;
+    Ui::TForm1& ui = *Form1()->ui;
     const QString mode = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (mode == QLatin1String("first-run")) {
         QTest::mouseClick(ui.BitBtn1, Qt::LeftButton);
         QTest::qWait(300);
-        saved = SaveScreenAround(Form1, folder + QStringLiteral("first_run.png")) && saved;
+        saved = SaveScreenAround(Form1(), folder + QStringLiteral("first_run.png")) && saved;
         DestroyWindows();
         return saved ? 0 : 1;
     }
@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
         QTest::qWait(100);
         Hover(ui.Edit2, ui.Edit2->rect().center());
         QTest::qWait(500);
-        saved = SaveScreenAround(Form1, folder + QStringLiteral("main_slip_tooltip.png")) && saved;
+        saved =
+            SaveScreenAround(Form1(), folder + QStringLiteral("main_slip_tooltip.png")) && saved;
         DestroyWindows();
         return saved ? 0 : 1;
     }
@@ -91,11 +92,11 @@ int main(int argc, char** argv) {
         ui.Edit6->setText(QStringLiteral("Петренко І. В."));
         QTest::mouseClick(ui.BitBtn1, Qt::LeftButton);
         QTest::qWait(200);
-        saved = Form1->grab().save(folder + QStringLiteral("main_no_surface.png")) && saved;
+        saved = Form1()->grab().save(folder + QStringLiteral("main_no_surface.png")) && saved;
         ui.Edit6->setFocus();
         QTest::qWait(100);
         saved =
-            Form1->grab().save(folder + QStringLiteral("main_no_surface_unfocused.png")) && saved;
+            Form1()->grab().save(folder + QStringLiteral("main_no_surface_unfocused.png")) && saved;
         DestroyWindows();
         return saved ? 0 : 1;
     }
@@ -106,28 +107,29 @@ int main(int argc, char** argv) {
     ui.Edit6->setText(QStringLiteral("Петренко І. В."));
     ui.BitBtn1->click();
     QTest::qWait(100);
-    saved = Form1->grab().save(folder + QStringLiteral("main_after.png")) && saved;
+    saved = Form1()->grab().save(folder + QStringLiteral("main_after.png")) && saved;
 
     ui.BitBtn2->click();
     QTest::qWait(200);
-    saved = Form3->grab().save(folder + QStringLiteral("results.png")) && saved;
+    saved = Form3()->grab().save(folder + QStringLiteral("results.png")) && saved;
     // A change on the main window marks the open results window as out of date.
     const QString d3 = ui.Edit3->text();
     ui.Edit3->setText(QStringLiteral("39,92"));
     QTest::qWait(100);
-    saved = Form3->grab().save(folder + QStringLiteral("results_stale.png")) && saved;
+    saved = Form3()->grab().save(folder + QStringLiteral("results_stale.png")) && saved;
     ui.Edit3->setText(d3);
     ui.BitBtn1->click();
     QTest::qWait(100);
 
     QTimer::singleShot(500, [&] {
-        saved = Form2->grab().save(folder + QStringLiteral("chart.png")) && saved;
+        saved = Form2()->grab().save(folder + QStringLiteral("chart.png")) && saved;
         // The pointer on the third test part's marker.
-        const TChartValues values = ComputeChartValues(SetupData, SelectedSurfaceKind());
-        Hover(Form2->ui->Image1, QPoint(AxisX, values.ValueRow(SetupData.D[2])));
+        const TChartValues values =
+            ComputeChartValues(Form1()->SetupData, Form1()->SelectedSurfaceKind());
+        Hover(Form2()->ui->Image1, QPoint(AxisX, values.ValueRow(Form1()->SetupData.D[2])));
         QTest::qWait(500);
-        saved = SaveScreenAround(Form2, folder + QStringLiteral("chart_tooltip.png"), 0) && saved;
-        Form2->close();
+        saved = SaveScreenAround(Form2(), folder + QStringLiteral("chart_tooltip.png"), 0) && saved;
+        Form2()->close();
     });
     ui.BitBtn3->click();
     DestroyWindows();

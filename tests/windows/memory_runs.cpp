@@ -8,12 +8,12 @@
 // Exits with 1 when the growth after the first hundred runs is 1 MB or more.
 
 #include "tests/support/Choose.h"
+#include "tests/support/TestWindows.h"
 #include "ui_MainWindow.h"
 #include "windows/Application.h"
 #include "windows/ChartWindow.h"
 #include "windows/MainWindow.h"
 #include "windows/ResultsWindow.h"
-#include "windows/WindowSet.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     }
     CreateWindows();
     QTest::qWait(50);
-    Ui::TForm1& ui = *Form1->ui;
+    Ui::TForm1& ui = *Form1()->ui;
     Choose(ui.ComboBox4, SurfaceExternal);
     Choose(ui.ComboBox2, 0);
     QTest::qWait(50);
@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
     QTimer closer;
     closer.setInterval(0);
     QObject::connect(&closer, &QTimer::timeout, [] {
-        if (Form2->isVisible())
-            Form2->close();
+        if (Form2()->isVisible())
+            Form2()->close();
     });
     closer.start();
     for (int run = 1; run <= runs; ++run) {
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
             continue;
         }
         ui.BitBtn2->click();
-        Form3->repaint();
+        Form3()->repaint();
         ui.BitBtn3->click();
         QCoreApplication::processEvents();
         if (run == 100)

@@ -5,6 +5,7 @@
 // protocol's print preview as print_preview.png.
 
 #include "tests/support/Choose.h"
+#include "tests/support/TestWindows.h"
 #include "ui_MainWindow.h"
 #include "ui_ResultsWindow.h"
 #include "windows/Application.h"
@@ -12,7 +13,6 @@
 #include "windows/ProtocolActions.h"
 #include "windows/ResultsWindow.h"
 #include "windows/SolutionWindow.h"
-#include "windows/WindowSet.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
     CreateWindows();
     QTest::qWait(300);
-    Ui::TForm1& ui = *Form1->ui;
+    Ui::TForm1& ui = *Form1()->ui;
     Choose(ui.ComboBox4, SurfaceExternal);
     Choose(ui.ComboBox2, 0);
     QTest::qWait(100);
@@ -45,17 +45,17 @@ int main(int argc, char** argv) {
         ui.BitBtn1->click();
         ui.BitBtn2->click();
         QTest::qWait(200);
-        saved = Form3->grab().save(folder + QStringLiteral("results_%1.png").arg(name)) && saved;
-        Form3->ui->Btn_khid_rozvyazku->click();
+        saved = Form3()->grab().save(folder + QStringLiteral("results_%1.png").arg(name)) && saved;
+        Form3()->ui->Btn_khid_rozvyazku->click();
         QTest::qWait(200);
-        saved = Form3->SolutionWindow()->grab().save(folder +
-                                                     QStringLiteral("solution_%1.png").arg(name)) &&
+        saved = Form3()->SolutionWindow()->grab().save(
+                    folder + QStringLiteral("solution_%1.png").arg(name)) &&
                 saved;
     };
     snap(QStringLiteral("default"));
 
     // The protocol's print preview, from Ctrl+P's menu entry.
-    auto* protocol = Form1->findChild<ProtocolActions*>();
+    auto* protocol = Form1()->findChild<ProtocolActions*>();
     QTimer::singleShot(1500, [&] {
         if (QWidget* preview = QApplication::activeModalWidget()) {
             saved = preview->grab().save(folder + QStringLiteral("print_preview.png")) && saved;
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     // A changed input: the shown run is out of date.
     ui.Edit12->setText(QStringLiteral("0,04"));
     QTest::qWait(100);
-    saved = Form3->grab().save(folder + QStringLiteral("results_stale.png")) && saved;
+    saved = Form3()->grab().save(folder + QStringLiteral("results_stale.png")) && saved;
     DestroyWindows();
     return saved ? 0 : 1;
 }

@@ -21,13 +21,16 @@ class TestChartWindow : public QObject {
 private slots:
     void init() {
         form = new TForm2;
-        SetupData = DefaultRecord(SelectedSurfaceKind() == SurfaceExternal ? SurfaceExternal
-                                                                           : SurfaceInternal);
+        // The chart reads what it draws from its source at each opening, as from the main window.
+        source = TForm2::ChartSource{};
+        source.record = DefaultRecord(source.surfaceKind == SurfaceExternal ? SurfaceExternal
+                                                                            : SurfaceInternal);
+        form->SetSource([this] { return source; });
     }
     void cleanup() {
         delete form;
         form = nullptr;
-        SetupData = TSetupData();
+        source = TForm2::ChartSource{};
     }
 
     void frame() {
@@ -131,13 +134,13 @@ private slots:
     }
 
     void openDrawsOnceAndCloseRestores() {
-        const int kind = SelectedSurfaceKind();
+        const int kind = source.surfaceKind;
         const QImage clean = img("Image1")->Bitmap();
 
         QImage expected = clean;
         TCanvas canvas(expected);
         const TChartPlacement place =
-            DrawChart(canvas, ComputeChartValues(SetupData, kind), SetupData, kind);
+            DrawChart(canvas, ComputeChartValues(source.record, kind), source.record, kind);
 
         form->show();
         QCOMPARE(img("Image1")->Bitmap(), expected);
@@ -167,7 +170,7 @@ private slots:
     }
 
     void emptyRangeDrawsNothing() {
-        SetupData = TSetupData();
+        source = TForm2::ChartSource{};
         const QImage clean = img("Image1")->Bitmap();
         QVERIFY_THROWS_EXCEPTION(FloatingPointError, form->FormActivate());
         QCOMPARE(img("Image1")->Bitmap(), clean);
@@ -179,7 +182,7 @@ private slots:
     // leaves show(), so none passes through Qt's frames. The window stays open on the clean
     // picture.
     void drawingErrorDoesNotUnwindThroughQt() {
-        SetupData = TSetupData();
+        source = TForm2::ChartSource{};
         const QImage clean = img("Image1")->Bitmap();
         ModalAnswer box;
         bool escaped = false;
@@ -200,8 +203,8 @@ private slots:
     // Resting the pointer on a mark says what it stands for; the picture itself is not touched.
     void marksExplainThemselves() {
         form->show();
-        const int kind = SelectedSurfaceKind();
-        const TChartValues values = ComputeChartValues(SetupData, kind);
+        const int kind = source.surfaceKind;
+        const TChartValues values = ComputeChartValues(source.record, kind);
         const QString sep = QLocale().decimalPoint();
         TImage* picture = img("Image1");
         const QImage drawn = picture->Bitmap().copy();
@@ -220,21 +223,21 @@ private slots:
             return QString::fromLatin1(text).replace('.', sep);
         };
 
-        QCOMPARE(tipAt(AxisX, row(SetupData.D[2])),
+        QCOMPARE(tipAt(AxisX, row(source.record.D[2])),
                  QStringLiteral("Деталь 3: D = ") + number("39.91") + " мм");
-        QCOMPARE(tipAt(AxisX + 5, row(SetupData.D[5]) - 5),
+        QCOMPARE(tipAt(AxisX + 5, row(source.record.D[5]) - 5),
                  QStringLiteral("Деталь 6: D = ") + number("39.96") + " мм");
-        QCOMPARE(tipAt(AxisX, row(SetupData.D_nalag)),
+        QCOMPARE(tipAt(AxisX, row(source.record.D_nalag)),
                  QStringLiteral("Налагоджувальний розмір D налаг = ") +
-                     QString::number(SetupData.D_nalag, 'f', 3).replace('.', sep) + " мм");
-        QCOMPARE(tipAt(150, row(SetupData.D_nm)),
+                     QString::number(source.record.D_nalag, 'f', 3).replace('.', sep) + " мм");
+        QCOMPARE(tipAt(150, row(source.record.D_nm)),
                  QStringLiteral("Найменший граничний розмір D нм = ") + number("39.84") + " мм");
-        QCOMPARE(tipAt(380, row(SetupData.D_nb)),
+        QCOMPARE(tipAt(380, row(source.record.D_nb)),
                  QStringLiteral("Найбільший граничний розмір D нб = 40 мм"));
-        QVERIFY(tipAt(100, row(SetupData.D_nalag) + 3)
+        QVERIFY(tipAt(100, row(source.record.D_nalag) + 3)
                     .startsWith(QStringLiteral("Допуск на налагодження T налаг = ") +
                                 number("0.061") + " мм"));
-        QVERIFY(tipAt(40, row(SetupData.D_nm) + 4)
+        QVERIFY(tipAt(40, row(source.record.D_nm) + 4)
                     .startsWith(QStringLiteral("Допуск T = ") + number("0.160") + " мм"));
         // Nothing to explain on the bare picture.
         QCOMPARE(tipAt(700, 600), QString());
@@ -242,13 +245,14 @@ private slots:
         QCOMPARE(picture->Bitmap(), drawn);
         form->close();
         // Closed, the clean picture says nothing.
-        QCOMPARE(tipAt(AxisX, row(SetupData.D[2])), QString());
+        QCOMPARE(tipAt(AxisX, row(source.record.D[2])), QString());
     }
 
 private:
     TImage* img(const char* name) const { return form->findChild<TImage*>(QLatin1String(name)); }
 
     TForm2* form = nullptr;
+    TForm2::ChartSource source;
 };
 
 QTEST_MAIN(TestChartWindow)

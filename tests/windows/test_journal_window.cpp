@@ -2,6 +2,7 @@
 // journal in a temporary data folder.
 
 #include "journal/Journal.h"
+#include "tests/support/TestWindows.h"
 #include "ui_MainWindow.h"
 #include "windows/Application.h"
 #include "windows/JournalActions.h"
@@ -10,7 +11,6 @@
 #include "windows/MainMenu.h"
 #include "windows/MainWindow.h"
 #include "windows/ResultsWindow.h"
-#include "windows/WindowSet.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,7 +30,7 @@
 namespace {
 
 JournalActions& Actions() {
-    return *Form1->findChild<JournalActions*>(QStringLiteral("JournalActions"));
+    return *Form1()->findChild<JournalActions*>(QStringLiteral("JournalActions"));
 }
 
 QString JournalFile() {
@@ -49,9 +49,9 @@ void CloseBoxLater(QString* text) {
 
 // A run of the inputs on screen; the first one opens the default example.
 void Run() {
-    if (Form1->ui->Edit6->text().isEmpty())
-        FillControls(*Form1, LoadInputFile(KELVORN_EXAMPLES_DIR "/example.kelvorn.json").data);
-    Form1->ui->BitBtn1->click();
+    if (Form1()->ui->Edit6->text().isEmpty())
+        FillControls(*Form1(), LoadInputFile(KELVORN_EXAMPLES_DIR "/example.kelvorn.json").data);
+    Form1()->ui->BitBtn1->click();
 }
 
 } // namespace
@@ -63,17 +63,16 @@ private slots:
     void init() {
         QFile::remove(JournalFile());
         QSettings(QStringLiteral("Kelvorn"), QStringLiteral("Kelvorn")).clear();
-        SetupData = TSetupData{};
         CreateWindows();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(QTest::qWaitForWindowExposed(Form1()));
     }
     void cleanup() {
-        Form1->removeEventFilter(MainMenuOf(Form1));
+        Form1()->removeEventFilter(MainMenuOf(Form1()));
         DestroyWindows();
     }
 
     void menuBesideTheDesign() {
-        QMenuBar* bar = MainMenuOf(Form1)->MenuBar();
+        QMenuBar* bar = MainMenuOf(Form1())->MenuBar();
         QStringList titles;
         for (QAction* a : bar->actions())
             titles.append(a->text());
@@ -89,15 +88,16 @@ private slots:
         QCOMPARE(Actions().recordAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_J));
         QVERIFY(Actions().recordEveryRun->isCheckable());
         // The menu bar's height is what the client area was moved down by.
-        QCOMPARE(Form1->ui->BitBtn1->mapTo(Form1, QPoint()).y() - MainMenuOf(Form1)->ClientTop(),
-                 Form1->ui->BitBtn1->y() - MainMenuOf(Form1)->ClientTop());
+        QCOMPARE(Form1()->ui->BitBtn1->mapTo(Form1(), QPoint()).y() -
+                     MainMenuOf(Form1())->ClientTop(),
+                 Form1()->ui->BitBtn1->y() - MainMenuOf(Form1())->ClientTop());
     }
 
     void recordOnlyACurrentCompleteRun() {
         QVERIFY(!Actions().recordAction->isEnabled());
         Run();
         QVERIFY(Actions().recordAction->isEnabled());
-        Form1->ui->Edit1->setText("39,88");
+        Form1()->ui->Edit1->setText("39,88");
         QVERIFY(!Actions().recordAction->isEnabled());
         QVERIFY(!Actions().RecordCurrent("16К20", "Вал", ""));
         Run();
@@ -109,8 +109,8 @@ private slots:
         QVERIFY(db.OpenFile(JournalFile()));
         const QList<JournalRecord> records = db.Page({}, 10, std::nullopt, true);
         QCOMPARE(records.size(), 1);
-        QCOMPARE(ParseInputFile(records[0].inputs, "j").data, ReadControls(*Form1));
-        QCOMPARE(records[0].person, Form1->ui->Edit6->text());
+        QCOMPARE(ParseInputFile(records[0].inputs, "j").data, ReadControls(*Form1()));
+        QCOMPARE(records[0].person, Form1()->ui->Edit6->text());
         QCOMPARE(records[0].note, "перша");
     }
 
@@ -144,13 +144,13 @@ private slots:
     void recordEveryRun() {
         Actions().recordEveryRun->setChecked(true);
         Run();
-        Form1->ui->Edit2->setText("39,94");
+        Form1()->ui->Edit2->setText("39,94");
         Run();
         JournalDatabase db;
         QVERIFY(db.OpenFile(JournalFile()));
         QCOMPARE(db.Count({}), 2);
         Actions().recordEveryRun->setChecked(false);
-        Form1->ui->Edit2->setText("39,93");
+        Form1()->ui->Edit2->setText("39,93");
         Run();
         QCOMPARE(db.Count({}), 2);
     }
@@ -158,10 +158,10 @@ private slots:
     void journalWindowShowsFiltersAndReopens() {
         Run();
         QVERIFY(Actions().RecordCurrent("16К20", "Вал", ""));
-        const InputFileData first = ReadControls(*Form1);
-        Form1->ui->Edit1->setText("39,74");
-        Form1->ui->Edit2->setText("39,75");
-        Form1->ui->Edit3->setText("39,76");
+        const InputFileData first = ReadControls(*Form1());
+        Form1()->ui->Edit1->setText("39,74");
+        Form1()->ui->Edit2->setText("39,75");
+        Form1()->ui->Edit3->setText("39,76");
         Run();
         QVERIFY(Actions().RecordCurrent("1К62", "Вал", ""));
         Actions().openAction->trigger();
@@ -192,8 +192,8 @@ private slots:
 
         // Double-click: the older record's inputs back in the main window, no file, no results.
         emit window->Table()->doubleClicked(model->index(1, 0));
-        QCOMPARE(ReadControls(*Form1), first);
-        QVERIFY(MainMenuOf(Form1)->CurrentFile().isEmpty());
+        QCOMPARE(ReadControls(*Form1()), first);
+        QVERIFY(MainMenuOf(Form1())->CurrentFile().isEmpty());
         QVERIFY(!Actions().recordAction->isEnabled());
 
         QTemporaryDir dir;
@@ -283,7 +283,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("не журнал"));
         // The program goes on: the next run works as before.
-        Form1->ui->Edit1->setText("39,88");
+        Form1()->ui->Edit1->setText("39,88");
         Run();
         QVERIFY(Actions().recordAction->isEnabled());
     }

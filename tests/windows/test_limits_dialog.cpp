@@ -2,12 +2,12 @@
 // typed, and OK writing D нм and D нб as typing would, with the surface kind the code names.
 
 #include "files/InputFile.h"
+#include "tests/support/TestWindows.h"
 #include "ui_MainWindow.h"
 #include "windows/Application.h"
 #include "windows/LimitsDialog.h"
 #include "windows/MainMenu.h"
 #include "windows/MainWindow.h"
-#include "windows/WindowSet.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -25,11 +25,11 @@
 namespace {
 
 Ui::TForm1& Main() {
-    return *Form1->ui;
+    return *Form1()->ui;
 }
 
 MainMenu& Menu() {
-    return *MainMenuOf(Form1);
+    return *MainMenuOf(Form1());
 }
 
 // Once the dialog is open (modal, in its own event loop), does `work` with it; the work must
@@ -65,9 +65,8 @@ private slots:
 };
 
 void TestLimitsDialog::init() {
-    SetupData = TSetupData{};
     CreateWindows();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(QTest::qWaitForWindowExposed(Form1()));
 }
 
 void TestLimitsDialog::cleanup() {
@@ -160,7 +159,7 @@ void TestLimitsDialog::previewAsTyped() {
     QFETCH(QString, deviations);
     QFETCH(QString, limits);
     QFETCH(QString, refusal);
-    LimitsDialog dialog(Form1);
+    LimitsDialog dialog(Form1());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QSize size = dialog.size();
@@ -204,7 +203,7 @@ void TestLimitsDialog::okWritesTheLimitsAsTyping() {
     // A complete run first, with the internal surface chosen for the written deviations' case.
     const InputFileData example =
         LoadInputFile(QStringLiteral(KELVORN_EXAMPLES_DIR "/example.kelvorn.json")).data;
-    FillControls(*Form1, example);
+    FillControls(*Form1(), example);
     Main().BitBtn1->click();
     QVERIFY(Main().BitBtn2->isEnabled());
     const QString surfaceBefore = Main().ComboBox4->currentText();

@@ -6,6 +6,7 @@
 #include "files/SaveFile.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/TestWindows.h"
 #include "tests/support/Ticks.h"
 #include "ui_MainWindow.h"
 #include "windows/Application.h"
@@ -17,7 +18,6 @@
 #include "windows/ProtocolActions.h"
 #include "windows/ResultsWindow.h"
 #include "windows/SolutionWindow.h"
-#include "windows/WindowSet.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -42,11 +42,11 @@
 namespace {
 
 Ui::TForm1& Main() {
-    return *Form1->ui;
+    return *Form1()->ui;
 }
 
 MainMenu& Menu() {
-    return *MainMenuOf(Form1);
+    return *MainMenuOf(Form1());
 }
 
 QString Example() {
@@ -126,15 +126,14 @@ void TestMainMenu::initTestCase() {
 }
 
 void TestMainMenu::init() {
-    SetupData = TSetupData{};
     QSettings(QStringLiteral("Kelvorn"), QStringLiteral("Kelvorn")).clear();
     CreateWindows();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(QTest::qWaitForWindowExposed(Form1()));
 }
 
 void TestMainMenu::cleanup() {
     // Nothing may stop the window from closing between tests.
-    Form1->removeEventFilter(&Menu());
+    Form1()->removeEventFilter(&Menu());
     DestroyWindows();
 }
 
@@ -174,7 +173,7 @@ void TestMainMenu::menuEntries() {
     QVERIFY(item);
     QCOMPARE(item->shortcut(), shortcut);
     QVERIFY(Menu().MenuBar()->isVisible());
-    QCOMPARE(Menu().MenuBar()->geometry(), QRect(0, 0, Form1->width(), Menu().ClientTop()));
+    QCOMPARE(Menu().MenuBar()->geometry(), QRect(0, 0, Form1()->width(), Menu().ClientTop()));
 }
 
 void TestMainMenu::moreFileEntriesGoBeforeQuit() {
@@ -231,7 +230,7 @@ void TestMainMenu::listsAreTheWindowsOwn() {
     for (int method = 0; method < 3; ++method) {
         Main().ComboBox2->setCurrentIndex(method);
         emit Main().ComboBox2->activated(method);
-        Form1->Timer1Timer();
+        Form1()->Timer1Timer();
         QCOMPARE(items(Main().ComboBox3), InputLists::DivisionItems(method));
         QCOMPARE(Main().ComboBox3->isHidden(), InputLists::DivisionItems(method).isEmpty());
     }
@@ -246,7 +245,7 @@ void TestMainMenu::openFillsTheControlsAsTyping() {
     ten.method = QStringLiteral("за індикаторним упором");
     ten.division = QStringLiteral("0,01");
     QVERIFY(Menu().OpenFile(Write(dir, QStringLiteral("ten.kelvorn.json"), ten)));
-    QVERIFY(WaitForTicks(Form1));
+    QVERIFY(WaitForTicks(Form1()));
     QVERIFY(Main().CheckBox5->isChecked());
     QVERIFY(Main().Edit16->isEnabled());
     QCOMPARE(Main().Edit16->text(), QStringLiteral("39,94"));
@@ -256,7 +255,7 @@ void TestMainMenu::openFillsTheControlsAsTyping() {
     QVERIFY(Main().BitBtn2->isEnabled());
 
     QVERIFY(Menu().OpenFile(Example()));
-    QVERIFY(WaitForTicks(Form1));
+    QVERIFY(WaitForTicks(Form1()));
     // The results are cancelled, as any typing does.
     QCOMPARE(Main().BitBtn1->text(), QStringLiteral("Розрахувати"));
     QVERIFY(Main().BitBtn1->isEnabled());
@@ -279,7 +278,7 @@ void TestMainMenu::openFillsTheControlsAsTyping() {
     QCOMPARE(Main().ComboBox2->currentIndex(), 0);
     QVERIFY(!Main().ComboBox3->isHidden());
     QCOMPARE(Main().ComboBox3->currentText(), QStringLiteral("0,05"));
-    QVERIFY(!Form1->Timer1->isActive());
+    QVERIFY(!Form1()->Timer1->isActive());
 
     // The window computes what the command line computes for the same file.
     Main().BitBtn1->click();
@@ -293,7 +292,7 @@ void TestMainMenu::openFillsTheControlsAsTyping() {
     QCOMPARE(Main().Lbl_result_D_nalag->text(),
              QString::fromStdString(batch.outcome.resultD_nalag));
     QCOMPARE(Main().Lbl_result_D_ser->text(), QString::fromStdString(batch.outcome.resultD_ser));
-    QCOMPARE(SetupData.t_rozr, batch.outcome.record.t_rozr);
+    QCOMPARE(Form1()->SetupData.t_rozr, batch.outcome.record.t_rozr);
 }
 
 void TestMainMenu::openThenSaveGivesTheSameFile_data() {
@@ -326,8 +325,8 @@ void TestMainMenu::openThenSaveGivesTheSameFile() {
     QFETCH(InputFileData, data);
     const QString original = Write(dir, QStringLiteral("original.kelvorn.json"), data);
     QVERIFY(Menu().OpenFile(original));
-    QVERIFY(WaitForTicks(Form1)); // nothing the timers do may change the inputs
-    QVERIFY(ReadControls(*Form1) == data);
+    QVERIFY(WaitForTicks(Form1())); // nothing the timers do may change the inputs
+    QVERIFY(ReadControls(*Form1()) == data);
     const QString copy = dir.filePath(QStringLiteral("copy.kelvorn.json"));
     QVERIFY(Menu().SaveFile(copy));
     QFile a(original), b(copy);
@@ -340,8 +339,8 @@ void TestMainMenu::openThenSaveGivesTheSameFile() {
 
 void TestMainMenu::refusedFileChangesNothing() {
     Main().Edit1->setText(QStringLiteral("12,5"));
-    const InputFileData before = ReadControls(*Form1);
-    const QString title = Form1->windowTitle();
+    const InputFileData before = ReadControls(*Form1());
+    const QString title = Form1()->windowTitle();
     const QString path = dir.filePath(QStringLiteral("four.kelvorn.json"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -354,8 +353,8 @@ void TestMainMenu::refusedFileChangesNothing() {
     QCOMPARE(box.text,
              QStringLiteral("«%1», рядок 4, ключ «parts»: має бути від 5 до 10 вимірів, а є 4")
                  .arg(path));
-    QVERIFY(ReadControls(*Form1) == before);
-    QCOMPARE(Form1->windowTitle(), title);
+    QVERIFY(ReadControls(*Form1()) == before);
+    QCOMPARE(Form1()->windowTitle(), title);
     QVERIFY(Menu().CurrentFile().isEmpty());
 }
 
@@ -383,7 +382,7 @@ void TestMainMenu::refusalOfAHugeKeyStaysReadable() {
 }
 
 void TestMainMenu::titleAndUnsavedChanges() {
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Kelvorn"));
+    QCOMPARE(Form1()->windowTitle(), QStringLiteral("Kelvorn"));
     QVERIFY(!Menu().IsModified());
     Main().Edit1->setText(QStringLiteral("1"));
     // Without a file the inputs are the program's start-up example: nothing to save.
@@ -391,17 +390,17 @@ void TestMainMenu::titleAndUnsavedChanges() {
 
     const QString path = Write(dir, QStringLiteral("title.kelvorn.json"), ExampleData());
     QVERIFY(Menu().OpenFile(path));
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Kelvorn — title.kelvorn.json[*]"));
-    QVERIFY(!Form1->isWindowModified());
+    QCOMPARE(Form1()->windowTitle(), QStringLiteral("Kelvorn — title.kelvorn.json[*]"));
+    QVERIFY(!Form1()->isWindowModified());
     Main().Edit17->setText(QStringLiteral("39,8"));
     QVERIFY(Menu().IsModified());
-    QVERIFY(Form1->isWindowModified());
+    QVERIFY(Form1()->isWindowModified());
     Main().Edit17->setText(QStringLiteral("39,84"));
-    QVERIFY(!Form1->isWindowModified()); // back as saved
+    QVERIFY(!Form1()->isWindowModified()); // back as saved
     Main().CheckBox1->click();
-    QVERIFY(Form1->isWindowModified());
+    QVERIFY(Form1()->isWindowModified());
     Menu().Save(); // the window's own file: no dialog
-    QVERIFY(!Form1->isWindowModified());
+    QVERIFY(!Form1()->isWindowModified());
     QCOMPARE(LoadInputFile(path).data.parts.size(), 5);
 }
 
@@ -412,12 +411,12 @@ void TestMainMenu::closingAsksToSave() {
 
     {
         ModalAnswer box(QMessageBox::Cancel);
-        QVERIFY(!Form1->close());
+        QVERIFY(!Form1()->close());
         QVERIFY2(box.answered(), qPrintable(box.failure()));
         QCOMPARE(box.objectName, QStringLiteral("SaveChangesBox"));
         QCOMPARE(box.text, QStringLiteral("Зберегти зміни у «close.kelvorn.json»?"));
     }
-    QVERIFY(Form1->isVisible());
+    QVERIFY(Form1()->isVisible());
     QCOMPARE(LoadInputFile(path).data.parts.at(1), QStringLiteral("39,95"));
 
     {
@@ -425,14 +424,14 @@ void TestMainMenu::closingAsksToSave() {
         Menu().quitAction->trigger();
         QVERIFY2(box.answered(), qPrintable(box.failure()));
     }
-    QVERIFY(!Form1->isVisible());
+    QVERIFY(!Form1()->isVisible());
     QCOMPARE(LoadInputFile(path).data.parts.at(1), QStringLiteral("39,99"));
 
-    Form1->show();
+    Form1()->show();
     Main().Edit2->setText(QStringLiteral("1"));
     {
         ModalAnswer box(QMessageBox::Discard);
-        QVERIFY(Form1->close());
+        QVERIFY(Form1()->close());
         QVERIFY2(box.answered(), qPrintable(box.failure()));
     }
     QCOMPARE(LoadInputFile(path).data.parts.at(1), QStringLiteral("39,99"));
@@ -463,7 +462,7 @@ void TestMainMenu::recentFilesAndLastFolder() {
     QVERIFY(Menu().recentMenu->isEnabled());
     QCOMPARE(Main().Edit6->text(), QString());
     QCOMPARE(Main().ComboBox4->currentIndex(), -1);
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Kelvorn"));
+    QCOMPARE(Form1()->windowTitle(), QStringLiteral("Kelvorn"));
     // Choosing a recent file opens it.
     Menu().recentMenu->actions().at(1)->trigger();
     QCOMPARE(Menu().CurrentFile(), opened.at(0));
@@ -486,8 +485,8 @@ void TestMainMenu::helpAndAbout() {
     }
 
     // F1 opens the help page.
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Form1()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1()));
     ModalAnswer help;
     QTest::keyClick(Main().Edit1, Qt::Key_F1);
     QVERIFY2(help.answered(), qPrintable(help.failure()));
@@ -545,11 +544,11 @@ void TestMainMenu::chartFromTheCommandLineIsTheWindowsPicture() {
     QVERIFY(Menu().OpenFile(path));
     Main().BitBtn1->click();
     QVERIFY(Main().BitBtn3->isEnabled());
-    Form2->show(); // opening draws the chart
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    Form2()->show(); // opening draws the chart
+    QVERIFY(QTest::qWaitForWindowExposed(Form2()));
     const QImage window =
-        Form2->grab(QRect(8, 0, 1012, 641)).toImage().convertToFormat(QImage::Format_RGB32);
-    Form2->hide();
+        Form2()->grab(QRect(8, 0, 1012, 641)).toImage().convertToFormat(QImage::Format_RGB32);
+    Form2()->hide();
 
     const QString png = dir.filePath(QStringLiteral("chart.png"));
     QProcess process;
@@ -564,7 +563,7 @@ void TestMainMenu::chartFromTheCommandLineIsTheWindowsPicture() {
     QCOMPARE(picture.size(), window.size());
     QCOMPARE(picture, window);
     // The same picture as the chart drawn in this process.
-    QCOMPARE(ChartPicture(SetupData, Main().ComboBox4->currentIndex())
+    QCOMPARE(ChartPicture(Form1()->SetupData, Main().ComboBox4->currentIndex())
                  .convertToFormat(QImage::Format_RGB32),
              window);
 }
@@ -588,7 +587,7 @@ void TestMainMenu::saveOnAFullDiskKeepsTheFileAndTheMark() {
     }();
     QVERIFY(Menu().OpenFile(path));
     Main().Edit6->setText(QString(5000, QLatin1Char('x'))); // more than any free block holds
-    QVERIFY(Form1->isWindowModified());
+    QVERIFY(Form1()->isWindowModified());
     const QString reason = disk.Fill();
 
     QString text, name, question;
@@ -603,9 +602,9 @@ void TestMainMenu::saveOnAFullDiskKeepsTheFileAndTheMark() {
             box->button(QMessageBox::Save)->click();
             refusal = std::make_unique<ModalAnswer>(QMessageBox::Ok);
         });
-        QVERIFY2(!Form1->close(), "the window closed though its inputs were not saved");
+        QVERIFY2(!Form1()->close(), "the window closed though its inputs were not saved");
         QCOMPARE(question, QStringLiteral("SaveChangesBox"));
-        QVERIFY(Form1->isVisible());
+        QVERIFY(Form1()->isVisible());
         QVERIFY(refusal);
         refusal->wait();
         QVERIFY2(refusal->answered(), qPrintable(refusal->failure()));
@@ -620,8 +619,8 @@ void TestMainMenu::saveOnAFullDiskKeepsTheFileAndTheMark() {
     }
     QCOMPARE(name, QStringLiteral("FileRefusedBox"));
     QCOMPARE(text, WriteFailureText(path, reason));
-    QVERIFY(Form1->isWindowModified());
-    QVERIFY(Form1->windowTitle().endsWith(QStringLiteral("[*]")));
+    QVERIFY(Form1()->isWindowModified());
+    QVERIFY(Form1()->windowTitle().endsWith(QStringLiteral("[*]")));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
@@ -640,7 +639,7 @@ void TestMainMenu::protocolOnAFullDiskKeepsTheOldFile() {
     }
     QVERIFY(Menu().OpenFile(Write(dir, QStringLiteral("p.kelvorn.json"), ExampleData())));
     Main().BitBtn1->click();
-    auto* actions = Form1->findChild<ProtocolActions*>();
+    auto* actions = Form1()->findChild<ProtocolActions*>();
     QVERIFY(actions && actions->saveAction->isEnabled());
     const QString reason = disk.Fill();
     ModalAnswer refusal(QMessageBox::Ok);
@@ -672,7 +671,7 @@ void TestMainMenu::saveDialogsAskBeforeReplacing() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(old);
     }
-    auto* actions = Form1->findChild<ProtocolActions*>();
+    auto* actions = Form1()->findChild<ProtocolActions*>();
     QVERIFY(actions);
     if (protocol)
         Main().BitBtn1->click();

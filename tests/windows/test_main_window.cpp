@@ -7,6 +7,7 @@
 #include "tests/support/FaceColour.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/OffscreenScreen.h"
+#include "tests/support/TestWindows.h"
 #include "tests/support/Ticks.h"
 #include "ui_MainWindow.h"
 #include "ui_ResultsWindow.h"
@@ -17,7 +18,6 @@
 #include "windows/MainMenu.h"
 #include "windows/MainWindow.h"
 #include "windows/ResultsWindow.h"
-#include "windows/WindowSet.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -39,15 +39,15 @@
 namespace {
 
 Ui::TForm1& Main() {
-    return *Form1->ui;
+    return *Form1()->ui;
 }
 Ui::TForm3& Results() {
-    return *Form3->ui;
+    return *Form3()->ui;
 }
 
 // Lets the three 10 ms timers tick a few times.
 void Ticks() {
-    QVERIFY(WaitForTicks(Form1));
+    QVERIFY(WaitForTicks(Form1()));
 }
 
 // The selections the default example needs: external surface, the dial with the 0,05 division,
@@ -55,7 +55,7 @@ void Ticks() {
 void ChooseDefaultExample() {
     Choose(Main().ComboBox4, 0);
     Choose(Main().ComboBox2, 0);
-    Form1->Timer1Timer();
+    Form1()->Timer1Timer();
     Choose(Main().ComboBox3, 1);
     Main().Edit6->setText(QStringLiteral("Петренко"));
 }
@@ -184,9 +184,8 @@ private slots:
 };
 
 void TestMainWindow::init() {
-    SetupData = TSetupData{};
     CreateWindows();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(QTest::qWaitForWindowExposed(Form1()));
 }
 
 void TestMainWindow::cleanup() {
@@ -232,13 +231,13 @@ void TestMainWindow::defaultRun() {
     QVERIFY(!r.Label106->isHidden());
     QCOMPARE(r.Label106->x(), RoundEven(r.GroupBox19->width() / 2.0 - r.Label106->width() / 2.0));
 
-    QCOMPARE(SetupData.N, 6);
-    QCOMPARE(SetupData.D_nalag, 39.918369347896636);
+    QCOMPARE(Form1()->SetupData.N, 6);
+    QCOMPARE(Form1()->SetupData.D_nalag, 39.918369347896636);
 
     // The results window opens from its button and shows the run.
     QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
-    QVERIFY(Form3->isVisible());
-    Form3->close();
+    QVERIFY(Form3()->isVisible());
+    Form3()->close();
 }
 
 void TestMainWindow::internalSurfaceFormula() {
@@ -259,7 +258,7 @@ void TestMainWindow::internalSurfaceFormula() {
     QCOMPARE(Main().Lbl_result_D_nalag->x(), 212);
 
     Choose(Main().ComboBox2, 0);
-    Form1->Timer1Timer();
+    Form1()->Timer1Timer();
     Choose(Main().ComboBox3, 1);
     Main().Edit6->setText(QStringLiteral("Петренко"));
     Main().BitBtn1->click();
@@ -298,14 +297,14 @@ void TestMainWindow::badInputs() {
         for (const QString& change : list) {
             const QString name = change.section(QLatin1Char('='), 0, 0);
             const QString value = change.section(QLatin1Char('='), 1);
-            if (auto* combo = Form1->findChild<QComboBox*>(name))
+            if (auto* combo = Form1()->findChild<QComboBox*>(name))
                 combo->setCurrentIndex(value.mid(1).toInt());
             else
-                Form1->findChild<QLineEdit*>(name)->setText(value);
+                Form1()->findChild<QLineEdit*>(name)->setText(value);
         }
     };
     apply(changes);
-    const TSetupData before = SetupData;
+    const TSetupData before = Form1()->SetupData;
     Main().BitBtn1->click();
 
     for (QWidget* control : InputControls()) {
@@ -314,10 +313,10 @@ void TestMainWindow::badInputs() {
     VerifyNotCalculated();
     QVERIFY(Results().Label16->isHidden());
     QCOMPARE(Results().Label107->text(), QStringLiteral("52 < 65 <70"));
-    QCOMPARE(SetupData.T, before.T);
+    QCOMPARE(Form1()->SetupData.T, before.T);
 
     // Typing in a painted edit does not whiten it; an accepted run does.
-    QLineEdit* edit = Form1->findChild<QLineEdit*>(painted.first());
+    QLineEdit* edit = Form1()->findChild<QLineEdit*>(painted.first());
     if (edit && edit != Main().Edit6) {
         edit->setText(edit->text() + QLatin1Char('x'));
         QVERIFY(Painted(edit));
@@ -346,18 +345,18 @@ void TestMainWindow::optionalFieldChain() {
     QVERIFY(Main().Edit13->isEnabled());
     QVERIFY(Main().Edit13->text().isEmpty());
     QCOMPARE(ControlColour(Main().Edit13), clWindow());
-    Form1->Timer2Timer();
+    Form1()->Timer2Timer();
     Main().CheckBox3->setChecked(true);
-    Form1->Timer2Timer();
+    Form1()->Timer2Timer();
     Main().CheckBox4->setChecked(true);
-    Form1->Timer2Timer();
+    Form1()->Timer2Timer();
     Main().CheckBox5->setChecked(true);
     for (QLineEdit* edit : {Main().Edit13, Main().Edit14, Main().Edit15, Main().Edit16})
         edit->setText(QStringLiteral("39,9"));
 
     // Unchecking the first box switches the whole chain off in one tick.
     Main().CheckBox1->setChecked(false);
-    Form1->Timer2Timer();
+    Form1()->Timer2Timer();
     for (QCheckBox* box :
          {Main().CheckBox2, Main().CheckBox3, Main().CheckBox4, Main().CheckBox5}) {
         QVERIFY2(!box->isChecked() && !box->isEnabled(), qPrintable(box->objectName()));
@@ -375,15 +374,15 @@ void TestMainWindow::partsCountFollowsOptionalFields() {
     Main().CheckBox2->setChecked(true);
     Main().Edit13->setText(QStringLiteral("39,93"));
     Main().BitBtn1->click();
-    QCOMPARE(SetupData.N, 7);
+    QCOMPARE(Form1()->SetupData.N, 7);
 
     Main().CheckBox1->setChecked(false);
     Ticks();
     Main().BitBtn1->click();
     VerifyCalculated();
-    QCOMPARE(SetupData.N, 5);
-    QCOMPARE(SetupData.D[5], 0.0);
-    QCOMPARE(SetupData.D[6], 0.0);
+    QCOMPARE(Form1()->SetupData.N, 5);
+    QCOMPARE(Form1()->SetupData.D[5], 0.0);
+    QCOMPARE(Form1()->SetupData.D[6], 0.0);
 }
 
 void TestMainWindow::methodChangesDivisionList() {
@@ -398,11 +397,11 @@ void TestMainWindow::methodChangesDivisionList() {
     QCOMPARE(Main().ComboBox3->count(), 3);
     QCOMPARE(Main().ComboBox3->itemText(2), QStringLiteral("0,1 - 0,5"));
     QCOMPARE(Main().ComboBox3->currentIndex(), -1);
-    QVERIFY(!Form1->Timer1->isActive());
+    QVERIFY(!Form1()->Timer1->isActive());
 
     Choose(Main().ComboBox3, 2);
     Choose(Main().ComboBox2, 1);
-    QVERIFY(Form1->Timer1->isActive());
+    QVERIFY(Form1()->Timer1->isActive());
     QTRY_COMPARE_WITH_TIMEOUT(Main().ComboBox3->count(), 2, 1000);
     QCOMPARE(Main().ComboBox3->itemText(0), QStringLiteral("0,01"));
     QCOMPARE(Main().ComboBox3->itemText(1), QStringLiteral("0,002"));
@@ -428,7 +427,7 @@ void TestMainWindow::runRightAfterMethodChangeStopsOnDivision() {
     Main().BitBtn1->click();
     VerifyCalculated();
     QVERIFY(!Painted(Main().ComboBox3));
-    QCOMPARE(SetupData.E_reg, 0.0125);
+    QCOMPARE(Form1()->SetupData.E_reg, 0.0125);
 }
 
 void TestMainWindow::rigidStopIgnoresHiddenDivisionList() {
@@ -441,7 +440,7 @@ void TestMainWindow::rigidStopIgnoresHiddenDivisionList() {
     Ticks();
     Main().BitBtn1->click();
     VerifyCalculated();
-    QCOMPARE(SetupData.E_reg, 0.035);
+    QCOMPARE(Form1()->SetupData.E_reg, 0.035);
     // Hidden, so neither examined nor repainted.
     QVERIFY(Painted(Main().ComboBox3));
 }
@@ -460,7 +459,7 @@ void TestMainWindow::anyChangeCancelsResults() {
     QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
     VerifyCalculated();
 
-    QObject* target = Form1->findChild<QObject*>(control);
+    QObject* target = Form1()->findChild<QObject*>(control);
     if (auto* edit = qobject_cast<QLineEdit*>(target)) {
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_1);
@@ -471,11 +470,11 @@ void TestMainWindow::anyChangeCancelsResults() {
     }
     VerifyNotCalculated();
     // The results window stays open with the previous run.
-    QVERIFY(Form3->isVisible());
+    QVERIFY(Form3()->isVisible());
     QCOMPARE(Results().Label107->text(), QStringLiteral("39,858 < 39,925 < 39,979"));
     QVERIFY(!Results().Label16->isHidden());
     QVERIFY(!Results().Label106->isHidden());
-    Form3->close();
+    Form3()->close();
 }
 
 void TestMainWindow::clearFields() {
@@ -483,7 +482,7 @@ void TestMainWindow::clearFields() {
     Main().BitBtn1->click();
     QTest::mouseClick(Main().Button2, Qt::LeftButton);
 
-    for (QLineEdit* edit : Form1->MeasurementEdits())
+    for (QLineEdit* edit : Form1()->MeasurementEdits())
         QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
     QVERIFY(Main().Edit10->isEnabled());
     QCOMPARE(Main().Edit17->text(), QStringLiteral("39,84"));
@@ -513,7 +512,7 @@ void TestMainWindow::enterAfterFirstRun() {
     VerifyNotCalculated();
     QTest::keyClick(Main().Edit1, Qt::Key_Return);
     VerifyCalculated();
-    QCOMPARE(SetupData.D[0], 39.88);
+    QCOMPARE(Form1()->SetupData.D[0], 39.88);
     QTest::keyClick(Main().Edit1, Qt::Key_Enter);
     VerifyCalculated();
 }
@@ -526,11 +525,11 @@ void TestMainWindow::floatingPointErrorChangesNothing() {
     Main().BitBtn1->click();
     QVERIFY(Painted(Main().Edit10));
 
-    for (QLineEdit* edit : Form1->MeasurementEdits()) {
+    for (QLineEdit* edit : Form1()->MeasurementEdits()) {
         if (edit->isEnabled())
             edit->setText(QStringLiteral("39,9"));
     }
-    const TSetupData before = SetupData;
+    const TSetupData before = Form1()->SetupData;
     ModalAnswer box;
     QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
     QVERIFY2(box.answered(), qPrintable(box.failure()));
@@ -548,20 +547,20 @@ void TestMainWindow::floatingPointErrorChangesNothing() {
     QVERIFY(Main().Edit10->toolTip().isEmpty());
     QCOMPARE(Results().Label107->text(), QStringLiteral("39,858 < 39,925 < 39,979"));
     QCOMPARE(FontColour(Results().Label16), QColor(0, 128, 0));
-    QCOMPARE(SetupData.D[0], before.D[0]);
-    QCOMPARE(SetupData.T, before.T);
+    QCOMPARE(Form1()->SetupData.D[0], before.D[0]);
+    QCOMPARE(Form1()->SetupData.T, before.T);
     // The program carries on.
     Main().Edit1->setText(QStringLiteral("39,87"));
     Main().BitBtn1->click();
     VerifyCalculated();
-    Form3->close();
+    Form3()->close();
 }
 
 // The error is shown from inside the click handler: no exception leaves the button's signal, so
 // none passes through Qt's own frames (which skip their clean-up when unwound).
 void TestMainWindow::calculationErrorDoesNotUnwindThroughQt() {
     ChooseDefaultExample();
-    for (QLineEdit* edit : Form1->MeasurementEdits()) {
+    for (QLineEdit* edit : Form1()->MeasurementEdits()) {
         if (edit->isEnabled())
             edit->setText(QStringLiteral("39,9"));
     }
@@ -589,7 +588,7 @@ void TestMainWindow::listErrorColourOnScreen_data() {
 void TestMainWindow::listErrorColourOnScreen() {
     QFETCH(QString, list);
     QFETCH(int, choice);
-    auto* combo = Form1->findChild<QComboBox*>(list);
+    auto* combo = Form1()->findChild<QComboBox*>(list);
     ChooseDefaultExample();
     combo->setCurrentIndex(-1);
     QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
@@ -600,7 +599,7 @@ void TestMainWindow::listErrorColourOnScreen() {
     // over the colour, never the selection colour.
     const QRect face(4, 4, combo->width() - 24, combo->height() - 8);
     const QColor error = ToQColor(clInputError);
-    QCOMPARE(Form1->focusWidget(), combo);
+    QCOMPARE(Form1()->focusWidget(), combo);
     QVERIFY(ShareOfColour(combo, error, face) > 0.85);
     QCOMPARE(ShareOfColour(combo, combo->palette().color(QPalette::Highlight), face), 0.0);
     Main().Edit12->setFocus();
@@ -611,7 +610,7 @@ void TestMainWindow::listErrorColourOnScreen() {
     // Accepted: the window colour again, around the item's text.
     if (combo == Main().ComboBox2) {
         Choose(combo, choice);
-        Form1->Timer1Timer();
+        Form1()->Timer1Timer();
         Choose(Main().ComboBox3, 1);
     } else {
         Choose(combo, choice);
@@ -633,7 +632,7 @@ void TestMainWindow::reChoosingSelectedItemChangesNothing_data() {
 
 void TestMainWindow::reChoosingSelectedItemChangesNothing() {
     QFETCH(QString, list);
-    auto* combo = Form1->findChild<QComboBox*>(list);
+    auto* combo = Form1()->findChild<QComboBox*>(list);
     ChooseDefaultExample();
     QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
     VerifyCalculated();
@@ -670,13 +669,13 @@ void TestMainWindow::focusAfterRun() {
     for (const QString& change : changes) {
         const QString name = change.section(QLatin1Char('='), 0, 0);
         const QString value = change.section(QLatin1Char('='), 1);
-        if (auto* combo = Form1->findChild<QComboBox*>(name))
+        if (auto* combo = Form1()->findChild<QComboBox*>(name))
             combo->setCurrentIndex(value.mid(1).toInt());
         else
-            Form1->findChild<QLineEdit*>(name)->setText(value);
+            Form1()->findChild<QLineEdit*>(name)->setText(value);
     }
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Form1()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1()));
     Main().BitBtn1->setFocus();
     QTest::keyClick(Main().BitBtn1, Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
@@ -687,8 +686,8 @@ void TestMainWindow::focusAfterRun() {
         QCOMPARE(Main().Edit1->text(), QStringLiteral("39,87"));
         VerifyCalculated();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(Form3->isVisible());
-        Form3->close();
+        QVERIFY(Form3()->isVisible());
+        Form3()->close();
     }
 }
 
@@ -696,8 +695,8 @@ void TestMainWindow::wheelChangesOnlyFocusedList() {
     ChooseDefaultExample();
     Main().BitBtn1->click();
     VerifyCalculated();
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Form1()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1()));
     Main().Edit1->setFocus();
 
     // Passing over closed lists with the wheel changes nothing.
@@ -732,9 +731,9 @@ void TestMainWindow::enterPressesFocusedButton() {
     ChooseDefaultExample();
     Main().BitBtn1->click();
     VerifyCalculated();
-    auto* widget = Form1->findChild<QWidget*>(control);
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    auto* widget = Form1()->findChild<QWidget*>(control);
+    Form1()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1()));
     if (control == QLatin1String("Button2") || !qobject_cast<QPushButton*>(widget)) {
         // After a change, so that "Розрахувати" is enabled again.
         Main().Edit18->setText(QStringLiteral("40,0"));
@@ -745,9 +744,9 @@ void TestMainWindow::enterPressesFocusedButton() {
     bool chartShown = false;
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&] {
-        if (QApplication::activeModalWidget() == Form2 && Form2->isVisible()) {
+        if (QApplication::activeModalWidget() == Form2() && Form2()->isVisible()) {
             chartShown = true;
-            Form2->close();
+            Form2()->close();
         }
     });
     poll.start(5);
@@ -758,8 +757,8 @@ void TestMainWindow::enterPressesFocusedButton() {
         QVERIFY(Main().Edit1->text().isEmpty());
         VerifyNotCalculated();
     } else if (control == QLatin1String("BitBtn2")) {
-        QVERIFY(Form3->isVisible());
-        Form3->close();
+        QVERIFY(Form3()->isVisible());
+        Form3()->close();
     } else if (control == QLatin1String("BitBtn3")) {
         QVERIFY(chartShown);
     } else {
@@ -841,7 +840,7 @@ void TestMainWindow::tooltipSaysWhatIsWrong() {
     QFETCH(QString, fix);
     QFETCH(QString, tooltip);
     ChooseDefaultExample();
-    auto* widget = Form1->findChild<QWidget*>(control);
+    auto* widget = Form1()->findChild<QWidget*>(control);
     const auto set = [widget](const QString& value) {
         if (auto* combo = qobject_cast<QComboBox*>(widget))
             Choose(combo, value.mid(1).toInt());
@@ -872,13 +871,13 @@ void TestMainWindow::tooltipSaysWhatIsWrong() {
 // The program's first press with its own default inputs stops; the newcomer reads why at once, at
 // the first painted control, without knowing that it would also tell under the pointer.
 void TestMainWindow::firstStoppedRunExplainsItself() {
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-    ControlNote* note = Form1->Note();
+    Form1()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1()));
+    ControlNote* note = Form1()->Note();
     QVERIFY(note->isHidden());
     QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
     VerifyNotCalculated();
-    QWidget* first = Form1->focusWidget();
+    QWidget* first = Form1()->focusWidget();
     QVERIFY(first && Painted(first));
     QVERIFY(note->isVisible());
     QCOMPARE(note->Control(), first);
@@ -927,13 +926,13 @@ void TestMainWindow::listPopupInNormalColours_data() {
 // A list painted in error opens its popup in the desktop's colours: only the closed list is red.
 void TestMainWindow::listPopupInNormalColours() {
     QFETCH(QString, list);
-    auto* combo = Form1->findChild<QComboBox*>(list);
+    auto* combo = Form1()->findChild<QComboBox*>(list);
     ChooseDefaultExample();
     combo->setCurrentIndex(-1);
     QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
     QVERIFY(Painted(combo));
-    if (Form1->Note())
-        Form1->Note()->Dismiss();
+    if (Form1()->Note())
+        Form1()->Note()->Dismiss();
 
     combo->showPopup();
     QAbstractItemView* view = combo->view();
@@ -953,18 +952,18 @@ void TestMainWindow::staleResultsWindow() {
     ChooseDefaultExample();
     Main().BitBtn1->click();
     QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    QVERIFY(QTest::qWaitForWindowExposed(Form3()));
     const QColor green(0, 128, 0);
     const QColor red = ToQColor(clRed);
-    QLabel* notice = Form3->StaleNotice();
+    QLabel* notice = Form3()->StaleNotice();
     QVERIFY(ShareOfColour(Results().Label16, green) > 0.01);
     QVERIFY(ShareOfColour(Results().Label106, green) > 0.01);
-    QCOMPARE(ShareOfColour(Form3, red), 0.0);
+    QCOMPARE(ShareOfColour(Form3(), red), 0.0);
     const QImage current = Results().Label107->grab().toImage();
 
     // A change on the main window: the same content, greyed, and a line asking for a new run.
     Main().Edit3->setText(QStringLiteral("39,92"));
-    QVERIFY(Form3->IsStale());
+    QVERIFY(Form3()->IsStale());
     QCOMPARE(Results().Label107->text(), QStringLiteral("39,858 < 39,925 < 39,979"));
     QVERIFY(!Results().Label16->isHidden());
     QCOMPARE(ShareOfColour(Results().Label16, green), 0.0);
@@ -974,10 +973,10 @@ void TestMainWindow::staleResultsWindow() {
     QCOMPARE(notice->text(), QStringLiteral("Дані змінено: натисніть «Розрахувати»"));
     // Readable in free space: inside the window, clear of both group boxes.
     const QRect line = notice->geometry();
-    QVERIFY(Form3->rect().contains(line));
+    QVERIFY(Form3()->rect().contains(line));
     QVERIFY(!line.intersects(Results().GroupBox18->geometry()));
     QVERIFY(!line.intersects(Results().GroupBox19->geometry()));
-    QVERIFY(ShareOfColour(Form3, red, line) > 0.01);
+    QVERIFY(ShareOfColour(Form3(), red, line) > 0.01);
 
     // A stopped run leaves it out of date; a complete one makes it current again.
     Main().Edit3->setText(QStringLiteral("x"));
@@ -986,12 +985,12 @@ void TestMainWindow::staleResultsWindow() {
     Main().Edit3->setText(QStringLiteral("39,91"));
     Main().BitBtn1->click();
     VerifyCalculated();
-    QVERIFY(!Form3->IsStale());
+    QVERIFY(!Form3()->IsStale());
     QVERIFY(notice->isHidden());
     QVERIFY(ShareOfColour(Results().Label16, green) > 0.01);
     QVERIFY(ShareOfColour(Results().Label106, green) > 0.01);
     QCOMPARE(Results().Label107->grab().toImage(), current);
-    Form3->close();
+    Form3()->close();
 }
 
 void TestMainWindow::accessibleNames_data() {
@@ -1034,7 +1033,7 @@ void TestMainWindow::accessibleNames_data() {
 void TestMainWindow::accessibleNames() {
     QFETCH(QString, control);
     QFETCH(QString, name);
-    QCOMPARE(AccessibleName(Form1->findChild<QWidget*>(control)), name);
+    QCOMPARE(AccessibleName(Form1()->findChild<QWidget*>(control)), name);
 }
 
 void TestMainWindow::qtTextsAreUkrainian() {
@@ -1103,15 +1102,15 @@ void TestMainWindow::pasteFromSpreadsheet() {
     VerifyCalculated();
     Ticks();
 
-    auto* edit = Form1->findChild<QLineEdit*>(target);
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    auto* edit = Form1()->findChild<QLineEdit*>(target);
+    Form1()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1()));
     edit->setFocus();
     edit->selectAll();
     QGuiApplication::clipboard()->setText(clipboard);
     QTest::keySequence(edit, QKeySequence::Paste);
 
-    const auto edits = Form1->MeasurementEdits();
+    const auto edits = Form1()->MeasurementEdits();
     for (int i = 0; i < 10; ++i)
         QCOMPARE(edits[i]->text(), texts[i]);
     const std::array<QCheckBox*, 5> boxes{Main().CheckBox1, Main().CheckBox2, Main().CheckBox3,
@@ -1125,7 +1124,7 @@ void TestMainWindow::pasteFromSpreadsheet() {
     Ticks();
     Main().BitBtn1->click();
     VerifyCalculated();
-    QCOMPARE(SetupData.N, 5 + checked);
+    QCOMPARE(Form1()->SetupData.N, 5 + checked);
 }
 
 void TestMainWindow::pasteThroughContextMenu() {

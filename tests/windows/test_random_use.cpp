@@ -29,6 +29,7 @@
 #include "core/Calculation.h"
 #include "core/FloatingPointError.h"
 #include "tests/support/FaceColour.h"
+#include "tests/support/TestWindows.h"
 #include "ui_ChartWindow.h"
 #include "ui_MainWindow.h"
 #include "ui_ResultsWindow.h"
@@ -38,7 +39,6 @@
 #include "windows/Image.h"
 #include "windows/MainWindow.h"
 #include "windows/ResultsWindow.h"
-#include "windows/WindowSet.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -96,13 +96,13 @@ const QStringList kErrorMessages{QStringLiteral("Floating point division by zero
                                  QStringLiteral("Floating point overflow.")};
 
 Ui::TForm1& Main() {
-    return *Form1->ui;
+    return *Form1()->ui;
 }
 Ui::TForm3& Results() {
-    return *Form3->ui;
+    return *Form3()->ui;
 }
 TImage* ChartBackground() {
-    return Form2->ui->Image1;
+    return Form2()->ui->Image1;
 }
 
 int EnvironmentNumber(const char* name, int fallback) {
@@ -273,8 +273,8 @@ public:
         // Closes every error box as soon as it shows, and the chart when its time has come.
         connect(&poll_, &QTimer::timeout, this, [this] { Poll(); });
         poll_.start(2);
-        connect(Form1->Timer2, &QTimer::timeout, this, [this] { ++chainTicks_; });
-        connect(Form1->Timer3, &QTimer::timeout, this, [this] { ++formulaTicks_; });
+        connect(Form1()->Timer2, &QTimer::timeout, this, [this] { ++chainTicks_; });
+        connect(Form1()->Timer3, &QTimer::timeout, this, [this] { ++formulaTicks_; });
         designLine107_ = Results().Label107->text();
         designLine108_ = Results().Label108->text();
         designFormula_ = Main().Label115->text();
@@ -305,8 +305,8 @@ public:
         });
         for (QPushButton* button : MainButtons())
             connect(button, &QPushButton::clicked, this, [this, button] { pressed_ << button; });
-        Form1->activateWindow();
-        active_ = QTest::qWaitForWindowActive(Form1);
+        Form1()->activateWindow();
+        active_ = QTest::qWaitForWindowActive(Form1());
         // The chain's first tick enables D7's box, D6 being switched on from the start.
         WaitForTick(chainTicks_);
     }
@@ -389,7 +389,7 @@ private:
         runInput_.method = ToComboInput(ui.ComboBox2);
         runInput_.division = ToComboInput(ui.ComboBox3);
         runInput_.c = ToEditInput(ui.Edit12);
-        runRecord_ = SetupData;
+        runRecord_ = Form1()->SetupData;
         runTexts_.clear();
         for (QLineEdit* edit : AllEdits())
             runTexts_[edit] = edit->text();
@@ -665,7 +665,7 @@ private:
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* target = QApplication::focusWidget();
         if (!target)
-            target = QApplication::activeWindow() ? QApplication::activeWindow() : Form1;
+            target = QApplication::activeWindow() ? QApplication::activeWindow() : Form1();
         QTest::keyClick(target, Qt::Key(key), modifiers);
     }
 
@@ -998,7 +998,7 @@ private:
         if (!pressed_.contains(button))
             Fail(QStringLiteral("%1 was not pressed").arg(button->objectName()));
         if (button == Main().BitBtn2 &&
-            (!Form3->isVisible() || !QTest::qWaitForWindowActive(Form3)))
+            (!Form3()->isVisible() || !QTest::qWaitForWindowActive(Form3())))
             Fail(QStringLiteral("the results window did not open in front"));
         FinishChart();
     }
@@ -1156,25 +1156,25 @@ private:
         ++chartOpenings;
         if (!chartChecked_)
             Fail(QStringLiteral("the chart did not open modally"));
-        if (Form2->isVisible())
+        if (Form2()->isVisible())
             Fail(QStringLiteral("the chart is still open after closing"));
         if (ChartBackground()->Bitmap() != chartClean_)
             Fail(QStringLiteral("closing the chart did not restore the clean background"));
-        if (Form2->ui->Img_riz_zovn->isVisibleTo(Form2) ||
-            Form2->ui->Img_riz_vnutr->isVisibleTo(Form2))
+        if (Form2()->ui->Img_riz_zovn->isVisibleTo(Form2()) ||
+            Form2()->ui->Img_riz_vnutr->isVisibleTo(Form2()))
             Fail(QStringLiteral("a cutter picture stayed visible after closing the chart"));
         chartClean_ = QImage();
     }
 
     void CheckOpenChart() {
         chartChecked_ = true;
-        if (!Form2->isVisible() || !Form2->isModal())
+        if (!Form2()->isVisible() || !Form2()->isModal())
             Fail(QStringLiteral("the chart is not shown modally"));
         if (errorBoxes == chartErrorsBefore_) {
             // A complete drawing: the cutter of the surface kind shows, the picture changed.
-            const bool external = SelectedSurfaceKind() == 0;
-            if (Form2->ui->Img_riz_zovn->isVisible() != external ||
-                Form2->ui->Img_riz_vnutr->isVisible() == external)
+            const bool external = Form1()->SelectedSurfaceKind() == 0;
+            if (Form2()->ui->Img_riz_zovn->isVisible() != external ||
+                Form2()->ui->Img_riz_vnutr->isVisible() == external)
                 Fail(QStringLiteral("the chart shows the wrong cutter"));
             if (ChartBackground()->Bitmap() == chartClean_)
                 Fail(QStringLiteral("the chart drew nothing"));
@@ -1185,25 +1185,25 @@ private:
     void CloseChart() {
         switch (chartClose_) {
         case 0:
-            QTest::keyClick(Form2, Qt::Key_Escape);
+            QTest::keyClick(Form2(), Qt::Key_Escape);
             break;
         case 1: {
-            Form2->showMinimized();
+            Form2()->showMinimized();
             QCoreApplication::processEvents();
-            Form2->showNormal();
+            Form2()->showNormal();
             QCoreApplication::processEvents();
-            if (!Form2->isVisible())
+            if (!Form2()->isVisible())
                 Fail(QStringLiteral("the chart did not come back after minimising"));
-            CloseButton(Form2);
+            CloseButton(Form2());
             break;
         }
         default:
-            CloseButton(Form2);
+            CloseButton(Form2());
             break;
         }
-        if (Form2->isVisible()) {
+        if (Form2()->isVisible()) {
             Fail(QStringLiteral("the chart did not close"));
-            Form2->close();
+            Form2()->close();
         }
     }
 
@@ -1216,10 +1216,10 @@ private:
             box->accept();
             return;
         }
-        if (modal == Form2) {
+        if (modal == Form2()) {
             if (!chartExpected_) {
                 Fail(QStringLiteral("the chart opened unasked"));
-                Form2->close();
+                Form2()->close();
                 return;
             }
             if (!chartClock_.isValid())
@@ -1255,7 +1255,7 @@ private:
             {2, [this] { ArrowOnList(); }},
             {3, [this] { WheelOverList(); }},
             {1, [this] { Escape(); }},
-            {1, [this] { MinimiseAndRestore(Form1); }},
+            {1, [this] { MinimiseAndRestore(Form1()); }},
             {1, [this] { Wait(); }},
             {2, [this] { Press(Main().Button2); }},
         };
@@ -1265,14 +1265,14 @@ private:
             choices.push_back({4, [this] { Press(Main().BitBtn2); }});
         if (ui.BitBtn3->isEnabled())
             choices.push_back({5, [this] { Press(Main().BitBtn3); }});
-        if (Form3->isVisible()) {
+        if (Form3()->isVisible()) {
             choices.push_back({2, [this] {
                                    Note(QStringLiteral("close button of the results window"));
-                                   CloseButton(Form3);
-                                   if (Form3->isVisible())
+                                   CloseButton(Form3());
+                                   if (Form3()->isVisible())
                                        Fail(QStringLiteral("the results window did not close"));
                                }});
-            choices.push_back({1, [this] { MinimiseAndRestore(Form3); }});
+            choices.push_back({1, [this] { MinimiseAndRestore(Form3()); }});
         }
 
         int total = 0;
@@ -1294,7 +1294,7 @@ private:
     void WaitForDivisionList() {
         QElapsedTimer clock;
         clock.start();
-        while (Form1->Timer1->isActive() && Main().ComboBox2->currentIndex() >= 0 &&
+        while (Form1()->Timer1->isActive() && Main().ComboBox2->currentIndex() >= 0 &&
                clock.elapsed() < 5000)
             QTest::qWait(1);
     }
@@ -1362,7 +1362,7 @@ private:
     void CheckDivisionList() {
         Ui::TForm1& ui = Main();
         const int method = ui.ComboBox2->currentIndex();
-        if (method < 0 || Form1->Timer1->isActive())
+        if (method < 0 || Form1()->Timer1->isActive())
             return;
         static const QList<QStringList> divisions{
             {QStringLiteral("0,03"), QStringLiteral("0,05"), QStringLiteral("0,1 - 0,5")},
@@ -1441,10 +1441,10 @@ private:
     // What the last complete run's report says on a measurement field it took for a typing slip;
     // empty for any other control.
     static QString SlipTip(const QWidget* control) {
-        const Ui::TForm1& ui = *Form1->ui;
+        const Ui::TForm1& ui = *Form1()->ui;
         const QList<const QWidget*> parts{ui.Edit1,  ui.Edit2,  ui.Edit3,  ui.Edit4,  ui.Edit5,
                                           ui.Edit10, ui.Edit13, ui.Edit14, ui.Edit15, ui.Edit16};
-        for (const ReportSuspect& suspect : Form3->CurrentReport().suspects) {
+        for (const ReportSuspect& suspect : Form3()->CurrentReport().suspects) {
             if (parts.value(suspect.part) == control)
                 return QString::fromStdString(suspect.text);
         }
@@ -1488,7 +1488,7 @@ private:
     void CheckLabels() {
         static const QRegularExpression infOrNan(QStringLiteral("inf|nan"),
                                                  QRegularExpression::CaseInsensitiveOption);
-        for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form3)}) {
+        for (QWidget* window : {static_cast<QWidget*>(Form1()), static_cast<QWidget*>(Form3())}) {
             for (QLabel* label : window->findChildren<QLabel*>()) {
                 if (infOrNan.match(label->text()).hasMatch())
                     Fail(QStringLiteral("%1 shows \"%2\"")
@@ -1588,9 +1588,9 @@ private:
         CheckVerdict(ui.Label106, ui.Label108->text(), false);
         if (kStaleResultsMarked) {
             bool marked = false;
-            for (QLabel* label : Form3->findChildren<QLabel*>()) {
+            for (QLabel* label : Form3()->findChildren<QLabel*>()) {
                 if (label->text().contains(QStringLiteral("Дані змінено")) &&
-                    label->isVisibleTo(Form3))
+                    label->isVisibleTo(Form3()))
                     marked = true;
             }
             if (marked == calculated_)
@@ -1684,9 +1684,8 @@ void TestRandomUse::initTestCase() {
 }
 
 void TestRandomUse::init() {
-    SetupData = TSetupData{};
     CreateWindows();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(QTest::qWaitForWindowExposed(Form1()));
 }
 
 void TestRandomUse::cleanup() {

@@ -4,6 +4,7 @@
 #include "core/Report.h"
 #include "documents/Protocol.h"
 #include "tests/support/Choose.h"
+#include "tests/support/TestWindows.h"
 #include "ui_MainWindow.h"
 #include "ui_ResultsWindow.h"
 #include "windows/Application.h"
@@ -13,7 +14,6 @@
 #include "windows/ProtocolActions.h"
 #include "windows/ResultsWindow.h"
 #include "windows/SolutionWindow.h"
-#include "windows/WindowSet.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -30,17 +30,17 @@
 namespace {
 
 Ui::TForm1& Main() {
-    return *Form1->ui;
+    return *Form1()->ui;
 }
 Ui::TForm3& Results() {
-    return *Form3->ui;
+    return *Form3()->ui;
 }
 
 // The default example through the main window's controls, with measured diameters given.
 void Run(const QStringList& parts) {
     Choose(Main().ComboBox4, 0);
     Choose(Main().ComboBox2, 0);
-    Form1->Timer1Timer();
+    Form1()->Timer1Timer();
     Choose(Main().ComboBox3, 1);
     Main().Edit6->setText(QStringLiteral("Петренко"));
     const QList<QLineEdit*> edits{Main().Edit1, Main().Edit2, Main().Edit3,
@@ -93,9 +93,8 @@ private slots:
 };
 
 void TestResultsWindow::init() {
-    SetupData = TSetupData{};
     CreateWindows();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(QTest::qWaitForWindowExposed(Form1()));
 }
 
 void TestResultsWindow::cleanup() {
@@ -119,13 +118,13 @@ void TestResultsWindow::showsTheReport() {
     QVERIFY(!Results().Btn_khid_rozvyazku->isEnabled());
     Run(parts);
     QVERIFY(!Main().BitBtn1->isEnabled()); // calculated
-    const Report& report = Form3->CurrentReport();
+    const Report& report = Form3()->CurrentReport();
     QVERIFY(report.complete);
     QCOMPARE(report.accepted, accepted);
     QVERIFY(!report.warnings.empty());
 
     QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    QVERIFY(QTest::qWaitForWindowExposed(Form3()));
 
     // The group shows the advice, then the warnings, each a paragraph, and nothing else.
     QTextEdit* memo = Results().Memo_rekomendatsii;
@@ -165,7 +164,7 @@ void TestResultsWindow::showsTheReport() {
     // The worked solution, one line per step, as the model writes it.
     QVERIFY(Results().Btn_khid_rozvyazku->isEnabled());
     QTest::mouseClick(Results().Btn_khid_rozvyazku, Qt::LeftButton);
-    TForm4* solution = Form3->SolutionWindow();
+    TForm4* solution = Form3()->SolutionWindow();
     QVERIFY(solution);
     QVERIFY(QTest::qWaitForWindowExposed(solution));
     // The mean's overline is a text decoration there too.
@@ -183,7 +182,7 @@ void TestResultsWindow::showsTheReport() {
 // solution and the protocol all start from checking the value, and none gives a cutter move.
 void TestResultsWindow::slipAdviceFirstEverywhere() {
     Run({"39,87", "397,7", "39,91", "39,89", "39,97", "39,96"});
-    const Report& report = Form3->CurrentReport();
+    const Report& report = Form3()->CurrentReport();
     QVERIFY(report.complete);
     QCOMPARE(report.suspects.size(), std::size_t(1));
     const QString check = QString::fromStdString(report.inputCheck);
@@ -201,7 +200,7 @@ void TestResultsWindow::slipAdviceFirstEverywhere() {
     QVERIFY(Main().Edit1->toolTip().isEmpty());
 
     QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    QVERIFY(QTest::qWaitForWindowExposed(Form3()));
     const QStringList paragraphs = Results()
                                        .Memo_rekomendatsii->toPlainText()
                                        .split(QChar::ParagraphSeparator)
@@ -214,7 +213,7 @@ void TestResultsWindow::slipAdviceFirstEverywhere() {
     }
 
     QTest::mouseClick(Results().Btn_khid_rozvyazku, Qt::LeftButton);
-    TForm4* solution = Form3->SolutionWindow();
+    TForm4* solution = Form3()->SolutionWindow();
     QVERIFY(QTest::qWaitForWindowExposed(solution));
     QCOMPARE(solution->Memo_rozvyazok->toPlainText()
                  .split(QChar::ParagraphSeparator)
@@ -237,7 +236,7 @@ void TestResultsWindow::slipAdviceFirstEverywhere() {
     // Retyped and run again: judged as usual, the tooltip gone.
     Main().Edit2->setText(QStringLiteral("39,77"));
     QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
-    QVERIFY(Form3->CurrentReport().suspects.empty());
+    QVERIFY(Form3()->CurrentReport().suspects.empty());
     QVERIFY(Main().Edit2->toolTip().isEmpty());
 }
 
@@ -247,7 +246,7 @@ void TestResultsWindow::noTextCursorInReadOnlyTexts() {
     Run({"39,87", "39,95", "39,91", "39,89", "39,97", "39,96"});
     QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
     QTest::mouseClick(Results().Btn_khid_rozvyazku, Qt::LeftButton);
-    TForm4* solution = Form3->SolutionWindow();
+    TForm4* solution = Form3()->SolutionWindow();
     QVERIFY(QTest::qWaitForWindowExposed(solution));
     for (QTextEdit* text : {solution->Memo_rozvyazok, Results().Memo_rekomendatsii}) {
         // Still selectable by the keyboard (Ctrl+A, Shift+arrows).
@@ -278,31 +277,31 @@ void TestResultsWindow::staleAfterInputChange() {
     QTextEdit* memo = Results().Memo_rekomendatsii;
     const QString before = memo->toPlainText();
     QVERIFY(PixelsNear(memo, ToQColor(clWarning)) > 20);
-    QTextEdit* solution = Form3->SolutionWindow()->Memo_rozvyazok;
+    QTextEdit* solution = Form3()->SolutionWindow()->Memo_rozvyazok;
     QVERIFY(PixelsNear(solution, ToQColor(clGreen)) > 20); // the verdicts
 
     // A changed input: the texts stay readable but turn grey.
     Main().Edit3->setText(QStringLiteral("39,92"));
-    QVERIFY(Form3->IsStale());
+    QVERIFY(Form3()->IsStale());
     QCOMPARE(memo->toPlainText(), before);
     QCOMPARE(PixelsNear(memo, ToQColor(clWarning)), 0);
     QCOMPARE(PixelsNear(solution, ToQColor(clGreen)), 0);
-    QCOMPARE(Form3->SolutionWindow()->Memo_rozvyazok->palette().color(QPalette::Text),
+    QCOMPARE(Form3()->SolutionWindow()->Memo_rozvyazok->palette().color(QPalette::Text),
              QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
 
     // The next run brings them back in colour with the new numbers.
     QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
-    QVERIFY(!Form3->IsStale());
+    QVERIFY(!Form3()->IsStale());
     QVERIFY(PixelsNear(memo, ToQColor(clWarning)) > 20);
-    QVERIFY(Form3->SolutionWindow()->Memo_rozvyazok->toPlainText().contains(
+    QVERIFY(Form3()->SolutionWindow()->Memo_rozvyazok->toPlainText().contains(
         QStringLiteral("(39,87 + 39,95 + 39,92 + 39,89 + 39,97 + 39,96) / 6")));
 }
 
 void TestResultsWindow::copyAsPlainText() {
     Run({"39,87", "39,95", "39,91", "39,89", "39,97", "39,96"});
     QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(Form3));
-    const Report& report = Form3->CurrentReport();
+    QVERIFY(QTest::qWaitForWindowExposed(Form3()));
+    const Report& report = Form3()->CurrentReport();
 
     // Ctrl+C in the results window: both value lines with their verdicts, the advice and the
     // warnings.
@@ -322,8 +321,8 @@ void TestResultsWindow::copyAsPlainText() {
 
     // The worked solution: the whole of it, or the selection.
     QTest::mouseClick(Results().Btn_khid_rozvyazku, Qt::LeftButton);
-    QTextEdit* text = Form3->SolutionWindow()->Memo_rozvyazok;
-    QVERIFY(QTest::qWaitForWindowExposed(Form3->SolutionWindow()));
+    QTextEdit* text = Form3()->SolutionWindow()->Memo_rozvyazok;
+    QVERIFY(QTest::qWaitForWindowExposed(Form3()->SolutionWindow()));
     text->setFocus();
     QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(report.WorkedText()));
@@ -338,7 +337,7 @@ void TestResultsWindow::copyAsPlainText() {
 
 void TestResultsWindow::protocolMenuEntries() {
     // Both entries sit in the "Файл" menu, Ctrl+P prints.
-    QMenu* file = MainMenuOf(Form1)->fileMenu;
+    QMenu* file = MainMenuOf(Form1())->fileMenu;
     QAction* save = nullptr;
     QAction* print = nullptr;
     for (QAction* action : file->actions()) {
@@ -370,7 +369,7 @@ void TestResultsWindow::protocolMenuEntries() {
 
     // The entry writes the report on screen.
     QTemporaryDir folder;
-    auto* actions = Form1->findChild<ProtocolActions*>();
+    auto* actions = Form1()->findChild<ProtocolActions*>();
     QVERIFY(actions);
     const QString path = folder.filePath(QStringLiteral("protocol.pdf"));
     QVERIFY(actions->SaveProtocolTo(path));

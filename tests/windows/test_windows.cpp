@@ -4,6 +4,7 @@
 
 #include "core/FloatingPointError.h"
 #include "tests/support/OffscreenScreen.h"
+#include "tests/support/TestWindows.h"
 #include "ui_MainWindow.h"
 #include "ui_ResultsWindow.h"
 #include "windows/Application.h"
@@ -13,7 +14,6 @@
 #include "windows/MainMenu.h"
 #include "windows/MainWindow.h"
 #include "windows/ResultsWindow.h"
-#include "windows/WindowSet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,11 +39,11 @@ namespace {
 QWidget* Window(int number) {
     switch (number) {
     case 1:
-        return Form1;
+        return Form1();
     case 2:
-        return Form2;
+        return Form2();
     default:
-        return Form3;
+        return Form3();
     }
 }
 
@@ -54,7 +54,7 @@ QWidget* Control(int window, const QString& name) {
 // The main window's menu bar lies above its designed client area: the window is that much taller
 // and the controls placed on the window itself that much lower. The other windows have no menu.
 int ClientTop(int window) {
-    return window == 1 ? MainMenuOf(Form1)->ClientTop() : 0;
+    return window == 1 ? MainMenuOf(Form1())->ClientTop() : 0;
 }
 
 // What a control shows: an edit's or a label's text, a button's caption, a group box's title, a
@@ -130,14 +130,15 @@ void TestWindows::startUp_data() {
     QTest::addColumn<QPoint>("position");
     QTest::addColumn<QSize>("clientSize");
     QTest::addColumn<bool>("visible");
-    QTest::newRow("Form1 main window") << 1 << "TForm1"
-                                       << "Kelvorn" << QPoint(142, 126) << QSize(1106, 464) << true;
-    QTest::newRow("Form2 chart window") << 2 << "TForm2"
-                                        << "Kelvorn. Графічне представлення результатів"
-                                        << QPoint(154, 19) << QSize(1090, 652) << false;
-    QTest::newRow("Form3 results window") << 3 << "TForm3"
-                                          << "Kelvorn. Якість і точність налагоджування"
-                                          << QPoint(377, 195) << QSize(571, 556) << false;
+    QTest::newRow("Form1() main window")
+        << 1 << "TForm1"
+        << "Kelvorn" << QPoint(142, 126) << QSize(1106, 464) << true;
+    QTest::newRow("Form2() chart window") << 2 << "TForm2"
+                                          << "Kelvorn. Графічне представлення результатів"
+                                          << QPoint(154, 19) << QSize(1090, 652) << false;
+    QTest::newRow("Form3() results window") << 3 << "TForm3"
+                                            << "Kelvorn. Якість і точність налагоджування"
+                                            << QPoint(377, 195) << QSize(571, 556) << false;
 }
 
 void TestWindows::startUp() {
@@ -500,7 +501,7 @@ void TestWindows::setUpSizeFormulaLeavesRoomForItsIndices() {
     QFETCH(QString, text);
     QFETCH(int, lastIndexLeft);
     QFETCH(int, resultLeft);
-    const Ui::TForm1* ui = Form1->ui;
+    const Ui::TForm1* ui = Form1()->ui;
     const QFontMetrics metrics(ui->Label115->font());
     const int left = ui->Label115->x();
     // Each index starts after the symbol it belongs to and before the next symbol.
@@ -536,7 +537,7 @@ void TestWindows::formulaEndsBeforeItsResult_data() {
 void TestWindows::formulaEndsBeforeItsResult() {
     QFETCH(QString, box);
     QFETCH(QString, result);
-    auto* group = Form1->findChild<QGroupBox*>(box);
+    auto* group = Form1()->findChild<QGroupBox*>(box);
     QVERIFY(group);
     QWidget* resultLabel = group->findChild<QWidget*>(result);
     QVERIFY(resultLabel);
@@ -555,7 +556,7 @@ void TestWindows::formulaEndsBeforeItsResult() {
 
 void TestWindows::valueLinesAreCentred() {
     // Before any run the value lines show their design text where a run would put it.
-    const Ui::TForm3* ui = Form3->ui;
+    const Ui::TForm3* ui = Form3()->ui;
     const int width107 = ui->Label107->width();
     QVERIFY(qAbs(ui->Label107->x() - (ui->GroupBox18->width() / 2.0 - width107 / 2.0)) <= 0.5);
     QVERIFY(qAbs(ui->Label108->x() - (132 - ui->Label108->width() / 2.0)) <= 0.5);
@@ -570,19 +571,19 @@ void TestWindows::tabOrder() {
         "CheckBox4", "CheckBox5", "ComboBox2", "ComboBox3", "BitBtn2",   "BitBtn3",   "ComboBox4",
         "Edit17",    "Edit18",    "Edit6",     "Edit12",    "BitBtn1"};
     QStringList chain;
-    QWidget* widget = Form1;
+    QWidget* widget = Form1();
     do {
         widget = widget->nextInFocusChain();
-        if (widget != Form1 && Form1->isAncestorOf(widget) &&
+        if (widget != Form1() && Form1()->isAncestorOf(widget) &&
             (widget->focusPolicy() & Qt::TabFocus)) {
             chain << widget->objectName();
         }
-    } while (widget != Form1);
+    } while (widget != Form1());
     QCOMPARE(chain, expected);
 }
 
 void TestWindows::editColours() {
-    const Ui::TForm1* ui = Form1->ui;
+    const Ui::TForm1* ui = Form1()->ui;
     for (QLineEdit* edit : {ui->Edit13, ui->Edit14, ui->Edit15, ui->Edit16}) {
         QCOMPARE(ControlColour(edit), clBtnFace());
     }
@@ -594,61 +595,61 @@ void TestWindows::editColours() {
 }
 
 void TestWindows::timers() {
-    for (QTimer* timer : {Form1->Timer1, Form1->Timer2, Form1->Timer3}) {
+    for (QTimer* timer : {Form1()->Timer1, Form1()->Timer2, Form1()->Timer3}) {
         QVERIFY(timer);
-        QCOMPARE(timer->parent(), Form1);
+        QCOMPARE(timer->parent(), Form1());
         QCOMPARE(timer->interval(), 10);
         QVERIFY(timer->isActive());
     }
-    QCOMPARE(Form1->Timer2->objectName(), QStringLiteral("Timer2"));
+    QCOMPARE(Form1()->Timer2->objectName(), QStringLiteral("Timer2"));
 }
 
 void TestWindows::setupRecordAndSurfaceKind() {
-    QCOMPARE(SetupData.N, 5);
-    QCOMPARE(SelectedSurfaceKind(), -1);
-    Form1->ui->ComboBox4->setCurrentIndex(1);
-    QCOMPARE(SelectedSurfaceKind(), 1);
-    Form1->ui->ComboBox4->setCurrentIndex(0);
-    QCOMPARE(SelectedSurfaceKind(), 0);
-    Form1->ui->ComboBox4->setCurrentIndex(-1);
-    QCOMPARE(SelectedSurfaceKind(), -1);
+    QCOMPARE(Form1()->SetupData.N, 5);
+    QCOMPARE(Form1()->SelectedSurfaceKind(), -1);
+    Form1()->ui->ComboBox4->setCurrentIndex(1);
+    QCOMPARE(Form1()->SelectedSurfaceKind(), 1);
+    Form1()->ui->ComboBox4->setCurrentIndex(0);
+    QCOMPARE(Form1()->SelectedSurfaceKind(), 0);
+    Form1()->ui->ComboBox4->setCurrentIndex(-1);
+    QCOMPARE(Form1()->SelectedSurfaceKind(), -1);
 }
 
 void TestWindows::resultsWindowIsModeless() {
-    QVERIFY(!Form3->isVisible());
-    Form1->BitBtn2Click();
-    QVERIFY(Form3->isVisible());
-    QVERIFY(!Form3->isModal());
+    QVERIFY(!Form3()->isVisible());
+    Form1()->BitBtn2Click();
+    QVERIFY(Form3()->isVisible());
+    QVERIFY(!Form3()->isModal());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    QVERIFY(Form1->isEnabled());
+    QVERIFY(Form1()->isEnabled());
     // Its labels persist between openings: closing only hides it.
-    Form3->ui->Label107->setText(QStringLiteral("39,800 < 39,925 < 40,000"));
-    QVERIFY(Form3->close());
-    QVERIFY(!Form3->isVisible());
-    Form1->BitBtn2Click();
-    QVERIFY(Form3->isVisible());
-    QCOMPARE(Form3->ui->Label107->text(), QStringLiteral("39,800 < 39,925 < 40,000"));
-    Form3->ui->Label107->setText(kDesignValue);
-    Form3->close();
+    Form3()->ui->Label107->setText(QStringLiteral("39,800 < 39,925 < 40,000"));
+    QVERIFY(Form3()->close());
+    QVERIFY(!Form3()->isVisible());
+    Form1()->BitBtn2Click();
+    QVERIFY(Form3()->isVisible());
+    QCOMPARE(Form3()->ui->Label107->text(), QStringLiteral("39,800 < 39,925 < 40,000"));
+    Form3()->ui->Label107->setText(kDesignValue);
+    Form3()->close();
 }
 
 void TestWindows::chartWindowIsModal() {
     // The chart can only be opened after a run: give it the record of one (an external surface).
-    const TSetupData before = SetupData;
-    SetupData.D_nm = 39.84;
-    SetupData.D_nb = 40;
-    SetupData.T = 0.16;
-    SetupData.S = 0.016;
-    SetupData.C = 0.05;
-    SetupData.E_vym = 0.05;
-    SetupData.E_reg = 0.03;
-    SetupData.E_rozr = 0.0065;
-    SetupData.T_nalag = 0.0646;
-    SetupData.D_nalag = 39.9203;
-    SetupData.D = {39.87, 39.95, 39.91, 39.89, 39.97, 39.96, 0, 0, 0, 0};
-    SetupData.N = 6;
-    SetupData.D_ser = 39.925;
-    Form1->ui->ComboBox4->setCurrentIndex(0);
+    const TSetupData before = Form1()->SetupData;
+    Form1()->SetupData.D_nm = 39.84;
+    Form1()->SetupData.D_nb = 40;
+    Form1()->SetupData.T = 0.16;
+    Form1()->SetupData.S = 0.016;
+    Form1()->SetupData.C = 0.05;
+    Form1()->SetupData.E_vym = 0.05;
+    Form1()->SetupData.E_reg = 0.03;
+    Form1()->SetupData.E_rozr = 0.0065;
+    Form1()->SetupData.T_nalag = 0.0646;
+    Form1()->SetupData.D_nalag = 39.9203;
+    Form1()->SetupData.D = {39.87, 39.95, 39.91, 39.89, 39.97, 39.96, 0, 0, 0, 0};
+    Form1()->SetupData.N = 6;
+    Form1()->SetupData.D_ser = 39.925;
+    Form1()->ui->ComboBox4->setCurrentIndex(0);
 
     // Runs inside the chart window's own event loop, while the call below has not returned.
     bool seenModal = false;
@@ -659,32 +660,32 @@ void TestWindows::chartWindowIsModal() {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             errorShown = box->text();
             box->accept();
-        } else if (modal == Form2 && Form2->isVisible()) {
+        } else if (modal == Form2() && Form2()->isVisible()) {
             seenModal = true;
-            Form2->close();
+            Form2()->close();
         }
     });
     poll.start(5);
-    Form1->BitBtn3Click();
+    Form1()->BitBtn3Click();
     QTRY_VERIFY(seenModal);
-    QTRY_VERIFY(!Form2->isVisible());
+    QTRY_VERIFY(!Form2()->isVisible());
     poll.stop();
-    SetupData = before;
-    Form1->ui->ComboBox4->setCurrentIndex(-1);
+    Form1()->SetupData = before;
+    Form1()->ui->ComboBox4->setCurrentIndex(-1);
     QVERIFY2(errorShown.isEmpty(), qPrintable(errorShown));
 }
 
 void TestWindows::closingMainWindowEndsProgram() {
     // The results window stays open; closing it alone does not end the program, closing the main
     // window does.
-    Form1->BitBtn2Click();
+    Form1()->BitBtn2Click();
     bool resultsClosed = false;
     bool timedOut = false;
     QTimer::singleShot(0, [&] {
-        Form3->close();
+        Form3()->close();
         resultsClosed = true;
-        Form1->BitBtn2Click();
-        QTimer::singleShot(50, [] { Form1->close(); });
+        Form1()->BitBtn2Click();
+        QTimer::singleShot(50, [] { Form1()->close(); });
     });
     QTimer guard;
     guard.setSingleShot(true);
@@ -698,9 +699,9 @@ void TestWindows::closingMainWindowEndsProgram() {
     QVERIFY(resultsClosed);
     QVERIFY(!timedOut);
     QCOMPARE(code, 0);
-    QVERIFY(!Form1->isVisible());
-    Form3->hide();
-    Form1->show();
+    QVERIFY(!Form1()->isVisible());
+    Form3()->hide();
+    Form1()->show();
 }
 
 void TestWindows::placeInsideScreen_data() {
