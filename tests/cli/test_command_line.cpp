@@ -563,6 +563,20 @@ void TestCommandLine::noDisplay_data() {
                               << QStringLiteral("'%1'").arg(
                                      QString::fromLatin1(option).section(QLatin1Char('='), 0, 0));
     }
+    // Qt's own options are left to the windows' application object, which takes them out: with
+    // "-platform offscreen" the windows start without a display and refuse the second file…
+    QTest::newRow("-platform offscreen, two files")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), Example(),
+                       Example()}
+        << QStringLiteral("без --batch відкривається лише один файл");
+    // … with another of them they need the display…
+    QTest::newRow("-style, a file")
+        << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"), Example()} << display;
+    // … and an option that is neither the program's nor Qt's is refused without any window.
+    QTest::newRow("-style and an unknown option")
+        << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
+                       QStringLiteral("--bogus")}
+        << QStringLiteral("bogus");
 }
 
 void TestCommandLine::noDisplay() {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QCoreApplication;
+class QLocale;
+
+// The program's command line: its options, the decision whether a run needs a window, and the
+// whole run without one (--help, --version, --limits, --batch with --chart and --protocol,
+// --record, --journal-export). main() calls these in this order.
+
+// First thing in main(), before any application object: a closed standard output is opened on
+// /dev/null (and remembered, so that a batch run says its results went nowhere), and Qt's own
+// messages are kept from the user unless KELVORN_QT_MESSAGES=1 asks for them.
+void PrepareOutputs();
+
+// Whether the run needs no window, read from the arguments before any application object exists:
+// that decides which one to make. A usage error of the program's own options needs no window.
+bool NeedsNoWindow(int argc, char** argv);
+
+// Installs Qt's own texts (the help's headings, the parser's refusals) in the locale's language.
+using QtTranslationsInstaller = bool (*)(QCoreApplication& application, const QLocale& locale);
+
+// The run without windows, from making its application object to the end. Returns the exit status
+// (a BatchStatus).
+int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTranslations);
+
+// Set while the windows' application object is being made: a fatal message of Qt's then means that
+// no display could be opened; that is said in the program's words and the run ends with the usage
+// error's status.
+void SetStartingWindows(bool starting);
+
+// The file the windows open, read from the arguments that the windows' application object left
+// (Qt's own options taken out): none or one. Returns 0, or the usage error's exit status when the
+// arguments are refused (an unknown option, several files without --batch); the refusal is then
+// said on standard error.
+int ReadFileToOpen(std::optional<QString>& file);
