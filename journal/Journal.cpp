@@ -352,6 +352,14 @@ bool JournalDatabase::OpenSqlite(const QString& path, int targetVersion) {
                                    "Програма працює без журналу."));
     }
     const QFileInfo info(path);
+    // Only a regular file (or a link to one) is a journal: a named pipe would be waited on for
+    // ever, and a device or a folder is no place for records.
+    if (info.exists() && !info.isFile()) {
+        return Fail(State::NotJournal,
+                    QStringLiteral("Журнал «%1» — не звичайний файл (тека, канал або пристрій); "
+                                   "його не змінено. Програма працює без журналу.")
+                        .arg(shown));
+    }
     if (info.exists()) {
         // A file that is not an SQLite database is never opened by SQLite, which could write it.
         QFile file(path);
@@ -627,10 +635,11 @@ QList<JournalRecord> JournalDatabase::Page(const JournalFilter& filter, int limi
     QString where = Where(filter, values);
     if (after) {
         const QString before = ascending ? QStringLiteral(">") : QStringLiteral("<");
-        const QString key =
-            QStringLiteral("(recorded_at %1 ? OR (recorded_at = ? AND id %1 ?))").arg(before);
+        // One comparison of the pair, as the index orders it: both databases then read on from
+        // the key in the index instead of testing every row before it.
+        const QString key = QStringLiteral("(recorded_at, id) %1 (?, ?)").arg(before);
         where = where.isEmpty() ? key : where + QStringLiteral(" AND ") + key;
-        values << after->recordedAtMs << after->recordedAtMs << after->id;
+        values << after->recordedAtMs << after->id;
     }
     const QString order = ascending ? QStringLiteral("ASC") : QStringLiteral("DESC");
     QSqlQuery q(Database());

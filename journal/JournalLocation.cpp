@@ -26,6 +26,15 @@ bool JournalLocation::Parse(const QString& text, JournalLocation* location, QStr
         const QString database = slash >= 0 ? rest.mid(slash + 1) : QString();
         const int at = int(authority.lastIndexOf(QLatin1Char('@')));
         const QString user = at >= 0 ? authority.left(at) : QString();
+        // A password is never taken from the location, and the location is then not repeated:
+        // PostgreSQL's client library reads it from ~/.pgpass or PGPASSWORD.
+        if (user.contains(QLatin1Char(':'))) {
+            if (error)
+                *error = QStringLiteral("пароль у розташуванні журналу не приймається (його не "
+                                        "показано): вкажіть postgresql://КОРИСТУВАЧ@СЕРВЕР:ПОРТ/"
+                                        "БАЗА, а пароль — у ~/.pgpass або PGPASSWORD");
+            return false;
+        }
         QString host = authority.mid(at + 1);
         int port = 5432;
         bool ok = true;

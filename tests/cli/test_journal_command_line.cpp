@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Run {
@@ -164,6 +166,29 @@ private slots:
         QTest::newRow("export from a damaged journal")
             << QStringList{"--journal-export", "@/o.csv", "--journal", "@/damaged.sqlite"} << 2
             << "пошкоджений";
+        // A password in the location is refused, and not printed back.
+        QTest::newRow("a password in the location")
+            << QStringList{"--journal-export", "@/o.csv", "--journal",
+                           "postgresql://kelvorn_workshop:Secret42@localhost:5432/kelvorn"}
+            << 2 << "пароль у розташуванні журналу не приймається";
+        QTest::newRow("a password in a malformed location")
+            << QStringList{"--batch", "@/a.kelvorn.json", "--record", "--journal",
+                           "postgresql://u:Secret42@h:x/"}
+            << 2 << "пароль";
+        // Only a regular file is a journal: a named pipe is not waited on, a device and a folder
+        // are not written.
+        QTest::newRow("a named pipe: computed, not recorded")
+            << QStringList{"--batch", "@/a.kelvorn.json", "--record", "--journal", "@/pipe"} << 2
+            << "не звичайний файл";
+        QTest::newRow("export from a named pipe")
+            << QStringList{"--journal-export", "@/o.csv", "--journal", "@/pipe"} << 2
+            << "не звичайний файл";
+        QTest::newRow("a link to a device")
+            << QStringList{"--batch", "@/a.kelvorn.json", "--record", "--journal", "@/zero.sqlite"}
+            << 2 << "не звичайний файл";
+        QTest::newRow("export from a folder")
+            << QStringList{"--journal-export", "@/o.csv", "--journal", "@/folder.sqlite"} << 2
+            << "не звичайний файл";
     }
     void usageAndJournalErrors() {
         QFETCH(QStringList, arguments);
@@ -175,11 +200,17 @@ private slots:
             QVERIFY(damaged.open(QIODevice::WriteOnly));
             damaged.write("не база даних\n");
         }
+        if (!QFileInfo::exists(dir_->filePath("pipe")))
+            QCOMPARE(::mkfifo(QFile::encodeName(dir_->filePath("pipe")).constData(), 0600), 0);
+        QFile::link(QStringLiteral("/dev/zero"), dir_->filePath("zero.sqlite"));
+        QDir(dir_->path()).mkdir(QStringLiteral("folder.sqlite"));
         for (QString& argument : arguments)
-            argument.replace("@", dir_->path());
+            argument.replace("@/", dir_->path() + "/");
         const Run run = Kelvorn(arguments);
         QCOMPARE(run.status, status);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY2(!run.err.contains("Secret42") && !run.out.contains("Secret42"),
+                 qPrintable(run.err));
         QVERIFY(!QFile::exists(dir_->filePath("o.csv")));
         QFile damaged(dir_->filePath("damaged.sqlite"));
         QVERIFY(damaged.open(QIODevice::ReadOnly));
