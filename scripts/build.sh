@@ -2,6 +2,9 @@
 # Installs what is missing, then configures and builds the program and its tests in build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# ccache hashes paths below the project folder relative to it, so that a clone in another folder
+# (CI's) reuses what an earlier build compiled.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 scripts/install-deps.sh
 # Rebuilds reuse what ccache kept of earlier ones (the test command installs it).
 launcher=()

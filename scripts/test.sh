@@ -6,6 +6,9 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer with short fuzz runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# ccache hashes paths below the project folder relative to it, so that a clone in another folder
+# (CI's) reuses what an earlier build compiled.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 scripts/install-deps.sh --with-checks
 scripts/build.sh
 
