@@ -373,8 +373,11 @@ private slots:
         for (int i = 0; i < 30; ++i) {
             records.append(SampleRecord(i, i % 2 ? "16К20" : "1К62", "Вал 40", SampleTime(i * 17),
                                         i == 4 ? "\"лапки\"; крапка з комою\nі рядок"
-                                        : i == 6 ? "=1+1"
-                                                 : ""));
+                                        : i == 6  ? "=1+1"
+                                        : i == 8  ? "-Вал"
+                                        : i == 10 ? "+38 різець"
+                                        : i == 12 ? "@посилання"
+                                                  : ""));
             QVERIFY(db.Insert(records.last()));
         }
         JournalFilter filter;
@@ -403,8 +406,11 @@ private slots:
             QVERIFY(SameBits(CsvNumber(row.at(8)), r.dNalag));
             QVERIFY(SameBits(CsvNumber(row.at(10)), r.delta));
             QCOMPARE(row.at(11), QualityWord(r.qualityPass));
-            // A note a spreadsheet would run as a formula comes back as its text.
-            QCOMPARE(row.at(16), r.note.startsWith('=') ? "'" + r.note : r.note);
+            // A note a spreadsheet would run as a formula ("=", "+", "-" or "@" first) comes back
+            // as its text, after an apostrophe.
+            const bool formula = r.note == "=1+1" || r.note == "-Вал" || r.note == "+38 різець" ||
+                                 r.note == "@посилання";
+            QCOMPARE(row.at(16), formula ? "'" + r.note : r.note);
             QCOMPARE(row.at(18), r.id);
         }
     }
