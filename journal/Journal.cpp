@@ -485,13 +485,28 @@ bool JournalDatabase::Migrate(int targetVersion) {
                                        .arg(shown, begin.lastError().text()));
     }
     if (server_) {
+        // The lock is waited for at most as long as a busy file: any role of the workshop may take
+        // it, and one that holds it must not stop every computer's recording for ever.
+        QSqlQuery limit(db);
+        if (!limit.exec(QStringLiteral("SET LOCAL lock_timeout = '10s'"))) {
+            db.rollback();
+            return Fail(State::Failed,
+                        QStringLiteral("Журнал %1: %2").arg(shown, limit.lastError().text()));
+        }
         QSqlQuery lock(db);
         lock.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
         lock.addBindValue(qint64(0x4b656c76)); // "Kelv"
         if (!lock.exec()) {
-            db.rollback();
+            const QString why = lock.lastError().text();
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            // The statements go before the connection that Fail closes.
+            lock.clear();
+            limit.clear();
+            begin.clear();
             return Fail(State::Failed,
-                        QStringLiteral("Журнал %1: %2").arg(shown, lock.lastError().text()));
+                        QStringLiteral("Журнал %1 зайнятий: інший клієнт тримає його понад 10 с "
+                                       "(%2)")
+                            .arg(shown, why));
         }
     }
     const int version = SchemaVersion();

@@ -926,6 +926,34 @@ private slots:
         QCOMPARE(db.Count({}), 2);
     }
 
+    // The workshop's role may take the program's lock and keep it: the others wait for it at most
+    // as long as for a busy file, then say so, and record again once it is free.
+    void heldLockIsNotWaitedOnForEver() {
+        const QString workshop = qEnvironmentVariable("KELVORN_TEST_PG_WORKSHOP");
+        if (workshop.isEmpty())
+            QSKIP("needs the test server's workshop role");
+        {
+            JournalDatabase owner;
+            QVERIFY2(owner.Open(Location()), qPrintable(owner.Message()));
+        }
+        JournalLocation location;
+        QVERIFY(JournalLocation::Parse(workshop, &location, nullptr));
+        JournalDatabase holder;
+        QVERIFY2(holder.Open(location), qPrintable(holder.Message()));
+        QSqlQuery hold(holder.Database());
+        QVERIFY2(hold.exec("SELECT pg_advisory_lock(1264938102)"),
+                 qPrintable(hold.lastError().text()));
+        {
+            JournalDatabase waiting;
+            QVERIFY(!waiting.Open(Location()));
+            QVERIFY2(waiting.Message().contains(QStringLiteral("зайнятий")),
+                     qPrintable(waiting.Message()));
+        }
+        QVERIFY(hold.exec("SELECT pg_advisory_unlock(1264938102)"));
+        JournalDatabase again;
+        QVERIFY2(again.Open(Location()), qPrintable(again.Message()));
+    }
+
     void unreachableServerKeepsRecordsHere() {
         // A server address where nothing listens: the record waits on this computer.
         JournalLocation location;
