@@ -51,6 +51,7 @@ bool InstallFontSubstitutes() {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), DesignFontFamily());
     return all;
 }
+
 namespace {
 
 // The font at the pixel height its point size has at 96 dpi; false when it has no point size.
