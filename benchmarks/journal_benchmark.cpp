@@ -1,7 +1,8 @@
 // The journal with many records: fills a journal up to RECORDS records (the first 20,000 through
 // the journal's own insert, the rest by copying them in the database), then reports the medians of
 // what the journal window asks of the journal when it opens and when a filter changes, and of
-// recording one run as the program does. Run by hand:
+// recording one run as the program does, and the time of one export of the whole journal to CSV.
+// Run by hand:
 //
 //   build/benchmarks/journal_benchmark LOCATION [RECORDS] [--fill-only]
 //
@@ -10,6 +11,7 @@
 // folder.
 
 #include "journal/Journal.h"
+#include "journal/JournalExport.h"
 #include "tests/journal/JournalTestData.h"
 
 #include <QCoreApplication>
@@ -261,6 +263,22 @@ int main(int argc, char** argv) {
         f.toMs = QDateTime(QDate(2022, 3, 1 + i), QTime(0, 0)).toMSecsSinceEpoch();
         return f;
     });
+
+    // The whole journal exported once, as --journal-export does it: every record, oldest first,
+    // read page by page and written to a CSV file in a temporary folder.
+    {
+        QTemporaryDir dir;
+        QElapsedTimer timer;
+        timer.start();
+        const qint64 exported =
+            ExportJournal(db, {}, dir.filePath(QStringLiteral("journal.csv")), &error);
+        if (exported < 0) {
+            std::fprintf(stderr, "export failed: %s\n", qPrintable(error));
+            return 1;
+        }
+        std::printf("export of all %lld records to CSV:  %9.1f s\n", exported,
+                    timer.elapsed() / 1000.0);
+    }
 
     // Recording as the program does it: Journal::Record, one transaction a run.
     Journal journal(location);
