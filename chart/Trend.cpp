@@ -164,8 +164,12 @@ TrendChart::TrendChart(const TrendModel& model, const QRectF& area, const QFontM
 
     // The legend, above the plot: the machines, then the band, the limits and the failed mark,
     // flowing into at most three lines; machines beyond them are counted in one entry.
+    // Three lines hold no more entries than this, however short their names: only those are
+    // measured.
+    const int machines = int(model.series.size());
+    const int mostEntries = int(std::clamp<qreal>(3 * area.width() / (line_ * 2.7) + 1, 1, 1000));
     std::vector<std::pair<int, QString>> rows;
-    for (int s = 0; s < int(model.series.size()); ++s) {
+    for (int s = 0; s < std::min(machines, mostEntries); ++s) {
         const QString name = model.series[size_t(s)].machine.isEmpty()
                                  ? QStringLiteral("(верстат не названо)")
                                  : model.series[size_t(s)].machine;
@@ -189,10 +193,10 @@ TrendChart::TrendChart(const TrendModel& model, const QRectF& area, const QFontM
         }
         return places;
     };
-    for (size_t keep = rows.size();; --keep) {
+    for (size_t keep = rows.size();; --keep) { // at most `mostEntries` times
         std::vector<std::pair<int, QString>> entries(rows.begin(), rows.begin() + long(keep));
-        if (keep < rows.size())
-            entries.push_back({-1, QStringLiteral("ще верстатів: %1").arg(rows.size() - keep)});
+        if (int(keep) < machines)
+            entries.push_back({-1, QStringLiteral("ще верстатів: %1").arg(machines - int(keep))});
         for (const auto& f : fixed) {
             if (f.first != -3 || !model.deviation)
                 entries.push_back(f);

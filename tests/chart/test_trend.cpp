@@ -216,6 +216,22 @@ private slots:
         QCOMPARE(chart.PointAt(chart.Plot().topLeft() + QPointF(1, 1), 6), -1);
     }
 
+    // Many machines: the legend takes at most three lines, the plot keeps most of the height.
+    void manyMachinesKeepThePlot() {
+        std::vector<TrendPoint> points;
+        for (int i = 0; i < 2000; ++i)
+            points.push_back(
+                Point(i * 60, QStringLiteral("Токарний верстат №%1").arg(i), "Вал", 39.92));
+        const TrendModel m = MakeTrendModel(points);
+        QCOMPARE(m.series.size(), size_t(2000));
+        QFont font(CarriedFontFamily(), 9);
+        QImage image(600, 300, QImage::Format_RGB32);
+        const QFontMetricsF metrics(font, &image);
+        const TrendChart chart(m, QRectF(0, 0, 600, 300), metrics, QStringLiteral(","));
+        QVERIFY(chart.Plot().top() <= metrics.height() * 1.2 * 3 + metrics.height());
+        QVERIFY(chart.Plot().height() >= 150);
+    }
+
     // The picture: each machine's colour, the band's; one machine shows no second colour.
     void pictureShowsEachMachine() {
         const QImage three = Picture(ThreeMachines());
