@@ -442,13 +442,3 @@ void PaintTrend(QPainter& painter, const QRectF& area, std::vector<TrendPoint> p
     TrendChart(model, area, QFontMetricsF(painter.font(), painter.device()), separator)
         .Paint(painter);
 }
-
-QImage TrendPicture(const std::vector<TrendPoint>& points, const QSize& size,
-                    const QString& decimalSeparator) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PaintTrend(painter, QRectF(QPointF(0, 0), QSizeF(size)).adjusted(4, 4, -4, -4), points,
-               decimalSeparator);
-    return image;
-}

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QDateTime>
-#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -103,7 +102,3 @@ private:
 // separator.
 void PaintTrend(QPainter& painter, const QRectF& area, std::vector<TrendPoint> points,
                 const QString& decimalSeparator);
-
-// The same on a white picture of the size.
-QImage TrendPicture(const std::vector<TrendPoint>& points, const QSize& size,
-                    const QString& decimalSeparator);
