@@ -1,7 +1,9 @@
 #include "windows/JournalWindow.h"
 
 #include "core/InputMessages.h"
+#include "core/Numbers.h"
 #include "core/Version.h"
+#include "documents/PeriodReport.h"
 #include "documents/Protocol.h"
 #include "journal/JournalExport.h"
 #include "windows/JournalModel.h"
@@ -19,12 +21,14 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,19 +63,74 @@ TrendView::TrendView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TrendView"));
     setMinimumHeight(220);
     setAutoFillBackground(true);
+    setMouseTracking(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
 }
 
 void TrendView::SetPoints(std::vector<TrendPoint> points) {
-    points_ = std::move(points);
+    model_ = MakeTrendModel(std::move(points));
     update();
+}
+
+QRectF TrendView::ChartArea() const {
+    return QRectF(rect()).adjusted(6, 4, -6, -4);
+}
+
+QPoint TrendView::PointPlace(int k) const {
+    return TrendChart(model_, ChartArea(), QFontMetricsF(font()), QLocale().decimalPoint())
+        .Place(k)
+        .toPoint();
+}
+
+int TrendView::PointAt(const QPoint& at) const {
+    return TrendChart(model_, ChartArea(), QFontMetricsF(font()), QLocale().decimalPoint())
+        .PointAt(at, 6);
+}
+
+QString TrendView::Tooltip(const TrendPoint& p) {
+    const std::string sep = QLocale().decimalPoint().toStdString();
+    const auto number = [&](double value) {
+        return QString::fromStdString(FormatFixed(value, 3, sep))
+            .replace(QLatin1Char('-'), QChar(0x2212));
+    };
+    return QStringLiteral("%1\nВерстат: %2\nДеталь: %3\nD̄ = %4 мм, D налаг = %5 мм, "
+                          "D̄ − D налаг = %6 мм\nЯкість: %7; точність: %8")
+        .arg(p.when.toString(QStringLiteral("dd.MM.yyyy HH:mm")), p.machine, p.part, number(p.dSer),
+             number(p.dNalag), number(p.dSer - p.dNalag), QualityWord(p.qualityPass),
+             AccuracyWord(p.accuracyPass));
+}
+
+bool TrendView::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int k = PointAt(help->pos());
+        if (k >= 0)
+            QToolTip::showText(help->globalPos(), Tooltip(Points()[size_t(k)]), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    if (event->type() == QEvent::MouseMove) {
+        const int k = PointAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        setCursor(k >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+    return QWidget::event(event);
+}
+
+void TrendView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        const int k = PointAt(event->position().toPoint());
+        if (k >= 0)
+            emit RecordClicked(Points()[size_t(k)].id);
+    }
+    QWidget::mouseReleaseEvent(event);
 }
 
 void TrendView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintTrend(painter, QRectF(rect()).adjusted(6, 4, -6, -4), points_, QLocale().decimalPoint());
+    TrendChart(model_, ChartArea(), QFontMetricsF(font()), QLocale().decimalPoint()).Paint(painter);
 }
 
 JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFileData&)> openInputs,
@@ -177,6 +236,7 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
         connect(box, &QCheckBox::toggled, this, &JournalWindow::ApplyFilter);
     for (QDateEdit* date : {from, to})
         connect(date, &QDateEdit::dateChanged, this, &JournalWindow::ApplyFilter);
+    connect(trend_, &TrendView::RecordClicked, this, &JournalWindow::SelectRecord);
     connect(table_, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { OpenRow(index.row()); });
     connect(openButton, &QPushButton::clicked, this, &JournalWindow::OpenSelected);
@@ -233,9 +293,25 @@ std::vector<TrendPoint> JournalWindow::TrendPoints() {
     const QList<JournalRecord> records = db.Page(model_->Filter(), kTrendRecords);
     points.reserve(size_t(records.size()));
     for (auto it = records.rbegin(); it != records.rend(); ++it)
-        points.push_back(
-            {it->LocalTime(), it->dSer, it->dNalag, it->dNm, it->dNb, it->qualityPass});
+        points.push_back(TrendPointOf(*it));
     return points;
+}
+
+bool JournalWindow::SelectRecord(const QString& id) {
+    for (int row = 0;; ++row) {
+        if (row >= model_->rowCount()) {
+            if (!model_->canFetchMore({}))
+                return false;
+            model_->fetchMore({});
+            if (row >= model_->rowCount())
+                return false;
+        }
+        if (model_->At(row).id == id) {
+            table_->selectRow(row);
+            table_->scrollTo(model_->index(row, 0));
+            return true;
+        }
+    }
 }
 
 int JournalWindow::SelectedRow() const {
@@ -314,72 +390,61 @@ QString JournalWindow::FilterDescription() const {
         parts.append(QStringLiteral("деталь «%1»").arg(shown(f.part)));
     if (!f.person.isEmpty())
         parts.append(QStringLiteral("особа «%1»").arg(shown(f.person)));
-    if (fromOn->isChecked())
-        parts.append(QStringLiteral("від %1").arg(from->date().toString("dd.MM.yyyy")));
-    if (toOn->isChecked())
-        parts.append(QStringLiteral("до %1 включно").arg(to->date().toString("dd.MM.yyyy")));
     if (f.verdict != JournalFilter::AnyVerdict)
         parts.append(QStringLiteral("висновок: %1").arg(verdict->currentText()));
-    return parts.isEmpty() ? QStringLiteral("усі записи") : parts.join(QStringLiteral(", "));
+    return parts.isEmpty() ? QStringLiteral("без обмежень") : parts.join(QStringLiteral(", "));
+}
+
+QString JournalWindow::PeriodDescription(const QList<JournalRecord>& records) const {
+    const QString format = QStringLiteral("dd.MM.yyyy");
+    if (fromOn->isChecked() && toOn->isChecked())
+        return QStringLiteral("від %1 до %2 включно")
+            .arg(from->date().toString(format), to->date().toString(format));
+    if (fromOn->isChecked())
+        return QStringLiteral("від %1").arg(from->date().toString(format));
+    if (toOn->isChecked())
+        return QStringLiteral("до %1 включно").arg(to->date().toString(format));
+    if (records.isEmpty())
+        return QStringLiteral("усі записи");
+    // The records are newest first: the span they cover.
+    return QStringLiteral("усі записи (з %1 по %2)")
+        .arg(records.last().LocalTime().toString(format),
+             records.first().LocalTime().toString(format));
 }
 
 bool JournalWindow::WritePeriodReport(const QString& path) {
     JournalDatabase& db = journal_->Reader();
     const JournalFilter filter = CurrentFilter();
-    const qint64 total = db.Count(filter);
-    const QList<JournalRecord> records = db.Page(filter, kTrendRecords);
-    std::vector<TrendPoint> points;
-    qint64 bothPass = 0;
-    for (auto it = records.rbegin(); it != records.rend(); ++it) {
-        points.push_back(
-            {it->LocalTime(), it->dSer, it->dNalag, it->dNm, it->dNb, it->qualityPass});
-        bothPass += it->qualityPass && it->accuracyPass;
+    PeriodReportData data;
+    data.total = db.Count(filter);
+    data.records = db.Page(filter, kTrendRecords);
+    data.period = PeriodDescription(data.records);
+    data.filter = FilterDescription();
+    data.made = QDateTime::currentDateTime();
+    data.decimalSeparator = QLocale().decimalPoint();
+    for (int c = 0; c < JournalModel::ColumnCount; ++c) {
+        data.headers.append(model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        if ((c >= JournalModel::DNm && c <= JournalModel::DNalag) || c == JournalModel::Delta)
+            data.rightAligned.append(c);
     }
-    const QImage chart = TrendPicture(points, QSize(1600, 800), QLocale().decimalPoint());
-    const QString separator = QLocale().decimalPoint();
-    auto html = [&](int width, bool) {
-        QString h = QStringLiteral(
-            "<html><body><p style=\"font-size: 15pt; font-weight: bold;\">Звіт про налагодження "
-            "за період</p>");
-        h += QStringLiteral("<p>Відбір: %1.<br>Записів: %2")
-                 .arg(FilterDescription().toHtmlEscaped())
-                 .arg(total);
-        if (total > records.size())
-            h += QStringLiteral(" (у звіті — найновіші %1)").arg(records.size());
-        h += QStringLiteral("; з них якісних і точних: %1 з %2.<br>Складено: %3.</p>")
-                 .arg(bothPass)
-                 .arg(records.size())
-                 .arg(QDateTime::currentDateTime().toString("dd.MM.yyyy HH:mm"));
-        h += QStringLiteral("<p><img src=\"kelvorn:trend\" width=\"%1\"></p>").arg(width);
-        h +=
-            QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">"
-                           "<tr>");
-        for (int c = 0; c < JournalModel::ColumnCount; ++c)
-            h += QStringLiteral("<th>%1</th>")
-                     .arg(model_->headerData(c, Qt::Horizontal, Qt::DisplayRole)
-                              .toString()
-                              .toHtmlEscaped());
-        h += QStringLiteral("</tr>");
-        for (const JournalRecord& r : records) {
-            h += QStringLiteral("<tr>");
-            for (int c = 0; c < JournalModel::ColumnCount; ++c) {
-                const QString text = DocumentField(JournalModel::Text(r, c, separator));
-                QString colour;
-                if (c == JournalModel::Quality || c == JournalModel::Accuracy) {
-                    const bool pass = c == JournalModel::Quality ? r.qualityPass : r.accuracyPass;
-                    const Rgb rgb = pass ? clGreen : clRed;
-                    colour = QStringLiteral(" style=\"color: %1;\"")
-                                 .arg(QColor(rgb.r, rgb.g, rgb.b).name());
-                }
-                h += QStringLiteral("<td%1>%2</td>").arg(colour, text);
+    for (const JournalRecord& r : data.records) {
+        std::vector<PeriodReportCell> row;
+        for (int c = 0; c < JournalModel::ColumnCount; ++c) {
+            PeriodReportCell cell{QString::fromStdString(ShortenedText(
+                                      JournalModel::Text(r, c, data.decimalSeparator).toStdString(),
+                                      kDocumentFieldMaxCharacters)),
+                                  Qt::black};
+            if (c == JournalModel::Quality || c == JournalModel::Accuracy) {
+                const Rgb rgb =
+                    (c == JournalModel::Quality ? r.qualityPass : r.accuracyPass) ? clGreen : clRed;
+                cell.colour = QColor(rgb.r, rgb.g, rgb.b);
             }
-            h += QStringLiteral("</tr>");
+            row.push_back(cell);
         }
-        return h + QStringLiteral("</table></body></html>");
-    };
+        data.rows.push_back(std::move(row));
+    }
     QString error;
-    if (!WriteDocumentPdf(path, QStringLiteral("Звіт про налагодження за період"), html,
-                          {{QStringLiteral("kelvorn:trend"), chart}}, &error)) {
+    if (!WritePeriodReportPdf(path, data, &error)) {
         Warn(error);
         return false;
     }

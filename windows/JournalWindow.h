@@ -18,19 +18,37 @@ class QPushButton;
 class QTableView;
 class QTimer;
 
-// The trend chart of the filtered records: D̄ and D налаг over time against the drawing's limits.
+// The trend chart of the filtered records: one series per machine, D̄ against the set-up band and
+// the drawing's limits, or each set-up's deviation D̄ − D налаг when the records are of several
+// parts. A point's tooltip tells its record; a click on it names the record.
 class TrendView : public QWidget {
     Q_OBJECT
 public:
     explicit TrendView(QWidget* parent = nullptr);
     void SetPoints(std::vector<TrendPoint> points);
-    const std::vector<TrendPoint>& Points() const { return points_; }
+    // The points, oldest first.
+    const std::vector<TrendPoint>& Points() const { return model_.points; }
+    const TrendModel& Model() const { return model_; }
+    // Where point k is drawn, in the view's coordinates.
+    QPoint PointPlace(int k) const;
+    // The point under `at` (within a few pixels), -1 when none.
+    int PointAt(const QPoint& at) const;
+    // A point's tooltip: its date, machine, part, D̄ and D налаг, the verdicts.
+    static QString Tooltip(const TrendPoint& point);
+
+signals:
+    // A point was clicked: its record's id.
+    void RecordClicked(const QString& id);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    std::vector<TrendPoint> points_;
+    QRectF ChartArea() const;
+
+    TrendModel model_;
 };
 
 // The journal window: the records newest first, filtered by machine, part, person, date range and
@@ -76,6 +94,9 @@ public:
     bool ExportTo(const QString& path);
     // Opens the row's inputs in the main window.
     void OpenRow(int row);
+    // Selects the row of the record with the id, fetching rows until it is there; false when the
+    // table has no such record.
+    bool SelectRecord(const QString& id);
 
 public slots:
     void ApplyFilter();
@@ -87,7 +108,9 @@ public slots:
 private:
     int SelectedRow() const;
     std::vector<TrendPoint> TrendPoints();
+    // The selection besides its dates, and the period, for the report.
     QString FilterDescription() const;
+    QString PeriodDescription(const QList<JournalRecord>& records) const;
     void Warn(const QString& message);
 
     Journal* journal_;

@@ -1,7 +1,9 @@
 // Records a few hundred runs over three months on three machines into a journal of its own and
-// saves the journal window (all records, and one machine's) and the period's trend picture as PNG.
+// saves the journal window (all records, and one machine's), the trend chart of the three machines
+// as PNG and the period's report as PDF; then a journal of 26 set-ups of three parts (30, 40 and
+// 50 mm) on three lathes over four weeks, its trend chart and its report.
 //
-//   xvfb-run -a build/tests/journal_window/journal_window_snapshot DIR [RUNS]
+//   xvfb-run -a build/tests/windows/journal_window_snapshot DIR [RUNS]
 
 #include "journal/Journal.h"
 #include "tests/journal/JournalTestData.h"
@@ -36,8 +38,8 @@ int main(int argc, char** argv) {
         }
         const QDateTime when =
             QDateTime(QDate(2026, 9, 1), QTime(7, 30)).addSecs(qint64(i) * 26000);
-        journal.Record(MakeJournalRecord(data, SampleReport(data), machines[m],
-                                         i % 5 ? "Вал 40h9" : "Вал 40h9 (ескіз 2)", "", when));
+        journal.Record(
+            MakeJournalRecord(data, SampleReport(data), machines[m], "Вал 40h9", "", when));
     }
     JournalWindow window(&journal, nullptr);
     window.show();
@@ -47,7 +49,39 @@ int main(int argc, char** argv) {
     window.ApplyFilter();
     app.processEvents();
     window.grab().save(out.filePath("journal_window_machine.png"));
-    window.Trend()->grab().save(out.filePath("trend.png"));
-    window.WritePeriodReport(out.filePath("period_report.pdf"));
+    window.machine->setEditText("");
+    window.ApplyFilter();
+    app.processEvents();
+    window.Trend()->grab().save(out.filePath("trend_machines.png"));
+    window.WritePeriodReport(out.filePath("period_report_machines.pdf"));
+
+    // Three parts on three lathes: the sizes 30, 40 and 50 mm, the third lathe drifting up.
+    QTemporaryDir partsDir;
+    location.file = partsDir.filePath("journal.sqlite");
+    Journal parts(location);
+    const QStringList names{"Вал 30h9", "Вал 40h9", "Вал 50h9"};
+    for (int i = 0; i < 26; ++i) {
+        InputFileData data = SampleInputs(i, 7);
+        const double size = -10.0 + 10.0 * (i % 3);
+        const double drift = i % 3 == 2 ? i * 0.0015 : 0;
+        const auto moved = [&](QString& text, double by) {
+            text =
+                QString::number(text.replace(',', '.').toDouble() + by, 'f', 3).replace('.', ',');
+        };
+        moved(data.dNm, size);
+        moved(data.dNb, size);
+        for (QString& p : data.parts)
+            moved(p, size + drift);
+        const QDateTime when =
+            QDateTime(QDate(2026, 3, 2), QTime(7, 30)).addSecs(qint64(i) * 93000);
+        parts.Record(MakeJournalRecord(data, SampleReport(data), machines[(i / 3 + i) % 3],
+                                       names[i % 3], "", when));
+    }
+    JournalWindow partsWindow(&parts, nullptr);
+    partsWindow.show();
+    app.processEvents();
+    partsWindow.Trend()->grab().save(out.filePath("trend_parts.png"));
+    partsWindow.grab().save(out.filePath("journal_window_parts.png"));
+    partsWindow.WritePeriodReport(out.filePath("period_report_parts.pdf"));
     return 0;
 }
