@@ -42,8 +42,8 @@ struct ReportSuspect {
 };
 
 struct ReportWarning {
-    std::string
-        id; // outside_drawing, capability, setup_outside_drawing, setup_tolerance, instrument
+    std::string id; // outside_drawing, parts_outside_drawing, capability, setup_outside_drawing,
+                    // setup_tolerance, instrument
     std::string text;
     bool operator==(const ReportWarning&) const = default;
 };
@@ -89,6 +89,10 @@ struct Report {
     bool capabilityKnown = false;
     double cp = 0;
     double cpk = 0;
+    // The share of a batch (0…1) outside D нм … D нб estimated from a normal distribution with the
+    // parts' D̄ and S факт; meaningful when capabilityKnown. When Cp or Cpk is below 1, the advice
+    // of an accepted set-up gives it.
+    double outOfToleranceShare = 0;
 
     // Cp and Cpk with their formulas, when capabilityKnown: "Cp = T / (6·S факт) = 0,65".
     std::vector<std::string> capabilityLines;
