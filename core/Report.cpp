@@ -325,16 +325,20 @@ void Warn(const TSetupData& r, const ReportInputs& in, const Capability& capabil
     const Extended T = r.T;
 
     // A measured size far outside the drawing is more likely a typing slip than a real part.
+    std::vector<std::string> slips;
     for (const ReportSuspect& suspect : report.suspects) {
-        std::string text = "D";
-        text += std::to_string(suspect.part + 1);
-        text += " = ";
-        text += Signed(in.d[std::size_t(suspect.part)]);
-        text += " мм далеко за межами креслення ";
-        text += drawing;
-        text += ": перевірте введення.";
-        report.warnings.push_back({"outside_drawing", std::move(text)});
+        std::string value = "D";
+        value += std::to_string(suspect.part + 1);
+        value += " = ";
+        value += Signed(in.d[std::size_t(suspect.part)]);
+        value += " мм";
+        report.warnings.push_back({"outside_drawing", value + " далеко за межами креслення " +
+                                                          drawing + ": перевірте введення."});
+        slips.push_back(std::move(value));
     }
+    if (!slips.empty())
+        report.slipsLine =
+            Join(slips, ", ") + " далеко за межами креслення " + drawing + ": перевірте введення.";
 
     // Parts outside the drawing that are not slips: real parts, and scrap.
     std::vector<std::string> outside;
@@ -489,12 +493,27 @@ std::string Report::WorkedText() const {
     return text;
 }
 
+std::vector<std::string> Report::WarningLines() const {
+    std::vector<std::string> lines;
+    const auto said = [&](const std::string& text) {
+        return std::find(advice.begin(), advice.end(), text) != advice.end() ||
+               std::find(lines.begin(), lines.end(), text) != lines.end();
+    };
+    for (const ReportWarning& warning : warnings) {
+        const std::string& text =
+            warning.id == "outside_drawing" && !slipsLine.empty() ? slipsLine : warning.text;
+        if (!said(text))
+            lines.push_back(text);
+    }
+    return lines;
+}
+
 std::string Report::AdviceText() const {
     std::string text;
     for (const std::string& line : advice)
         text += line + "\n";
-    for (const ReportWarning& warning : warnings)
-        text += warning.text + "\n";
+    for (const std::string& line : WarningLines())
+        text += line + "\n";
     return text;
 }
 

@@ -98,14 +98,21 @@ struct Report {
     std::vector<std::string> capabilityLines;
 
     std::vector<ReportWarning> warnings;
+    // The outside_drawing warnings as one line, for WarningLines(); empty without slips.
+    std::string slipsLine;
 
     // What the chart's marks stand for, one line each, for a legend under the chart.
     std::vector<std::string> chartLegend;
 
     bool Judged() const { return complete && suspects.empty(); }
 
+    // What a window shows below the advice: the warnings' texts, with every typing slip's
+    // outside_drawing warning in one line ("D2 = 399,5 мм, D9 = 0,3992 мм далеко за межами…"), and
+    // no line that the advice or an earlier warning already says.
+    std::vector<std::string> WarningLines() const;
+
     std::string WorkedText() const; // the steps, the note and inputCheck, one line each
-    std::string AdviceText() const; // the advice, then the warnings, one paragraph a line
+    std::string AdviceText() const; // the advice, then WarningLines(), one paragraph a line
     // Both conditions with their value lines and verdicts, then the advice text.
     std::string SummaryText() const;
 };

@@ -351,6 +351,15 @@ void TestReport::slipsAreNotJudged() {
     QCOMPARE(WarningIds(report).count(QStringLiteral("outside_drawing")), parts.size());
     for (const ReportWarning& warning : report.warnings)
         QVERIFY(warning.text.back() == '.');
+    // Shown, the slips' warnings are one line that names each of them, and no line comes twice.
+    const QStringList shown = Lines(report.WarningLines());
+    const QStringList far = shown.filter(QStringLiteral("далеко за межами креслення"));
+    QCOMPARE(far.size(), 1);
+    for (const ReportSuspect& suspect : report.suspects)
+        QVERIFY(far.first().contains(QStringLiteral("D%1 = ").arg(suspect.part + 1)));
+    const QStringList all =
+        QString::fromStdString(report.AdviceText()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), all.size());
     // The worked solution closes with the same words.
     const QStringList worked =
         QString::fromStdString(report.WorkedText()).split('\n', Qt::SkipEmptyParts);
