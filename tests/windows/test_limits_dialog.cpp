@@ -44,6 +44,22 @@ void WithDialogLater(std::function<void(LimitsDialog&)> work, bool* found = null
     });
 }
 
+// Types `text` key by key, as a keyboard does; a letter QTest has no key for (a Cyrillic one, as a
+// Ukrainian layout types it) is sent as its key event with its text.
+void Type(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+            continue;
+        }
+        const int key = c.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
 QPushButton* Ok(LimitsDialog& dialog) {
     return dialog.buttons->button(QDialogButtonBox::Ok);
 }
@@ -188,7 +204,7 @@ void TestLimitsDialog::previewAsTyped() {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QSize size = dialog.size();
     // Key by key, as the user types: the preview follows every key.
-    QTest::keyClicks(dialog.field, text);
+    Type(dialog.field, text);
     QCOMPARE(dialog.field->text(), text);
     QCOMPARE(dialog.codeValue->text(), code);
     QCOMPARE(dialog.kindValue->text(), kind);
@@ -214,6 +230,10 @@ void TestLimitsDialog::okWritesTheLimitsAsTyping_data() {
                           << "25"
                           << "25,021"
                           << "внутрішня";
+    QTest::newRow("hole typed in Cyrillic") << "40 Н7"
+                                            << "40"
+                                            << "40,025"
+                                            << "внутрішня";
     QTest::newRow("deviations") << "40 ±0,05"
                                 << "39,95"
                                 << "40,05"
@@ -239,7 +259,7 @@ void TestLimitsDialog::okWritesTheLimitsAsTyping() {
     bool opened = false;
     WithDialogLater(
         [&](LimitsDialog& dialog) {
-            QTest::keyClicks(dialog.field, text);
+            Type(dialog.field, text);
             Ok(dialog)->click();
             if (dialog.isVisible())
                 dialog.reject(); // OK was not offered
