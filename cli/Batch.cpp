@@ -16,6 +16,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <memory>
 
 #include <algorithm>
@@ -247,8 +248,10 @@ QJsonObject BatchJson(const BatchResult& result) {
     if (!o.go) {
         QJsonArray errors;
         for (const FieldMark& mark : BadInputs(o.marks)) {
+            // The field's key for a program, and beside it what the window says of it.
             QJsonObject error{{QStringLiteral("field"), mark.key},
-                              {QStringLiteral("position"), mark.position}};
+                              {QStringLiteral("position"), mark.position},
+                              {QStringLiteral("text"), Utf8(WhyRefused(result.input, mark))}};
             if (mark.outOfOrder) {
                 // Both limits read as numbers, but D нб is not above D нм.
                 error.insert(QStringLiteral("limits_out_of_order"), true);
@@ -274,8 +277,35 @@ QJsonObject BatchJson(const BatchResult& result) {
     json.insert(QStringLiteral("quality"), VerdictJson(o.qualityLine, o.quality));
     json.insert(QStringLiteral("accuracy"), VerdictJson(o.accuracyLine, o.accuracy));
     InsertReport(result.report, json);
+    if (result.recorded) {
+        const BatchResult::Recorded& r = *result.recorded;
+        json.insert(QStringLiteral("journal"),
+                    QJsonObject{{QStringLiteral("id"), r.id},
+                                {QStringLiteral("location"), r.location},
+                                {QStringLiteral("kept_unsent"), r.keptUnsent},
+                                {QStringLiteral("machine"), r.machine},
+                                {QStringLiteral("part"), r.part},
+                                {QStringLiteral("note"), r.note}});
+    }
     return json;
 }
+
+namespace {
+
+// What --record wrote and where, in one line.
+QString RecordedText(const BatchResult::Recorded& r) {
+    QStringList what;
+    what << QStringLiteral("верстат «%1»").arg(r.machine)
+         << QStringLiteral("деталь «%1»").arg(r.part);
+    if (!r.note.isEmpty())
+        what << QStringLiteral("примітка «%1»").arg(r.note);
+    return (r.keptUnsent ? QStringLiteral("Сервер журналу недоступний: запис збережено в «%1» до "
+                                          "надсилання (%2)\n")
+                         : QStringLiteral("Записано в журнал «%1»: %2\n"))
+        .arg(r.location, what.join(QStringLiteral(", ")));
+}
+
+} // namespace
 
 QString BatchText(const BatchResult& result) {
     QString text = QStringLiteral("Файл: %1\n").arg(result.file);
@@ -410,13 +440,21 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
                     Write(err, journal->Status() + QLatin1Char('\n'));
             }
             QString message;
-            const Journal::Outcome outcome =
-                journal->IsAvailable()
-                    ? journal->Record(MakeJournalRecord(result.data, result.report, options.machine,
-                                                        options.part, options.note,
-                                                        QDateTime::currentDateTime()),
-                                      &message)
-                    : Journal::Outcome::Failed;
+            const JournalRecord record =
+                MakeJournalRecord(result.data, result.report, options.machine, options.part,
+                                  options.note, QDateTime::currentDateTime());
+            const Journal::Outcome outcome = journal->IsAvailable()
+                                                 ? journal->Record(record, &message)
+                                                 : Journal::Outcome::Failed;
+            if (outcome != Journal::Outcome::Failed) {
+                const bool kept = outcome == Journal::Outcome::KeptUnsent;
+                JournalLocation local = journal->Location();
+                local.kind = JournalLocation::ThisComputer;
+                result.recorded = BatchResult::Recorded{
+                    record.id,   kept ? local.Describe() : journal->Location().Describe(),
+                    kept,        record.machine,
+                    record.part, record.note};
+            }
             if (outcome != Journal::Outcome::Recorded && !message.isEmpty())
                 Write(err, QStringLiteral("«%1»: %2\n").arg(file, message));
             if (outcome == Journal::Outcome::Failed)
@@ -473,8 +511,10 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
                 put(json);
         } else if (result.readOk) {
             // A refused file is told once, on the standard error above.
-            put((BatchText(result) + (options.files.size() > 1 ? QStringLiteral("\n") : QString()))
-                    .toUtf8());
+            QString text = BatchText(result);
+            if (result.recorded)
+                text += RecordedText(*result.recorded);
+            put((text + (options.files.size() > 1 ? QStringLiteral("\n") : QString())).toUtf8());
         }
         first = false;
         if (outError != 0)
@@ -498,10 +538,53 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
     return status;
 }
 
-bool ReadFilterDate(const QString& text, bool to, JournalFilter& filter) {
-    const QDate day = QDate::fromString(text, Qt::ISODate);
-    if (!day.isValid() || text.size() != 10)
+namespace {
+
+// "у січні" … "у грудні": the month a day does not fit.
+QString InMonth(int month) {
+    static const char* const names[] = {"січні",   "лютому", "березні",   "квітні",
+                                        "травні",  "червні", "липні",     "серпні",
+                                        "вересні", "жовтні", "листопаді", "грудні"};
+    return QStringLiteral("у ") + QString::fromUtf8(names[month - 1]);
+}
+
+} // namespace
+
+bool ReadFilterDate(const QString& text, bool to, JournalFilter& filter, QString* error) {
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    static const QRegularExpression dotted(QStringLiteral("^(\\d{2})\\.(\\d{2})\\.(\\d{4})$"));
+    const auto fail = [&](const QString& why) {
+        if (error)
+            *error = QStringLiteral("«%1»: %2").arg(text, why);
         return false;
+    };
+    int year = 0;
+    int month = 0;
+    int dayOfMonth = 0;
+    if (const QRegularExpressionMatch m = iso.match(text); m.hasMatch()) {
+        year = m.captured(1).toInt();
+        month = m.captured(2).toInt();
+        dayOfMonth = m.captured(3).toInt();
+    } else if (const QRegularExpressionMatch d = dotted.match(text); d.hasMatch()) {
+        dayOfMonth = d.captured(1).toInt();
+        month = d.captured(2).toInt();
+        year = d.captured(3).toInt();
+    } else {
+        return fail(QStringLiteral("дата має бути у вигляді РРРР-ММ-ДД або ДД.ММ.РРРР"));
+    }
+    if (year < 1)
+        return fail(QStringLiteral("року %1 немає").arg(year));
+    if (month < 1 || month > 12)
+        return fail(QStringLiteral("місяця %1 немає").arg(month));
+    const int days = QDate(year, month, 1).daysInMonth();
+    if (dayOfMonth < 1 || dayOfMonth > days)
+        return fail(QStringLiteral("дня %1 %2 %3 року немає: у ньому %4 %5")
+                        .arg(dayOfMonth)
+                        .arg(InMonth(month))
+                        .arg(year)
+                        .arg(days)
+                        .arg(days == 31 ? QStringLiteral("день") : QStringLiteral("днів")));
+    const QDate day(year, month, dayOfMonth);
     const qint64 ms = QDateTime(to ? day.addDays(1) : day, QTime(0, 0)).toMSecsSinceEpoch();
     (to ? filter.toMs : filter.fromMs) = ms;
     return true;
@@ -523,6 +606,15 @@ int RunJournalExport(const std::optional<JournalLocation>& location, const Journ
     if (count < 0) {
         Write(err, error + QLatin1Char('\n'));
         return BatchUsageOrFileError;
+    }
+    if (count == 0) {
+        // An empty file is not left to be found and wondered at: the reason is said.
+        const bool empty = journal.Reader().Count({}) == 0;
+        Write(out, QStringLiteral("Вивантажено записів: 0: %1\n")
+                       .arg(empty ? QStringLiteral("журнал порожній")
+                                  : QStringLiteral("жоден запис журналу не відповідає відбору")));
+        std::fflush(out);
+        return BatchComputed;
     }
     Write(out, QStringLiteral("Вивантажено записів: %1\n").arg(count));
     std::fflush(out);

@@ -46,9 +46,10 @@ struct BatchOptions {
 // status: 0 when written, 2 on a usage, file or journal error (message on `err`).
 int RunJournalExport(const std::optional<JournalLocation>& journal, const JournalFilter& filter,
                      const QString& path, std::FILE* out, std::FILE* err);
-// Reads the command line's "--from"/"--to" date (YYYY-MM-DD, this computer's local day) into the
-// filter: from the day's start, to the next day's start. Returns false for a malformed date.
-bool ReadFilterDate(const QString& text, bool to, JournalFilter& filter);
+// Reads the command line's "--from"/"--to" date (РРРР-ММ-ДД or the CSV's ДД.ММ.РРРР, this
+// computer's local day) into the filter: from the day's start, to the next day's start. Returns
+// false for a malformed date, with what is wrong in `error` ("«2026-13-01»: місяця 13 немає").
+bool ReadFilterDate(const QString& text, bool to, JournalFilter& filter, QString* error = nullptr);
 
 // Runs the files one after the other, writing the results to `out` and refusals to `err`.
 int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err);
@@ -66,6 +67,16 @@ struct BatchResult {
     InputFileData data; // the file's inputs, when read
     Report report;      // of a complete run
     int status = BatchComputed;
+    // With --record: what was recorded and where, once it is in a journal.
+    struct Recorded {
+        QString id;
+        QString location;        // the journal as JournalLocation::Describe() writes it
+        bool keptUnsent = false; // kept on this computer until the server can take it
+        QString machine;
+        QString part;
+        QString note;
+    };
+    std::optional<Recorded> recorded;
 };
 BatchResult RunFile(const QString& path, const QString& decimalSeparator);
 

@@ -47,7 +47,7 @@ struct CommandLine {
                        "-0,16\") без вікон; позначення замість файлів.")};
     QCommandLineOption chart{QStringLiteral("chart"),
                              QStringLiteral("Записати графік розрахунку одного файла в PNG."),
-                             QStringLiteral("FILE.png")};
+                             QStringLiteral("ФАЙЛ.png")};
     QCommandLineOption protocol{
         QStringLiteral("protocol"),
         QStringLiteral("Лише з одним файлом, з --batch або без: записати протокол налагодження в "
@@ -55,35 +55,42 @@ struct CommandLine {
                        "каже про це). Дисплей і встановлені шрифти не потрібні: шрифт програма "
                        "має з собою і вбудовує в PDF. Результати виводяться так, як їх виводить "
                        "--batch."),
-        QStringLiteral("OUT.pdf")};
+        QStringLiteral("ФАЙЛ.pdf")};
 
     QCommandLineOption record{
         QStringLiteral("record"),
         QStringLiteral("Записати кожен повний розрахунок у журнал налагоджень (з --batch).")};
     QCommandLineOption machine{QStringLiteral("machine"),
                                QStringLiteral("Верстат: для запису в журнал і для вивантаження."),
-                               QStringLiteral("M")};
+                               QStringLiteral("ВЕРСТАТ")};
     QCommandLineOption part{QStringLiteral("part"),
                             QStringLiteral("Деталь: для запису в журнал і для вивантаження."),
-                            QStringLiteral("P")};
+                            QStringLiteral("ДЕТАЛЬ")};
     QCommandLineOption note{QStringLiteral("note"),
                             QStringLiteral("Примітка до записів у журнал (з --record)."),
-                            QStringLiteral("TEXT")};
+                            QStringLiteral("ТЕКСТ")};
     QCommandLineOption journalExport{
         QStringLiteral("journal-export"),
-        QStringLiteral("Вивантажити записи журналу в OUT.csv або OUT.jsonl."),
-        QStringLiteral("OUT")};
+        QStringLiteral("Вивантажити записи журналу у ФАЙЛ.csv або ФАЙЛ.jsonl."),
+        QStringLiteral("ФАЙЛ")};
     QCommandLineOption from{QStringLiteral("from"),
-                            QStringLiteral("Вивантажити записи від цього дня (РРРР-ММ-ДД)."),
-                            QStringLiteral("DATE")};
+                            QStringLiteral("Вивантажити записи від цього дня (РРРР-ММ-ДД або "
+                                           "ДД.ММ.РРРР)."),
+                            QStringLiteral("ДАТА")};
     QCommandLineOption to{QStringLiteral("to"),
-                          QStringLiteral("Вивантажити записи до цього дня включно (РРРР-ММ-ДД)."),
-                          QStringLiteral("DATE")};
+                          QStringLiteral("Вивантажити записи до цього дня включно (РРРР-ММ-ДД "
+                                         "або ДД.ММ.РРРР)."),
+                          QStringLiteral("ДАТА")};
     QCommandLineOption journal{
         QStringLiteral("journal"),
         QStringLiteral("Журнал: файл SQLite або postgresql://КОРИСТУВАЧ@СЕРВЕР:ПОРТ/БАЗА "
                        "(без цього — збережене налаштування)."),
-        QStringLiteral("LOCATION")};
+        QStringLiteral("ЖУРНАЛ")};
+
+    // --machine, --part and --note, and the options that use them: each of the first needs one of
+    // the second. An option that reads them too is added to the second list, and only there.
+    QList<const QCommandLineOption*> JournalFields() const { return {&machine, &part, &note}; }
+    QList<const QCommandLineOption*> JournalFieldUsers() const { return {&record, &journalExport}; }
 
     CommandLine() {
         // "-platform offscreen" is one option, as Qt reads it, not eight letters.
@@ -137,6 +144,26 @@ bool IsQtOption(const QString& name) {
     return names.contains(name);
 }
 
+// "--machine діє лише з --record або --journal-export" for a journal field given without any option
+// that uses it; empty when every one given has its use.
+QString UnusedJournalField(const CommandLine& line) {
+    for (const QCommandLineOption* user : line.JournalFieldUsers()) {
+        if (line.parser.isSet(*user))
+            return {};
+    }
+    QStringList users;
+    for (const QCommandLineOption* user : line.JournalFieldUsers())
+        users << QStringLiteral("--") + user->names().constLast();
+    const QString last = users.takeLast();
+    const QString anyUser =
+        users.isEmpty() ? last : users.join(QStringLiteral(", ")) + QStringLiteral(" або ") + last;
+    for (const QCommandLineOption* field : line.JournalFields()) {
+        if (line.parser.isSet(*field))
+            return QStringLiteral("--%1 діє лише з %2").arg(field->names().constLast(), anyUser);
+    }
+    return {};
+}
+
 // Whether the run needs no window: decided before any application object exists, since that
 // decides which one to make. A usage error needs no window either.
 bool Headless(int argc, char** argv, bool& drawing) {
@@ -163,6 +190,9 @@ bool Headless(int argc, char** argv, bool& drawing) {
                arguments.contains(QStringLiteral("--chart")) ||
                arguments.contains(QStringLiteral("--protocol"));
     }
+    // A journal field with nothing to use it is refused without a window.
+    if (!UnusedJournalField(line).isEmpty())
+        return true;
     return drawing || line.parser.isSet(line.batch) || line.parser.isSet(line.json) ||
            line.parser.isSet(line.limits) || line.parser.isSet(line.journalExport) ||
            line.parser.isSet(line.record) || line.parser.isSet(line.help) ||
@@ -306,6 +336,8 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
             stdout);
         return 0;
     }
+    if (const QString unused = UnusedJournalField(line); !unused.isEmpty())
+        return UsageError(unused);
     if (line.parser.isSet(line.limits)) {
         if (line.parser.isSet(line.batch) || line.parser.isSet(line.chart) ||
             line.parser.isSet(line.protocol)) {
@@ -339,10 +371,11 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
         filter.machine = line.parser.value(line.machine);
         filter.part = line.parser.value(line.part);
         for (const auto& [option, to] : {std::pair{&line.from, false}, {&line.to, true}}) {
+            QString error;
             if (line.parser.isSet(*option) &&
-                !ReadFilterDate(line.parser.value(*option), to, filter)) {
-                return UsageError(QStringLiteral("«%1»: дата має бути у вигляді РРРР-ММ-ДД")
-                                      .arg(line.parser.value(*option)));
+                !ReadFilterDate(line.parser.value(*option), to, filter, &error)) {
+                return UsageError(
+                    QStringLiteral("--%1 %2").arg(option->names().constLast(), error));
             }
         }
         return RunJournalExport(journal, filter, line.parser.value(line.journalExport), stdout,

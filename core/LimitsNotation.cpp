@@ -9,6 +9,25 @@ namespace {
 
 constexpr std::int64_t kNmPerMm = iso286::kNanometresPerMm;
 
+// The Latin letter a Cyrillic one looks like (А В С Е Н К М Р Т Х and their lowercase), or '\0'.
+char LookAlike(std::string_view character) {
+    struct Pair {
+        std::string_view cyrillic;
+        char latin;
+    };
+    static constexpr Pair kPairs[] = {
+        {"\u0410", 'A'}, {"\u0412", 'B'}, {"\u0421", 'C'}, {"\u0415", 'E'}, {"\u041D", 'H'},
+        {"\u041A", 'K'}, {"\u041C", 'M'}, {"\u0420", 'P'}, {"\u0422", 'T'}, {"\u0425", 'X'},
+        {"\u0430", 'a'}, {"\u0432", 'b'}, {"\u0441", 'c'}, {"\u0435", 'e'}, {"\u043D", 'h'},
+        {"\u043A", 'k'}, {"\u043C", 'm'}, {"\u0440", 'p'}, {"\u0442", 't'}, {"\u0445", 'x'},
+    };
+    for (const Pair& pair : kPairs) {
+        if (character == pair.cyrillic)
+            return pair.latin;
+    }
+    return '\0';
+}
+
 // Walks a UTF-8 text and counts characters for the positions a refusal names.
 class Cursor {
 public:
@@ -18,9 +37,20 @@ public:
     int position() const { return position_; } // 1-based, of the current character
     char peek() const { return atEnd() ? '\0' : text_[index_]; }
     bool peekDigit() const { return peek() >= '0' && peek() <= '9'; }
-    bool peekLatin() const {
+    // A letter of a tolerance code: a Latin one, or a Cyrillic one that looks the same (as a
+    // Ukrainian keyboard types "Н7"), read as that Latin letter.
+    char peekLatin() const {
         const char c = peek();
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+            return c;
+        return LookAlike(character());
+    }
+    // Steps over the letter peekLatin() saw and returns it as Latin.
+    char nextLatin() {
+        const char latin = peekLatin();
+        index_ += character().size();
+        ++position_;
+        return latin;
     }
     // Whether the text continues with `sequence`; if so, steps over it.
     bool take(std::string_view sequence) {
@@ -36,6 +66,8 @@ public:
         return c;
     }
     std::string_view character() const {
+        if (atEnd())
+            return {};
         std::size_t end = index_ + 1;
         while (end < text_.size() && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80)
             ++end;
@@ -156,7 +188,7 @@ LimitsReading ReadCode(Cursor& cursor, std::int64_t nominal) {
     const int letterPosition = cursor.position();
     std::string letter;
     while (cursor.peekLatin() && letter.size() < 3)
-        letter += cursor.next();
+        letter += cursor.nextLatin();
     if (!iso286::KindOfLetter(letter))
         return Refusal(letterPosition,
                        "Невідома основна відхилка «" + letter + "»" + AtPosition(letterPosition));
@@ -444,20 +476,27 @@ std::string LimitsDescription::oneLine() const {
 LimitsDescription DescribeLimits(const DrawingLimits& limits, std::string_view decimalSeparator) {
     LimitsDescription description;
     const std::string sep(decimalSeparator);
+    // Negative values with the minus sign "−", as every text of the program writes them.
+    auto minus = [](std::string text) {
+        if (!text.empty() && text.front() == '-')
+            text.replace(0, 1, "\u2212");
+        return text;
+    };
+    auto um = [&](std::int64_t nm) { return minus(MicrometresText(nm, sep)); };
     auto signedMm = [&](std::int64_t nm) {
         std::string text = nm > 0 ? "+" : "";
-        text += MillimetresText(nm, sep);
+        text += minus(MillimetresText(nm, sep));
         return text + " мм";
     };
     if (limits.kind) {
         const bool hole = *limits.kind == iso286::Kind::Hole;
         description.kind = hole ? "отвір" : "вал";
+        description.code = limits.codeText();
         description.grade = iso286::GradeName(limits.grade) + " = " +
                             MicrometresText(limits.toleranceNm, sep) + " мкм";
         description.deviations = std::string(hole ? "ES" : "es") + " = " +
-                                 MicrometresText(limits.upperDeviationNm, sep) + " мкм, " +
-                                 (hole ? "EI" : "ei") + " = " +
-                                 MicrometresText(limits.lowerDeviationNm, sep) + " мкм";
+                                 um(limits.upperDeviationNm) + " мкм, " + (hole ? "EI" : "ei") +
+                                 " = " + um(limits.lowerDeviationNm) + " мкм";
     } else {
         description.grade = "T = " + MillimetresText(limits.toleranceNm, sep) + " мм";
         description.deviations = "верхнє " + signedMm(limits.upperDeviationNm) + ", нижнє " +

@@ -60,11 +60,12 @@ std::optional<DrawingLimits> MatchingCode(iso286::Kind kind, std::int64_t lowerN
 // What the limits of a notation are, in the words the windows and the command line show: one
 // model for both.
 struct LimitsDescription {
-    std::string kind;            // "вал", "отвір"; empty for written deviations
-    std::string grade;           // "IT11 = 160 мкм"; for written deviations "T = 0,026 мм"
-    std::string deviations;      // "es = 0 мкм, ei = -160 мкм" (ES, EI for a hole)
-    std::string limits;          // "D нм = 39,84 мм, D нб = 40 мм"
-    std::string oneLine() const; // the four joined by ", "
+    std::string code;       // the code as read ("40 H7", Latin letters); empty for deviations
+    std::string kind;       // "вал", "отвір"; empty for written deviations
+    std::string grade;      // "IT11 = 160 мкм"; for written deviations "T = 0,026 мм"
+    std::string deviations; // "es = 0 мкм, ei = −160 мкм" (ES, EI for a hole; "−" U+2212)
+    std::string limits;     // "D нм = 39,84 мм, D нб = 40 мм"
+    std::string oneLine() const; // kind, grade, deviations and limits joined by ", "
 };
 LimitsDescription DescribeLimits(const DrawingLimits& limits,
                                  std::string_view decimalSeparator = ",");

@@ -2,6 +2,7 @@
 
 #include "core/LimitsNotation.h"
 
+#include "core/Normal.h"
 #include "core/Numbers.h"
 
 #include <algorithm>
@@ -215,8 +216,47 @@ void FindSuspects(const TSetupData& r, const ReportInputs& in, std::string_view 
         "визначено.";
 }
 
-void Advise(const CalculationInput& input, const TSetupData& r, std::string_view sep,
-            Report& report) {
+// The spread of the test parts against the tolerance, unrounded: Cp, Cpk and the share of a batch
+// that a normal distribution with the parts' mean D̄ and spread S факт puts outside the drawing.
+struct Capability {
+    bool known = false;
+    Extended cp = 0;
+    Extended cpk = 0;
+    Extended share = 0; // 0…1
+};
+
+Capability FindCapability(const TSetupData& r, Report& report) {
+    Capability capability;
+    if (!(r.S_fakt > 0) || !std::isfinite(r.S_fakt))
+        return capability;
+    const Extended s = r.S_fakt;
+    const Extended cp = Extended(r.T) / (6 * s);
+    const Extended cpk = std::min(Extended(r.D_ser) - r.D_nm, Extended(r.D_nb) - r.D_ser) / (3 * s);
+    if (!IsFinite(cp) || !IsFinite(cpk))
+        return capability;
+    capability.known = true;
+    capability.cp = cp;
+    capability.cpk = cpk;
+    const Extended below = NormalUpperTail((Extended(r.D_ser) - r.D_nm) / s);
+    const Extended above = NormalUpperTail((Extended(r.D_nb) - r.D_ser) / s);
+    capability.share = std::min(Extended(1), below + above);
+    report.capabilityKnown = true;
+    report.cp = ToDouble(cp);
+    report.cpk = ToDouble(cpk);
+    report.outOfToleranceShare = ToDouble(capability.share);
+    return capability;
+}
+
+// "5,2 %", "23 %", "менше 0,1 %": a share as a percentage with the digits an estimate has.
+std::string ShareText(Extended share, std::string_view sep) {
+    const Extended percent = share * 100;
+    if (percent < Extended(0.05))
+        return "менше 0" + std::string(sep) + "1 %";
+    return Fixed(percent, percent < Extended(9.95) ? 1 : 0, sep) + " %";
+}
+
+void Advise(const CalculationInput& input, const TSetupData& r, const Capability& capability,
+            std::string_view sep, Report& report) {
     const Extended delta = Extended(r.D_nalag) - r.D_ser;
     report.delta = ToDouble(delta);
     report.radialMove = ToDouble(delta / 2);
@@ -229,7 +269,19 @@ void Advise(const CalculationInput& input, const TSetupData& r, std::string_view
     }
     report.accepted = report.complete && r.Sign1 != '>' && r.Sign2 != '>' && r.t_rozr < r.t_teor;
     if (report.accepted) {
-        report.advice.push_back("Налагодження прийнято: можна обробляти партію.");
+        std::string line = "Налагодження прийнято: можна обробляти партію.";
+        // Accepted is about where the set-up lies; a spread wider than the tolerance still puts
+        // parts of the batch outside it, and the same line says so.
+        if (capability.known && (capability.cp < 1 || capability.cpk < 1)) {
+            line +=
+                " Але розкид верстата (Cp = " + Fixed(capability.cp, 2, sep) +
+                ", Cpk = " + Fixed(capability.cpk, 2, sep) + ") виведе за допуск близько " +
+                ShareText(capability.share, sep) +
+                " деталей партії: оцінка за нормальним розподілом з D̄ = " + Fixed(r.D_ser, 3, sep) +
+                " мм і S факт = " + Fixed(r.S_fakt, 4, sep) + " мм, за " + std::to_string(r.N) +
+                " пробними деталями лише приблизна.";
+        }
+        report.advice.push_back(line);
         return;
     }
 
@@ -267,44 +319,64 @@ void Advise(const CalculationInput& input, const TSetupData& r, std::string_view
         "Потім обточіть новий комплект пробних деталей і виконайте розрахунок знову.");
 }
 
-void Warn(const TSetupData& r, const ReportInputs& in, std::string_view sep, Report& report) {
+void Warn(const TSetupData& r, const ReportInputs& in, const Capability& capability,
+          std::string_view sep, Report& report) {
     const std::string drawing = Drawing(in);
     const Extended T = r.T;
 
     // A measured size far outside the drawing is more likely a typing slip than a real part.
+    std::vector<std::string> slips;
     for (const ReportSuspect& suspect : report.suspects) {
-        std::string text = "D";
-        text += std::to_string(suspect.part + 1);
-        text += " = ";
-        text += Signed(in.d[std::size_t(suspect.part)]);
-        text += " мм далеко за межами креслення ";
-        text += drawing;
-        text += ": перевірте введення.";
-        report.warnings.push_back({"outside_drawing", std::move(text)});
+        std::string value = "D";
+        value += std::to_string(suspect.part + 1);
+        value += " = ";
+        value += Signed(in.d[std::size_t(suspect.part)]);
+        value += " мм";
+        report.warnings.push_back({"outside_drawing", value + " далеко за межами креслення " +
+                                                          drawing + ": перевірте введення."});
+        slips.push_back(std::move(value));
+    }
+    if (!slips.empty())
+        report.slipsLine =
+            Join(slips, ", ") + " далеко за межами креслення " + drawing + ": перевірте введення.";
+
+    // Parts outside the drawing that are not slips: real parts, and scrap.
+    std::vector<std::string> outside;
+    for (int i = 0; i < r.N && i < kMaxParts; ++i) {
+        const bool slip = std::any_of(report.suspects.begin(), report.suspects.end(),
+                                      [i](const ReportSuspect& s) { return s.part == i; });
+        if (slip || !(r.D[i] < r.D_nm || r.D[i] > r.D_nb))
+            continue;
+        outside.push_back("D" + std::to_string(i + 1) + " = " + Signed(in.d[std::size_t(i)]) +
+                          " мм");
+    }
+    if (!outside.empty()) {
+        const bool all = int(outside.size()) == r.N;
+        const bool one = outside.size() == 1;
+        report.warnings.push_back(
+            {"parts_outside_drawing", "Поза межами креслення " + drawing + " — " +
+                                          (all ? "усі " + std::to_string(r.N) + " пробних деталей"
+                                               : std::to_string(outside.size()) + " з " +
+                                                     std::to_string(r.N) + " пробних деталей") +
+                                          ": " + Join(outside, ", ") +
+                                          (one ? "; ця деталь — брак." : "; ці деталі — брак.")});
     }
 
-    if (r.S_fakt > 0 && std::isfinite(r.S_fakt)) {
-        const Extended cp = T / (6 * Extended(r.S_fakt));
-        const Extended cpk = std::min(Extended(r.D_ser) - r.D_nm, Extended(r.D_nb) - r.D_ser) /
-                             (3 * Extended(r.S_fakt));
-        if (IsFinite(cp) && IsFinite(cpk)) {
-            report.capabilityKnown = true;
-            report.cp = ToDouble(cp);
-            report.cpk = ToDouble(cpk);
-            report.capabilityLines = {"Cp = T / (6·S факт) = " + Fixed(cp, 2, sep),
-                                      "Cpk = min(D̄ − D нм, D нб − D̄) / (3·S факт) = " +
-                                          Fixed(cpk, 2, sep)};
-            // Not from a spread that a typing slip makes: the slip is the message then.
-            if (cp < 1 && report.suspects.empty()) {
-                report.warnings.push_back(
-                    {"capability",
-                     "Cp = T / (6·S факт) = " + Fixed(cp, 2, sep) +
-                         ", Cpk = " + Fixed(cpk, 2, sep) + ": розкид пробних деталей 6·S факт = " +
-                         Fixed(6 * Extended(r.S_fakt), 3, sep) +
-                         " мм ширший за допуск T = " + Fixed(T, 3, sep) +
-                         " мм, тож частина деталей партії вийде за допуск за будь-якого "
-                         "налагодження. За 5–10 деталями це лише приблизна оцінка."});
-            }
+    if (capability.known) {
+        const Extended cp = capability.cp;
+        const Extended cpk = capability.cpk;
+        report.capabilityLines = {"Cp = T / (6·S факт) = " + Fixed(cp, 2, sep),
+                                  "Cpk = min(D̄ − D нм, D нб − D̄) / (3·S факт) = " +
+                                      Fixed(cpk, 2, sep)};
+        // Not from a spread that a typing slip makes: the slip is the message then.
+        if (cp < 1 && report.suspects.empty()) {
+            report.warnings.push_back(
+                {"capability", "Cp = T / (6·S факт) = " + Fixed(cp, 2, sep) + ", Cpk = " +
+                                   Fixed(cpk, 2, sep) + ": розкид пробних деталей 6·S факт = " +
+                                   Fixed(6 * Extended(r.S_fakt), 3, sep) +
+                                   " мм ширший за допуск T = " + Fixed(T, 3, sep) +
+                                   " мм, тож частина деталей партії вийде за допуск за будь-якого "
+                                   "налагодження. За 5–10 деталями це лише приблизна оцінка."});
         }
     }
 
@@ -421,12 +493,27 @@ std::string Report::WorkedText() const {
     return text;
 }
 
+std::vector<std::string> Report::WarningLines() const {
+    std::vector<std::string> lines;
+    const auto said = [&](const std::string& text) {
+        return std::find(advice.begin(), advice.end(), text) != advice.end() ||
+               std::find(lines.begin(), lines.end(), text) != lines.end();
+    };
+    for (const ReportWarning& warning : warnings) {
+        const std::string& text =
+            warning.id == "outside_drawing" && !slipsLine.empty() ? slipsLine : warning.text;
+        if (!said(text))
+            lines.push_back(text);
+    }
+    return lines;
+}
+
 std::string Report::AdviceText() const {
     std::string text;
     for (const std::string& line : advice)
         text += line + "\n";
-    for (const ReportWarning& warning : warnings)
-        text += warning.text + "\n";
+    for (const std::string& line : WarningLines())
+        text += line + "\n";
     return text;
 }
 
@@ -455,8 +542,9 @@ Report BuildReport(const CalculationInput& input, const CalculationOutcome& outc
                   "так, як її перевіряє програма, t < tα: за t = tα точність не вважається "
                   "достатньою (у вікні результатів умову записано як t ≤ tα).";
     FindSuspects(r, report.inputs, decimalSeparator, report);
-    Advise(input, r, decimalSeparator, report);
-    Warn(r, report.inputs, decimalSeparator, report);
+    const Capability capability = FindCapability(r, report);
+    Advise(input, r, capability, decimalSeparator, report);
+    Warn(r, report.inputs, capability, decimalSeparator, report);
     report.chartLegend = Legend(r, report.inputs, decimalSeparator);
     return report;
 }

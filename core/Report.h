@@ -42,8 +42,8 @@ struct ReportSuspect {
 };
 
 struct ReportWarning {
-    std::string
-        id; // outside_drawing, capability, setup_outside_drawing, setup_tolerance, instrument
+    std::string id; // outside_drawing, parts_outside_drawing, capability, setup_outside_drawing,
+                    // setup_tolerance, instrument
     std::string text;
     bool operator==(const ReportWarning&) const = default;
 };
@@ -89,19 +89,30 @@ struct Report {
     bool capabilityKnown = false;
     double cp = 0;
     double cpk = 0;
+    // The share of a batch (0…1) outside D нм … D нб estimated from a normal distribution with the
+    // parts' D̄ and S факт; meaningful when capabilityKnown. When Cp or Cpk is below 1, the advice
+    // of an accepted set-up gives it.
+    double outOfToleranceShare = 0;
 
     // Cp and Cpk with their formulas, when capabilityKnown: "Cp = T / (6·S факт) = 0,65".
     std::vector<std::string> capabilityLines;
 
     std::vector<ReportWarning> warnings;
+    // The outside_drawing warnings as one line, for WarningLines(); empty without slips.
+    std::string slipsLine;
 
     // What the chart's marks stand for, one line each, for a legend under the chart.
     std::vector<std::string> chartLegend;
 
     bool Judged() const { return complete && suspects.empty(); }
 
+    // What a window shows below the advice: the warnings' texts, with every typing slip's
+    // outside_drawing warning in one line ("D2 = 399,5 мм, D9 = 0,3992 мм далеко за межами…"), and
+    // no line that the advice or an earlier warning already says.
+    std::vector<std::string> WarningLines() const;
+
     std::string WorkedText() const; // the steps, the note and inputCheck, one line each
-    std::string AdviceText() const; // the advice, then the warnings, one paragraph a line
+    std::string AdviceText() const; // the advice, then WarningLines(), one paragraph a line
     // Both conditions with their value lines and verdicts, then the advice text.
     std::string SummaryText() const;
 };

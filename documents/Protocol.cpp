@@ -111,9 +111,10 @@ QString AdviceHtml(const Report& report) {
     QString html = QStringLiteral("<p class=\"section\">Рекомендації</p>");
     for (const std::string& line : report.advice)
         html += QStringLiteral("<p>") + ReportFormulaHtml(line) + QStringLiteral("</p>");
-    for (const ReportWarning& warning : report.warnings) {
+    // As the results window shows them: every slip in one line, no line twice.
+    for (const std::string& line : report.WarningLines()) {
         html += QStringLiteral("<p style=\"color: %1;\">").arg(Colour(clWarning)) +
-                ReportFormulaHtml(warning.text) + QStringLiteral("</p>");
+                ReportFormulaHtml(line) + QStringLiteral("</p>");
     }
     return html;
 }

@@ -53,10 +53,6 @@ void FillList(QComboBox* combo, const QStringList& items) {
     combo->setEditText(text);
 }
 
-QString Documents() {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
 } // namespace
 
 TrendView::TrendView(QWidget* parent) : QWidget(parent) {
@@ -369,11 +365,10 @@ void JournalWindow::SaveProtocol() {
     const int row = SelectedRow();
     if (row < 0)
         return;
-    const QString path =
-        AskSavePath(this, QStringLiteral("Протокол запису"), QStringLiteral("RecordProtocolDialog"),
-                    QDir(Documents()).filePath("протокол.pdf"), {PdfKind()});
-    if (!path.isEmpty())
-        WriteRecordProtocol(row, path);
+    SaveThroughDialog(this, QStringLiteral("Протокол запису"),
+                      QStringLiteral("RecordProtocolDialog"), QStringLiteral("протокол.pdf"),
+                      {PdfKind()},
+                      [this, row](const QString& path) { return WriteRecordProtocol(row, path); });
 }
 
 QString JournalWindow::FilterDescription() const {
@@ -452,11 +447,9 @@ bool JournalWindow::WritePeriodReport(const QString& path) {
 }
 
 void JournalWindow::SavePeriodReport() {
-    const QString path =
-        AskSavePath(this, QStringLiteral("Звіт за період"), QStringLiteral("PeriodReportDialog"),
-                    QDir(Documents()).filePath("звіт.pdf"), {PdfKind()});
-    if (!path.isEmpty())
-        WritePeriodReport(path);
+    SaveThroughDialog(this, QStringLiteral("Звіт за період"), QStringLiteral("PeriodReportDialog"),
+                      QStringLiteral("звіт.pdf"), {PdfKind()},
+                      [this](const QString& path) { return WritePeriodReport(path); });
 }
 
 bool JournalWindow::ExportTo(const QString& path) {
@@ -469,12 +462,9 @@ bool JournalWindow::ExportTo(const QString& path) {
 }
 
 void JournalWindow::Export() {
-    const QString path =
-        AskSavePath(this, QStringLiteral("Вивантажити записи"), QStringLiteral("ExportDialog"),
-                    QDir(Documents()).filePath("журнал.csv"),
-                    {{QStringLiteral("Таблиця CSV (*.csv)"), QStringLiteral("csv")},
-                     {QStringLiteral("JSON Lines (*.jsonl)"), QStringLiteral("jsonl")}});
-    if (path.isEmpty())
-        return;
-    ExportTo(path);
+    SaveThroughDialog(this, QStringLiteral("Вивантажити записи"), QStringLiteral("ExportDialog"),
+                      QStringLiteral("журнал.csv"),
+                      {{QStringLiteral("Таблиця CSV (*.csv)"), QStringLiteral("csv")},
+                       {QStringLiteral("JSON Lines (*.jsonl)"), QStringLiteral("jsonl")}},
+                      [this](const QString& path) { return ExportTo(path); });
 }

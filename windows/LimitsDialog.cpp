@@ -28,6 +28,7 @@ LimitsDialog::LimitsDialog(QWidget* parent) : QDialog(parent) {
     field->setAccessibleName(QStringLiteral("Позначення з креслення"));
     field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 34);
 
+    codeValue = ValueLabel(this, "LimitsCode");
     kindValue = ValueLabel(this, "LimitsKind");
     gradeValue = ValueLabel(this, "LimitsGrade");
     deviationsValue = ValueLabel(this, "LimitsDeviations");
@@ -45,6 +46,7 @@ LimitsDialog::LimitsDialog(QWidget* parent) : QDialog(parent) {
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Позначення з креслення:"), field);
+    form->addRow(QStringLiteral("Прочитано як:"), codeValue);
     form->addRow(QStringLiteral("Вид:"), kindValue);
     form->addRow(QStringLiteral("Квалітет, допуск:"), gradeValue);
     form->addRow(QStringLiteral("Відхилення:"), deviationsValue);
@@ -70,6 +72,11 @@ void LimitsDialog::Update() {
     LimitsDescription description;
     if (limits_)
         description = DescribeLimits(*limits_);
+    // The code with the letters it was read as: "40 Н7" typed in Cyrillic shows "40 H7".
+    codeValue->setText(limits_
+                           ? (description.code.empty() ? QStringLiteral("—")
+                                                       : QString::fromStdString(description.code))
+                           : QString());
     kindValue->setText(limits_
                            ? (description.kind.empty() ? QStringLiteral("—")
                                                        : QString::fromStdString(description.kind))

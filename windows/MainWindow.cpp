@@ -243,9 +243,22 @@ void TForm1::BitBtn1Click() {
     }
     SetupData = outcome.record;
     PaintMarks(outcome.marks);
+    QLineEdit* slipField = nullptr;
+    QString slipText;
     if (outcome.go) {
         ShowResults(outcome);
         const Report report = BuildReport(input, outcome, DecimalSeparator());
+        // A likely typing slip stopped the judgement: the mean it distorts is drawn in the warning
+        // colour and says why under the pointer, instead of reading as a result like the others.
+        if (!meanColour.isValid())
+            meanColour = FontColour(ui->Lbl_result_D_ser);
+        const bool slip = !report.suspects.empty();
+        SetFontColour(ui->Lbl_result_D_ser, slip ? ToQColor(clWarning) : meanColour);
+        ui->Lbl_result_D_ser->setToolTip(slip ? FromUtf8(report.inputCheck) : QString());
+        if (slip) {
+            slipField = MeasurementEdits()[std::size_t(report.suspects.front().part)];
+            slipText = FromUtf8(report.suspects.front().text);
+        }
         // A likely typing slip keeps its field's colour (the value was read) and says on the
         // field what the results say first.
         const auto edits = MeasurementEdits();
@@ -259,6 +272,11 @@ void TForm1::BitBtn1Click() {
         emit reportReady(report);
     }
     FocusAfterRun(outcome.go);
+    // The first slip's field takes the focus and shows at once why the set-up was not judged.
+    if (slipField) {
+        slipField->setFocus(Qt::OtherFocusReason);
+        note->ShowAt(slipField, slipText);
+    }
 }
 
 InputMarks TForm1::AcceptedMarks() const {

@@ -5,6 +5,7 @@
 #include "core/SetupData.h"
 
 #include <QClipboard>
+#include <QColor>
 #include <QWidget>
 
 #include <array>
@@ -145,4 +146,6 @@ private:
 
     bool enterPressesCalculate = false;
     ControlNote* note = nullptr;
+    // The designed colour of the mean's result, read at the first run; a slip draws it otherwise.
+    QColor meanColour;
 };

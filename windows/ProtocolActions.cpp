@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 
 ProtocolActions::ProtocolActions(TForm3* results, QWidget* window,
                                  std::function<QString()> inputFile)
@@ -50,12 +49,11 @@ bool ProtocolActions::SaveProtocolTo(const QString& path) {
 void ProtocolActions::SaveProtocol() {
     if (!saveAction->isEnabled())
         return;
-    // Beside the input file and named after it, or "протокол.pdf" in the documents folder.
+    // Beside the input file and named after it, or "протокол.pdf" where documents are saved.
     const QString file = inputFile();
     QString suggested;
     if (file.isEmpty()) {
-        suggested =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/протокол.pdf";
+        suggested = QStringLiteral("протокол.pdf");
     } else {
         const QFileInfo info(file);
         QString base = info.fileName();
@@ -68,10 +66,9 @@ void ProtocolActions::SaveProtocol() {
         }
         suggested = info.absolutePath() + QLatin1Char('/') + base + QStringLiteral(".pdf");
     }
-    const QString path = AskSavePath(window, QStringLiteral("Зберегти протокол (PDF)"),
-                                     QStringLiteral("SaveProtocolDialog"), suggested, {PdfKind()});
-    if (!path.isEmpty())
-        SaveProtocolTo(path);
+    SaveThroughDialog(window, QStringLiteral("Зберегти протокол (PDF)"),
+                      QStringLiteral("SaveProtocolDialog"), suggested, {PdfKind()},
+                      [this](const QString& path) { return SaveProtocolTo(path); });
 }
 
 void ProtocolActions::PrintProtocol() {

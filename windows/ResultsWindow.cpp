@@ -71,6 +71,10 @@ TForm3::TForm3(QWidget* parent)
     connect(copy, &QShortcut::activated, this,
             [this] { QApplication::clipboard()->setText(ResultsText()); });
     CopyAllWhenNothingSelected(ui->Memo_rekomendatsii, [this] { return ResultsText(); });
+    // Escape closes the window, as it closes the chart and the worked solution.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setObjectName(QStringLiteral("CloseResultsShortcut"));
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 TForm3::~TForm3() {
@@ -161,8 +165,9 @@ void TForm3::RenderAdvice() {
     QString html;
     for (const std::string& line : report.advice)
         html += Paragraph(line, text);
-    for (const ReportWarning& line : report.warnings)
-        html += Paragraph(line.text, warning);
+    // Every slip in one line, and no line twice.
+    for (const std::string& line : report.WarningLines())
+        html += Paragraph(line, warning);
     ui->Memo_rekomendatsii->setHtml(html);
     if (solution)
         solution->ShowSolution(report, stale);

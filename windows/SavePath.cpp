@@ -2,13 +2,61 @@
 
 #include "core/Version.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
+
+namespace {
+
+const QString kSaveFolderKey = QStringLiteral("documents/last_folder");
+
+QSettings Settings() {
+    return QSettings(QString::fromLatin1(kProgramName), QString::fromLatin1(kProgramName));
+}
+
+bool IsFolder(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+} // namespace
 
 SaveKind PdfKind() {
     return {QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")};
+}
+
+QString SaveFolder() {
+    const QString remembered = Settings().value(kSaveFolderKey).toString();
+    if (IsFolder(remembered))
+        return remembered;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (IsFolder(documents))
+        return documents;
+    return QDir::homePath();
+}
+
+void RememberSaveFolder(const QString& path) {
+    Settings().setValue(kSaveFolderKey, QFileInfo(path).absolutePath());
+}
+
+bool SaveThroughDialog(QWidget* parent, const QString& title, const QString& objectName,
+                       const QString& suggested, const QList<SaveKind>& kinds,
+                       const std::function<bool(const QString& path)>& write) {
+    QString start = suggested;
+    for (;;) {
+        const QString path = AskSavePath(parent, title, objectName, start, kinds);
+        if (path.isEmpty())
+            return false;
+        if (write(path)) {
+            RememberSaveFolder(path);
+            return true;
+        }
+        // The failure has said why; the same name is offered again, in a folder that exists.
+        start = IsFolder(QFileInfo(path).absolutePath()) ? path : QFileInfo(path).fileName();
+    }
 }
 
 QString AskSavePath(QWidget* parent, const QString& title, const QString& objectName,
@@ -32,7 +80,11 @@ QString AskSavePath(QWidget* parent, const QString& title, const QString& object
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
         dialog.setDefaultSuffix(kindOf(filter).suffix);
     });
-    dialog.selectFile(suggested);
+    // A bare name starts where documents were last saved; a whole path where it says.
+    const bool bare = !suggested.contains(QLatin1Char('/'));
+    const QString folder = bare ? SaveFolder() : QFileInfo(suggested).absolutePath();
+    dialog.setDirectory(IsFolder(folder) ? folder : SaveFolder());
+    dialog.selectFile(bare ? suggested : QFileInfo(suggested).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     QString path = dialog.selectedFiles().constFirst();

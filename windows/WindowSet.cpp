@@ -39,6 +39,10 @@ WindowSet::WindowSet() {
     TForm1* main = main_.get();
     TForm2* chart = chart_.get();
     TForm3* results = results_.get();
+    // The results window belongs to the main window: a window of its own, with the frame it was
+    // given, that the window manager keeps above the main window instead of letting a click on the
+    // main window cover it. (It is destroyed before the main window, see ~WindowSet.)
+    results->setParent(main, results->windowFlags());
 
     // The chart draws the main window's last record for the surface kind selected there, read at
     // each opening.

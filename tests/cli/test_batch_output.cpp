@@ -464,7 +464,8 @@ void TestBatchOutput::stoppedRuns() {
         QCOMPARE(Keys(json), (QStringList{"errors", "file", "ok"}));
         const QJsonArray errors = json.value("errors").toArray();
         QCOMPARE(errors.size(), 1);
-        QCOMPARE(Keys(errors.at(0).toObject()), (QStringList{"field", "position"}));
+        QCOMPARE(Keys(errors.at(0).toObject()), (QStringList{"field", "position", "text"}));
+        QVERIFY(!errors.at(0).toObject().value("text").toString().isEmpty());
         QCOMPARE(errors.at(0).toObject().value("field"), QJsonValue(QStringLiteral("c")));
         QCOMPARE(errors.at(0).toObject().value("position"), QJsonValue(expected.outcome.marks.c));
     }
@@ -510,9 +511,12 @@ void TestBatchOutput::outOfRange() {
     const QJsonObject object = QJsonDocument::fromJson(json.out).object();
     QCOMPARE(Keys(object), (QStringList{"errors", "file", "ok"}));
     // That field alone: a limit out of range does not also put the pair out of order.
-    const QJsonArray expected{QJsonObject{{QStringLiteral("field"), field},
-                                          {QStringLiteral("position"), 1},
-                                          {QStringLiteral("out_of_range"), true}}};
+    // Its text beside its key: what the text output and the window's mark say of it.
+    const QJsonArray expected{
+        QJsonObject{{QStringLiteral("field"), field},
+                    {QStringLiteral("position"), 1},
+                    {QStringLiteral("text"), line.mid(line.indexOf(": ") + 2)},
+                    {QStringLiteral("out_of_range"), true}}};
     QCOMPARE(object.value("errors").toArray(), expected);
 
     const Run text = Kelvorn({QStringLiteral("--batch"), path});

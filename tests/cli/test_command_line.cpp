@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -138,8 +139,12 @@ void TestCommandLine::defaultExampleAsJson() {
              QStringLiteral("T = D нб − D нм = 40 − 39,84 = 0,160 мм (IT11, 40 h11)"));
     const QJsonObject next = json.value("next").toObject();
     QCOMPARE(next.value("accepted").toBool(), true);
-    QCOMPARE(next.value("advice").toArray().at(0).toString(),
-             QStringLiteral("Налагодження прийнято: можна обробляти партію."));
+    QCOMPARE(
+        next.value("advice").toArray().at(0).toString(),
+        QStringLiteral("Налагодження прийнято: можна обробляти партію. Але розкид верстата (Cp = "
+                       "0,65, Cpk = 0,61) виведе за допуск близько 5,2 % деталей партії: "
+                       "оцінка за нормальним розподілом з D̄ = 39,925 мм і S факт = 0,0409 "
+                       "мм, за 6 пробними деталями лише приблизна."));
     QStringList warnings;
     for (const QJsonValue& warning : json.value("warnings").toArray())
         warnings << warning.toObject().value("id").toString();
@@ -355,8 +360,15 @@ void TestCommandLine::helpAndVersion() {
     QCOMPARE(version.out.trimmed(), QByteArray("Kelvorn " KELVORN_VERSION));
     const Run help = Kelvorn({QStringLiteral("--help")});
     QCOMPARE(help.status, 0);
-    for (const char* option : {"--batch", "--json", "--chart", "--version", "FILE"})
+    for (const char* option : {"--batch", "--json", "--chart", "--version", "ФАЙЛ"})
         QVERIFY2(help.out.contains(option), option);
+    // Every placeholder is Ukrainian: "--chart <ФАЙЛ.png>", "--machine <ВЕРСТАТ>".
+    static const QRegularExpression latinPlaceholder(QStringLiteral("<[A-Za-z]"));
+    const QString text = QString::fromUtf8(help.out);
+    QVERIFY2(!text.contains(latinPlaceholder), qPrintable(latinPlaceholder.match(text).captured()));
+    for (const char* placeholder :
+         {"<ФАЙЛ.png>", "<ФАЙЛ.pdf>", "<ВЕРСТАТ>", "<ДЕТАЛЬ>", "<ТЕКСТ>", "<ДАТА>", "<ЖУРНАЛ>"})
+        QVERIFY2(text.contains(QString::fromUtf8(placeholder)), placeholder);
 }
 
 void TestCommandLine::helpHeadings_data() {

@@ -127,6 +127,67 @@ private slots:
         QVERIFY(run.out.contains("Вивантажено записів: 0"));
     }
 
+    // --record says what it wrote and where, in the text and in the JSON.
+    void recordSaysWhatAndWhere() {
+        const QString file = Input("a.kelvorn.json", SampleInputs(0));
+        Run run = Kelvorn({"--batch", file, "--record", "--machine", "16К20 №3", "--part",
+                           "Вал 40h9", "--note", "зміна 2", "--journal", JournalText()});
+        QCOMPARE(run.status, 0);
+        const QString where = Location().Describe();
+        QVERIFY2(run.out.contains(QStringLiteral("Записано в журнал «%1»: верстат «16К20 №3», "
+                                                 "деталь «Вал 40h9», примітка «зміна 2»\n")
+                                      .arg(where)),
+                 qPrintable(run.out));
+        run = Kelvorn({"--batch", "--json", file, "--record", "--machine", "1К62", "--part", "Вал",
+                       "--journal", JournalText()});
+        QCOMPARE(run.status, 0);
+        const QJsonObject journal =
+            QJsonDocument::fromJson(run.out.toUtf8()).object().value("journal").toObject();
+        QCOMPARE(journal.value("location").toString(), where);
+        QCOMPARE(journal.value("machine").toString(), "1К62");
+        QCOMPARE(journal.value("part").toString(), "Вал");
+        QCOMPARE(journal.value("note").toString(), "");
+        QCOMPARE(journal.value("kept_unsent").toBool(), false);
+        JournalDatabase db;
+        QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
+        QCOMPARE(db.Page({}, 1, std::nullopt, true).first().id, journal.value("id").toString());
+        // Without --record nothing is said about a journal.
+        run = Kelvorn({"--batch", "--json", file});
+        QVERIFY(!QJsonDocument::fromJson(run.out.toUtf8()).object().contains("journal"));
+    }
+
+    void exportDatesInBothFormsAndAnEmptyExport_data() {
+        QTest::addColumn<QStringList>("filter");
+        QTest::addColumn<QString>("said");
+        const QDate today = QDate::currentDate();
+        const QString iso = today.toString(Qt::ISODate);
+        const QString dotted = today.toString("dd.MM.yyyy");
+        QTest::newRow("ISO dates")
+            << QStringList{"--from", iso, "--to", iso} << "Вивантажено записів: 1\n";
+        QTest::newRow("the CSV's dates")
+            << QStringList{"--from", dotted, "--to", dotted} << "Вивантажено записів: 1\n";
+        QTest::newRow("nothing matches")
+            << QStringList{"--to", "01.01.2000"}
+            << "Вивантажено записів: 0: жоден запис журналу не відповідає відбору\n";
+        QTest::newRow("another machine")
+            << QStringList{"--machine", "1К62"}
+            << "Вивантажено записів: 0: жоден запис журналу не відповідає відбору\n";
+    }
+    void exportDatesInBothFormsAndAnEmptyExport() {
+        QFETCH(QStringList, filter);
+        QFETCH(QString, said);
+        const QString csv = dir_->filePath("out.csv");
+        Run run = Kelvorn(QStringList{"--journal-export", csv, "--journal", JournalText()});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, "Вивантажено записів: 0: журнал порожній\n");
+        run = Kelvorn({"--batch", Input("a.kelvorn.json", SampleInputs(0)), "--record", "--machine",
+                       "16К20", "--journal", JournalText()});
+        QCOMPARE(run.status, 0);
+        run = Kelvorn(QStringList{"--journal-export", csv, "--journal", JournalText()} + filter);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, said);
+    }
+
     void defaultJournalInTheDataFolder() {
         if (!server_.isEmpty())
             QSKIP("this computer's journal");
@@ -148,6 +209,25 @@ private slots:
         QTest::newRow("a malformed date")
             << QStringList{"--journal-export", "@/o.csv", "--from", "1.3.2026"} << 2
             << "РРРР-ММ-ДД";
+        QTest::newRow("a month that is not")
+            << QStringList{"--journal-export", "@/o.csv", "--from", "2026-13-01"} << 2
+            << "--from «2026-13-01»: місяця 13 немає";
+        QTest::newRow("a day that is not, in the CSV's form")
+            << QStringList{"--journal-export", "@/o.csv", "--to", "31.04.2026"} << 2
+            << "--to «31.04.2026»: дня 31 у квітні 2026 року немає: у ньому 30 днів";
+        QTest::newRow("29 February of a common year")
+            << QStringList{"--journal-export", "@/o.csv", "--from", "2026-02-29"} << 2
+            << "дня 29 у лютому 2026 року немає: у ньому 28 днів";
+        // The journal's fields mean nothing without an option that uses them: refused, not
+        // silently dropped.
+        QTest::newRow("machine without record")
+            << QStringList{"--batch", "@/a.kelvorn.json", "--machine", "16К20"} << 2
+            << "--machine діє лише з --record або --journal-export";
+        QTest::newRow("part for the windows")
+            << QStringList{"--part", "Вал", "@/a.kelvorn.json"} << 2
+            << "--part діє лише з --record або --journal-export";
+        QTest::newRow("note with limits") << QStringList{"--limits", "40 h11", "--note", "перша"}
+                                          << 2 << "--note діє лише з --record або --journal-export";
         QTest::newRow("record without batch")
             << QStringList{"--record", "@/a.kelvorn.json"} << 2 << "--batch";
         QTest::newRow("from without export")

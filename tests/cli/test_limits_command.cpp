@@ -77,9 +77,9 @@ void TestLimitsCommand::text() {
                              QStringLiteral("6,35 js6"), QStringLiteral("40 q7")});
     QCOMPARE(run.status, 1);
     QCOMPARE(QString::fromUtf8(run.out),
-             QStringLiteral("40h11: вал, IT11 = 160 мкм, es = 0 мкм, ei = -160 мкм, D нм = 39,84 "
+             QStringLiteral("40h11: вал, IT11 = 160 мкм, es = 0 мкм, ei = −160 мкм, D нм = 39,84 "
                             "мм, D нб = 40 мм\n"
-                            "6,35 js6: вал, IT6 = 9 мкм, es = 4,5 мкм, ei = -4,5 мкм, D нм = "
+                            "6,35 js6: вал, IT6 = 9 мкм, es = 4,5 мкм, ei = −4,5 мкм, D нм = "
                             "6,3455 мм, D нб = 6,3545 мм\n"
                             "40 q7: Невідома основна відхилка «q» у позиції 4\n"));
 }

@@ -209,6 +209,25 @@ def main():
             expect_valid(batch, outputs[what], what)
     for what, document in mutations(outputs["a failing set-up"]):
         expect_invalid(batch, document, what)
+    # Every refused field carries its text beside its key.
+    for error in outputs["bad inputs"]["errors"]:
+        if not error.get("text"):
+            fail("bad inputs: the error of %s has no text" % error["field"])
+    without_text = copy.deepcopy(outputs["bad inputs"])
+    without_text["errors"][0].pop("text")
+    expect_invalid(batch, without_text, "an error without its text")
+    # --record says what it recorded and where.
+    with tempfile.TemporaryDirectory() as folder:
+        journal = os.path.join(folder, "journal.sqlite")
+        env_home = {"XDG_CONFIG_HOME": os.path.join(folder, "config"),
+                    "XDG_DATA_HOME": os.path.join(folder, "data")}
+        os.environ.update(env_home)
+        recorded = run(program, ["--batch", "--json", EXAMPLE, "--record", "--machine", "16К20",
+                                 "--part", "Вал", "--journal", journal], 0)
+        expect_valid(batch, recorded, "a recorded run")
+        if recorded.get("journal", {}).get("location") != journal:
+            fail("a recorded run does not name its journal: %s" % recorded.get("journal"))
+        expect_invalid(batch, dict(recorded, journal={"id": "x"}), "a journal without its location")
     expect_invalid(batch, [outputs["the default example"]], "an array of one file")
     fp = copy.deepcopy(outputs["a floating-point error"])
     expect_valid(batch, dict(fp, explanation="Усі виміряні діаметри однакові."),

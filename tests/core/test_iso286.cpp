@@ -147,6 +147,48 @@ TEST_CASE("the ways a drawing writes the same limits") {
     }
 }
 
+TEST_CASE("a code typed with Cyrillic letters that look like Latin ones") {
+    struct Case {
+        const char* text;
+        const char* code; // as read
+    };
+    const Case cases[] = {
+        {"40 Н7", "40 H7"},   {"40 н7", "40 h7"},   {"40 А11", "40 A11"}, {"40 а11", "40 a11"},
+        {"40 В11", "40 B11"}, {"40 в11", "40 b11"}, {"40 С11", "40 C11"}, {"40 с11", "40 c11"},
+        {"40 Е8", "40 E8"},   {"40 е8", "40 e8"},   {"40 К7", "40 K7"},   {"40 к6", "40 k6"},
+        {"40 М7", "40 M7"},   {"40 м6", "40 m6"},   {"40 Р7", "40 P7"},   {"40 р6", "40 p6"},
+        {"40 Т7", "40 T7"},   {"40 т6", "40 t6"},   {"40 Х7", "40 X7"},   {"40 х7", "40 x7"},
+        {"Ø40Н7", "40 H7"},   {"8 JС7", "8 JS7"},   {"5 сd8", "5 cd8"},   {"5 еF8", "5 EF8"},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.text);
+        const LimitsReading reading = ReadDrawingLimits(c.text);
+        REQUIRE_MESSAGE(reading.ok(), reading.error);
+        CHECK(reading.limits->codeText() == c.code);
+        CHECK(DescribeLimits(*reading.limits).code == c.code);
+        const LimitsReading latin = ReadDrawingLimits(c.code);
+        REQUIRE(latin.ok());
+        CHECK(reading.limits->lowerLimitNm() == latin.limits->lowerLimitNm());
+        CHECK(reading.limits->upperLimitNm() == latin.limits->upperLimitNm());
+    }
+    // Other Cyrillic letters stay refused, and positions still count characters.
+    const LimitsReading other = ReadDrawingLimits("40 Д7");
+    CHECK(other.error == "Зайвий символ «Д» у позиції 4");
+    const LimitsReading after = ReadDrawingLimits("40 Н7Д");
+    CHECK(after.error == "Зайвий символ «Д» у позиції 6");
+}
+
+TEST_CASE("descriptions write negative values with the minus sign") {
+    const LimitsReading shaft = ReadDrawingLimits("40 h11");
+    REQUIRE(shaft.ok());
+    CHECK(DescribeLimits(*shaft.limits).deviations == "es = 0 мкм, ei = \u2212160 мкм");
+    const LimitsReading written = ReadDrawingLimits("40 +0,021/-0,005");
+    REQUIRE(written.ok());
+    CHECK(DescribeLimits(*written.limits, ".").deviations ==
+          "верхнє +0.021 мм, нижнє \u22120.005 мм");
+    CHECK(DescribeLimits(*written.limits).code.empty());
+}
+
 TEST_CASE("refusals name the position and the reason") {
     struct Case {
         const char* text;

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cmath>
 #include <vector>
 
 Q_DECLARE_METATYPE(CalculationInput)
@@ -68,6 +69,10 @@ private slots:
     void stepLines_data();
     void stepLines();
     void stoppedRunHasNoReport();
+    void acceptedLineSaysWhatTheSpreadDoes_data();
+    void acceptedLineSaysWhatTheSpreadDoes();
+    void partsOutsideTheDrawing_data();
+    void partsOutsideTheDrawing();
     void inputsWrittenAsRead_data();
     void inputsWrittenAsRead();
 };
@@ -81,6 +86,15 @@ void TestReport::wholeRuns_data() {
     QTest::addColumn<int>("divisions");
 
     const QString accepted = "Налагодження прийнято: можна обробляти партію.";
+    // Accepted, and in the same line what the spread does to the batch: a normal model of the six
+    // parts puts about 5,2 % of the batch outside 39,84…40.
+    const QString acceptedWithShare =
+        accepted + " Але розкид верстата (Cp = 0,65, Cpk = 0,61) виведе за допуск близько 5,2 % "
+                   "деталей партії: оцінка за нормальним розподілом з D̄ = 39,925 мм і S факт = "
+                   "0,0409 мм, за 6 пробними деталями лише приблизна.";
+    const QString lowOutside = "Поза межами креслення 39,84…40 мм — усі 6 пробних деталей: D1 = "
+                               "39,74 мм, D2 = 39,78 мм, D3 = 39,75 мм, D4 = 39,77 мм, D5 = 39,76 "
+                               "мм, D6 = 39,76 мм; ці деталі — брак.";
     const QString again =
         "Потім обточіть новий комплект пробних деталей і виконайте розрахунок знову.";
 
@@ -106,7 +120,7 @@ void TestReport::wholeRuns_data() {
             "результат обчислено з неокруглених значень. Умову точності записано так, як її "
             "перевіряє програма, t < tα: за t = tα точність не вважається достатньою (у вікні "
             "результатів умову записано як t ≤ tα).",
-        } << QStringList{accepted}
+        } << QStringList{acceptedWithShare}
         << QStringList{"capability"}
         << QStringList{"Cp = T / (6·S факт) = 0,65, Cpk = 0,61: розкид пробних деталей 6·S факт "
                        "= 0,245 мм ширший за допуск T = 0,160 мм"}
@@ -122,7 +136,7 @@ void TestReport::wholeRuns_data() {
                        "Це 2 поділки лімба (одна поділка лімба = 0,05 мм переміщення різця по "
                        "радіусу).",
                        again}
-        << QStringList{} << QStringList{} << 2;
+        << QStringList{"parts_outside_drawing"} << QStringList{lowOutside} << 2;
 
     QTest::newRow("quality fails, dial 0,03")
         << Input({.division = 0, .parts = low}) << QStringList{}
@@ -131,7 +145,7 @@ void TestReport::wholeRuns_data() {
                        "Це 3 поділки лімба (одна поділка лімба = 0,03 мм переміщення різця по "
                        "радіусу).",
                        again}
-        << QStringList{} << QStringList{} << 3;
+        << QStringList{"parts_outside_drawing"} << QStringList{lowOutside} << 3;
 
     // Quality holds but the parts lie tightly 0,028 mm under the set-up size: Student's test fails
     // and the move of 0,014 mm is under half a division of 0,05 mm.
@@ -153,23 +167,23 @@ void TestReport::wholeRuns_data() {
                        "Це 33 поділки індикатора (одна поділка індикатора = 0,002 мм переміщення "
                        "різця по радіусу).",
                        again}
-        << QStringList{} << QStringList{} << 33;
+        << QStringList{"parts_outside_drawing"} << QStringList{lowOutside} << 33;
 
     QTest::newRow("rigid stop, millimetres only")
         << Input({.method = 2, .parts = low}) << QStringList{}
         << QStringList{"Δ = D налаг − D̄ = 0,162 мм на діаметр: перемістіть різець на |Δ| / 2 = "
                        "0,081 мм по радіусу від осі деталі.",
                        again}
-        << QStringList{"setup_tolerance"} << QStringList{"T налаг = 0,068 мм > T − 6S = 0,064 мм"}
-        << -1;
+        << QStringList{"parts_outside_drawing", "setup_tolerance"}
+        << QStringList{lowOutside, "T налаг = 0,068 мм > T − 6S = 0,064 мм"} << -1;
 
     QTest::newRow("coarse dial, millimetres only")
         << Input({.division = 2, .parts = low}) << QStringList{}
         << QStringList{"Δ = D налаг − D̄ = 0,167 мм на діаметр: перемістіть різець на |Δ| / 2 = "
                        "0,084 мм по радіусу від осі деталі.",
                        again}
-        << QStringList{"setup_tolerance"} << QStringList{"T налаг = 0,078 мм > T − 6S = 0,064 мм"}
-        << -1;
+        << QStringList{"parts_outside_drawing", "setup_tolerance"}
+        << QStringList{lowOutside, "T налаг = 0,078 мм > T − 6S = 0,064 мм"} << -1;
 
     // A bore turned too large: the mean lies above the set-up size, the cutter goes in.
     QTest::newRow("internal surface, towards the axis")
@@ -208,7 +222,7 @@ void TestReport::wholeRuns_data() {
         << 0;
 
     QTest::newRow("c = 0")
-        << Input({.c = "0"}) << QStringList{} << QStringList{accepted}
+        << Input({.c = "0"}) << QStringList{} << QStringList{acceptedWithShare}
         << QStringList{"capability", "instrument"}
         << QStringList{"Cp", "Ціна поділки вимірювального інструмента c = 0 мм має бути більшою "
                              "за нуль"}
@@ -337,6 +351,15 @@ void TestReport::slipsAreNotJudged() {
     QCOMPARE(WarningIds(report).count(QStringLiteral("outside_drawing")), parts.size());
     for (const ReportWarning& warning : report.warnings)
         QVERIFY(warning.text.back() == '.');
+    // Shown, the slips' warnings are one line that names each of them, and no line comes twice.
+    const QStringList shown = Lines(report.WarningLines());
+    const QStringList far = shown.filter(QStringLiteral("далеко за межами креслення"));
+    QCOMPARE(far.size(), 1);
+    for (const ReportSuspect& suspect : report.suspects)
+        QVERIFY(far.first().contains(QStringLiteral("D%1 = ").arg(suspect.part + 1)));
+    const QStringList all =
+        QString::fromStdString(report.AdviceText()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), all.size());
     // The worked solution closes with the same words.
     const QStringList worked =
         QString::fromStdString(report.WorkedText()).split('\n', Qt::SkipEmptyParts);
@@ -387,6 +410,87 @@ void TestReport::defaultExampleStructure() {
     // A point locale writes points everywhere.
     const Report point = BuildReport(input, RunCalculation(TSetupData{}, input, "."), ".");
     QCOMPARE(point.steps[1].Text(), std::string("S = 0.1·T = 0.1·0.160 = 0.0160 мм"));
+}
+
+void TestReport::acceptedLineSaysWhatTheSpreadDoes_data() {
+    QTest::addColumn<CalculationInput>("input");
+    QTest::addColumn<QString>("share"); // as the line writes it; "" for a line without one
+    QTest::newRow("default example: Cp and Cpk below 1") << Input({}) << "близько 5,2 %";
+    QTest::newRow("c = 0: the same parts") << Input({.c = "0"}) << "близько 5,2 %";
+    // Tight parts round the set-up size: Cp ≈ 4,8, nothing to add to "accepted".
+    QTest::newRow("a capable spread")
+        << Input({.parts = {"39,91", "39,92", "39,915", "39,92", "39,925", "39,915"}}) << "";
+}
+
+void TestReport::acceptedLineSaysWhatTheSpreadDoes() {
+    QFETCH(CalculationInput, input);
+    QFETCH(QString, share);
+    const CalculationOutcome outcome = RunCalculation(TSetupData{}, input, ",");
+    const Report report = BuildReport(input, outcome, ",");
+    QVERIFY(report.accepted);
+    QVERIFY(report.capabilityKnown);
+    const QString line = QString::fromStdString(report.advice.front());
+    QVERIFY(line.startsWith(QStringLiteral("Налагодження прийнято: можна обробляти партію.")));
+    QCOMPARE(report.advice.size(), std::size_t(1));
+    // The share from the normal model with D̄ and S факт, checked against the C library's erfc.
+    const TSetupData& r = outcome.record;
+    const double expected = 0.5 * std::erfc((r.D_ser - r.D_nm) / r.S_fakt / std::sqrt(2.0)) +
+                            0.5 * std::erfc((r.D_nb - r.D_ser) / r.S_fakt / std::sqrt(2.0));
+    QVERIFY2(std::fabs(report.outOfToleranceShare - expected) < 1e-12,
+             qPrintable(QString::number(report.outOfToleranceShare, 'g', 17)));
+    QCOMPARE(report.cp < 1 || report.cpk < 1, !share.isEmpty());
+    if (share.isEmpty()) {
+        QCOMPARE(line, QStringLiteral("Налагодження прийнято: можна обробляти партію."));
+        return;
+    }
+    // Both things in one line: accepted, and a share of the batch out of tolerance, with the
+    // caveat of a few parts.
+    QVERIFY2(line.contains(QStringLiteral("виведе за допуск ") + share + " деталей партії"),
+             qPrintable(line));
+    QVERIFY(line.contains(QStringLiteral("за нормальним розподілом")));
+    QVERIFY(line.contains(QStringLiteral("за %1 пробними деталями лише приблизна").arg(r.N)));
+    QVERIFY(!line.contains(QStringLiteral("inf")) && !line.contains(QStringLiteral("nan")));
+}
+
+void TestReport::partsOutsideTheDrawing_data() {
+    QTest::addColumn<CalculationInput>("input");
+    QTest::addColumn<QString>("warning"); // the parts_outside_drawing text; "" for none
+    // Every part above D нб = 39,9, none farther than T = 0,1 from it: real parts, all scrap.
+    QTest::newRow("39,8…39,9, seven parts 39,95–39,99")
+        << Input({.dNm = "39,8",
+                  .dNb = "39,9",
+                  .parts = {"39,95", "39,96", "39,97", "39,98", "39,99", "39,96", "39,97"}})
+        << "Поза межами креслення 39,8…39,9 мм — усі 7 пробних деталей: D1 = 39,95 мм, D2 = "
+           "39,96 мм, D3 = 39,97 мм, D4 = 39,98 мм, D5 = 39,99 мм, D6 = 39,96 мм, D7 = 39,97 мм; "
+           "ці деталі — брак.";
+    QTest::newRow("one of six")
+        << Input({.parts = {"39,87", "39,95", "39,91", "39,89", "40,01", "39,96"}})
+        << "Поза межами креслення 39,84…40 мм — 1 з 6 пробних деталей: D5 = 40,01 мм; ця деталь "
+           "— брак.";
+    QTest::newRow("on the limits is inside")
+        << Input({.parts = {"39,84", "39,95", "39,91", "39,89", "40", "39,96"}}) << "";
+    // A slip is told as a slip, not counted again as scrap.
+    QTest::newRow("a slip beside a part outside")
+        << Input({.parts = {"39,87", "397,7", "39,91", "39,89", "40,01", "39,96"}})
+        << "Поза межами креслення 39,84…40 мм — 1 з 6 пробних деталей: D5 = 40,01 мм; ця деталь "
+           "— брак.";
+}
+
+void TestReport::partsOutsideTheDrawing() {
+    QFETCH(CalculationInput, input);
+    QFETCH(QString, warning);
+    const CalculationOutcome outcome = RunCalculation(TSetupData{}, input, ",");
+    QVERIFY(outcome.go);
+    const Report report = BuildReport(input, outcome, ",");
+    QStringList texts;
+    for (const ReportWarning& w : report.warnings) {
+        if (w.id == "parts_outside_drawing")
+            texts << QString::fromStdString(w.text);
+    }
+    QCOMPARE(texts, warning.isEmpty() ? QStringList{} : QStringList{warning});
+    // Scrap among the test parts is never accepted silently.
+    if (!warning.isEmpty() && report.accepted)
+        QVERIFY(QString::fromStdString(report.AdviceText()).contains(warning));
 }
 
 void TestReport::stepLines_data() {

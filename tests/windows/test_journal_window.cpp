@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 JournalActions& Actions() {
@@ -52,6 +54,40 @@ void Run() {
     if (Form1()->ui->Edit6->text().isEmpty())
         FillControls(*Form1(), LoadInputFile(KELVORN_EXAMPLES_DIR "/example.kelvorn.json").data);
     Form1()->ui->BitBtn1->click();
+}
+
+// Answers the modal windows that open one after another, each with its own step, from a timer that
+// runs inside their event loops. A step must close its window.
+class ModalSteps {
+public:
+    explicit ModalSteps(QList<std::function<void(QWidget*)>> steps) : steps_(std::move(steps)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start(10);
+    }
+    int done() const { return done_; }
+
+private:
+    void Poll() {
+        QWidget* window = QApplication::activeModalWidget();
+        // A window already answered may still be closing; a new one has no mark.
+        if (!window || window->property("answered").toBool() || done_ >= steps_.size())
+            return;
+        window->setProperty("answered", true);
+        steps_[done_++](window);
+    }
+    QList<std::function<void(QWidget*)>> steps_;
+    QTimer timer_;
+    int done_ = 0;
+};
+
+QPushButton* SaveButton(JournalWindow* window, const QString& name) {
+    return name == "protocol" ? window->protocolButton
+           : name == "report" ? window->reportButton
+                              : window->exportButton;
+}
+
+QString Home() {
+    return QDir::homePath();
 }
 
 } // namespace
@@ -264,6 +300,116 @@ private slots:
         QCOMPARE(file.readAll(), old);
     }
 
+    void saveDialogsStartInAFolderThatExists_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("documents"); // whether the home folder has "Documents"
+        for (const char* button : {"protocol", "report", "export"}) {
+            QTest::addRow("%s, no Documents folder", button) << button << false;
+            QTest::addRow("%s, a Documents folder", button) << button << true;
+        }
+    }
+
+    // A home without the documents folder the system names (a desktop in another language): the
+    // dialog starts at home, not in a folder that does not exist; then in the last folder used.
+    void saveDialogsStartInAFolderThatExists() {
+        QFETCH(QString, button);
+        QFETCH(bool, documents);
+        const QString documentsFolder = QDir(Home()).filePath("Documents");
+        QDir(documentsFolder).removeRecursively();
+        if (documents)
+            QVERIFY(QDir().mkpath(documentsFolder));
+        Run();
+        QVERIFY(Actions().RecordCurrent("16К20", "Вал", ""));
+        Actions().openAction->trigger();
+        JournalWindow* window = Actions().Window();
+        QVERIFY(window && window->isVisible());
+        QTemporaryDir chosen;
+        QVERIFY(chosen.isValid());
+        QString first, second, firstName;
+        {
+            ModalSteps steps({[&](QWidget* w) {
+                auto* dialog = qobject_cast<QFileDialog*>(w);
+                QVERIFY(dialog);
+                first = dialog->directory().absolutePath();
+                firstName = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+                dialog->selectFile(chosen.filePath("saved"));
+                QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+            }});
+            SaveButton(window, button)->click();
+            QCOMPARE(steps.done(), 1);
+        }
+        QCOMPARE(first, documents ? documentsFolder : Home());
+        QVERIFY2(!firstName.isEmpty(), "the dialog offers a name");
+        QCOMPARE(QDir(chosen.path()).entryList(QDir::Files).size(), 1);
+        // The next save dialog, of any kind, starts where the last document went.
+        {
+            ModalSteps steps({[&](QWidget* w) {
+                auto* dialog = qobject_cast<QFileDialog*>(w);
+                QVERIFY(dialog);
+                second = dialog->directory().absolutePath();
+                dialog->reject();
+            }});
+            SaveButton(window, button == "export" ? "report" : "export")->click();
+            QCOMPARE(steps.done(), 1);
+        }
+        QCOMPARE(second, QFileInfo(chosen.path()).absoluteFilePath());
+    }
+
+    void failedSaveAsksAgain_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("протокол запису") << "protocol"
+                                         << "p.pdf";
+        QTest::newRow("звіт за період") << "report"
+                                        << "r.pdf";
+        QTest::newRow("вивантаження") << "export"
+                                      << "e.csv";
+    }
+
+    // A save that fails (here: into a folder that is not there) says why and opens the dialog
+    // again with the same name; the second place works and nothing was lost on the way.
+    void failedSaveAsksAgain() {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        Run();
+        QVERIFY(Actions().RecordCurrent("16К20", "Вал", ""));
+        Actions().openAction->trigger();
+        JournalWindow* window = Actions().Window();
+        QVERIFY(window && window->isVisible());
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString why, again, againFolder;
+        ModalSteps steps({[&](QWidget* w) {
+                              auto* dialog = qobject_cast<QFileDialog*>(w);
+                              QVERIFY(dialog);
+                              dialog->selectFile(dir.filePath("missing/" + name));
+                              QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+                          },
+                          [&](QWidget* w) {
+                              auto* box = qobject_cast<QMessageBox*>(w);
+                              QVERIFY(box);
+                              why = box->text();
+                              box->accept();
+                          },
+                          [&](QWidget* w) {
+                              auto* dialog = qobject_cast<QFileDialog*>(w);
+                              QVERIFY(dialog);
+                              again = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+                              againFolder = dialog->directory().absolutePath();
+                              dialog->selectFile(dir.filePath(name));
+                              QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+                          }});
+        SaveButton(window, button)->click();
+        QCOMPARE(steps.done(), 3);
+        QVERIFY2(!why.isEmpty(), "the failure says why");
+        QCOMPARE(again, name);
+        QVERIFY2(QFileInfo(againFolder).isDir(), qPrintable(againFolder));
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.size() > 0);
+        QVERIFY(!QFileInfo::exists(dir.filePath("missing")));
+    }
+
     void damagedJournalLeftAlone() {
         QDir().mkpath(QFileInfo(JournalFile()).absolutePath());
         {
@@ -294,6 +440,9 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
     qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+    // A home of this test only, whose documents folder the tests make or leave out.
+    QDir().mkpath(dir.filePath("home"));
+    qputenv("HOME", dir.filePath("home").toUtf8());
     QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
     KelvornApplication app(argc, argv);
     TestJournalWindow test;

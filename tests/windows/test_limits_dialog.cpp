@@ -44,6 +44,22 @@ void WithDialogLater(std::function<void(LimitsDialog&)> work, bool* found = null
     });
 }
 
+// Types `text` key by key, as a keyboard does; a letter QTest has no key for (a Cyrillic one, as a
+// Ukrainian layout types it) is sent as its key event with its text.
+void Type(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+            continue;
+        }
+        const int key = c.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
 QPushButton* Ok(LimitsDialog& dialog) {
     return dialog.buttons->button(QDialogButtonBox::Ok);
 }
@@ -103,36 +119,57 @@ void TestLimitsDialog::menuEntry() {
 
 void TestLimitsDialog::previewAsTyped_data() {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("code"); // as read
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("grade");
     QTest::addColumn<QString>("deviations");
     QTest::addColumn<QString>("limits");
     QTest::addColumn<QString>("refusal");
     QTest::newRow("shaft") << "Ø40 h11"
+                           << "40 h11"
                            << "вал"
                            << "IT11 = 160 мкм"
-                           << "es = 0 мкм, ei = -160 мкм"
+                           << "es = 0 мкм, ei = −160 мкм"
                            << "D нм = 39,84 мм, D нб = 40 мм"
                            << "";
     QTest::newRow("hole") << "25 H7"
+                          << "25 H7"
                           << "отвір"
                           << "IT7 = 21 мкм"
                           << "ES = 21 мкм, EI = 0 мкм"
                           << "D нм = 25 мм, D нб = 25,021 мм"
                           << "";
     QTest::newRow("js") << "8 JS7"
+                        << "8 JS7"
                         << "отвір"
                         << "IT7 = 15 мкм"
-                        << "ES = 7,5 мкм, EI = -7,5 мкм"
+                        << "ES = 7,5 мкм, EI = −7,5 мкм"
                         << "D нм = 7,9925 мм, D нб = 8,0075 мм"
                         << "";
     QTest::newRow("deviations") << "40 +0,021/-0,005"
                                 << "—"
+                                << "—"
                                 << "T = 0,026 мм"
-                                << "верхнє +0,021 мм, нижнє -0,005 мм"
+                                << "верхнє +0,021 мм, нижнє −0,005 мм"
                                 << "D нм = 39,995 мм, D нб = 40,021 мм"
                                 << "";
+    // Typed on a Ukrainian keyboard: Cyrillic letters that look like Latin ones are read as them.
+    QTest::newRow("cyrillic hole") << "40 Н7"
+                                   << "40 H7"
+                                   << "отвір"
+                                   << "IT7 = 25 мкм"
+                                   << "ES = 25 мкм, EI = 0 мкм"
+                                   << "D нм = 40 мм, D нб = 40,025 мм"
+                                   << "";
+    QTest::newRow("cyrillic shaft") << "Ø40 м6"
+                                    << "40 m6"
+                                    << "вал"
+                                    << "IT6 = 16 мкм"
+                                    << "es = 25 мкм, ei = 9 мкм"
+                                    << "D нм = 40,009 мм, D нб = 40,025 мм"
+                                    << "";
     QTest::newRow("refused") << "4 K9"
+                             << ""
                              << ""
                              << ""
                              << ""
@@ -143,8 +180,10 @@ void TestLimitsDialog::previewAsTyped_data() {
                                 << ""
                                 << ""
                                 << ""
+                                << ""
                                 << "Після «h» бракує квалітету у позиції 5";
     QTest::newRow("empty") << ""
+                           << ""
                            << ""
                            << ""
                            << ""
@@ -154,6 +193,7 @@ void TestLimitsDialog::previewAsTyped_data() {
 
 void TestLimitsDialog::previewAsTyped() {
     QFETCH(QString, text);
+    QFETCH(QString, code);
     QFETCH(QString, kind);
     QFETCH(QString, grade);
     QFETCH(QString, deviations);
@@ -164,8 +204,9 @@ void TestLimitsDialog::previewAsTyped() {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QSize size = dialog.size();
     // Key by key, as the user types: the preview follows every key.
-    QTest::keyClicks(dialog.field, text);
+    Type(dialog.field, text);
     QCOMPARE(dialog.field->text(), text);
+    QCOMPARE(dialog.codeValue->text(), code);
     QCOMPARE(dialog.kindValue->text(), kind);
     QCOMPARE(dialog.gradeValue->text(), grade);
     QCOMPARE(dialog.deviationsValue->text(), deviations);
@@ -189,6 +230,10 @@ void TestLimitsDialog::okWritesTheLimitsAsTyping_data() {
                           << "25"
                           << "25,021"
                           << "внутрішня";
+    QTest::newRow("hole typed in Cyrillic") << "40 Н7"
+                                            << "40"
+                                            << "40,025"
+                                            << "внутрішня";
     QTest::newRow("deviations") << "40 ±0,05"
                                 << "39,95"
                                 << "40,05"
@@ -214,7 +259,7 @@ void TestLimitsDialog::okWritesTheLimitsAsTyping() {
     bool opened = false;
     WithDialogLater(
         [&](LimitsDialog& dialog) {
-            QTest::keyClicks(dialog.field, text);
+            Type(dialog.field, text);
             Ok(dialog)->click();
             if (dialog.isVisible())
                 dialog.reject(); // OK was not offered

@@ -25,6 +25,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -65,14 +66,21 @@ int PixelsNear(QWidget* widget, const QColor& colour) {
     return count;
 }
 
-QStringList Paragraphs(const std::vector<std::string>& advice,
-                       const std::vector<ReportWarning>& warnings) {
+QStringList Paragraphs(const Report& report) {
     QStringList lines;
-    for (const std::string& line : advice)
+    for (const std::string& line : report.advice)
         lines << QString::fromStdString(line);
-    for (const ReportWarning& warning : warnings)
-        lines << QString::fromStdString(warning.text);
+    for (const std::string& line : report.WarningLines())
+        lines << QString::fromStdString(line);
     return lines;
+}
+
+QStringList MemoParagraphs() {
+    return Results()
+        .Memo_rekomendatsii->toPlainText()
+        .split(QChar::ParagraphSeparator)
+        .join('\n')
+        .split('\n');
 }
 
 } // namespace
@@ -86,6 +94,9 @@ private slots:
     void showsTheReport_data();
     void showsTheReport();
     void slipAdviceFirstEverywhere();
+    void noLineTwice_data();
+    void noLineTwice();
+    void escapeClosesAndTheWindowStaysAbove();
     void noTextCursorInReadOnlyTexts();
     void staleAfterInputChange();
     void copyAsPlainText();
@@ -130,8 +141,7 @@ void TestResultsWindow::showsTheReport() {
     QTextEdit* memo = Results().Memo_rekomendatsii;
     // The mean's overline is drawn as a text decoration there, so its plain text is a bare D.
     QCOMPARE(memo->toPlainText().split(QChar::ParagraphSeparator).join('\n').split('\n'),
-             Paragraphs(report.advice, report.warnings)
-                 .replaceInStrings(QStringLiteral("D\u0304"), QStringLiteral("D")));
+             Paragraphs(report).replaceInStrings(QStringLiteral("D\u0304"), QStringLiteral("D")));
     QVERIFY(memo->isReadOnly());
     QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByMouse);
     // Subscripts ("налаг", "нм") are drawn at two thirds of their font's size: at least 9 pixels.
@@ -238,6 +248,78 @@ void TestResultsWindow::slipAdviceFirstEverywhere() {
     QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
     QVERIFY(Form3()->CurrentReport().suspects.empty());
     QVERIFY(Main().Edit2->toolTip().isEmpty());
+}
+
+void TestResultsWindow::noLineTwice_data() {
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<int>("slips");
+    // Every diameter typed without its comma: six slips, told in one orange line.
+    QTest::newRow("every part a slip")
+        << QStringList{"3987", "3995", "3991", "3989", "3997", "3996"} << 6;
+    QTest::newRow("two slips") << QStringList{"39,87", "397,7", "39,91", "3989", "39,97", "39,96"}
+                               << 2;
+    QTest::newRow("no slip") << QStringList{"39,87", "39,95", "39,91", "39,89", "39,97", "39,96"}
+                             << 0;
+}
+
+// The recommendations never show a line twice: the slips are named together, once in the advice
+// and once in the warnings. On the main window the mean a slip distorts is drawn in the warning
+// colour, with the reason under the pointer; a normal run draws it as designed.
+void TestResultsWindow::noLineTwice() {
+    QFETCH(QStringList, parts);
+    QFETCH(int, slips);
+    Run(parts);
+    const Report& report = Form3()->CurrentReport();
+    QVERIFY(report.complete);
+    QCOMPARE(int(report.suspects.size()), slips);
+    QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(Form3()));
+    const QStringList paragraphs = MemoParagraphs();
+    QCOMPARE(QSet<QString>(paragraphs.begin(), paragraphs.end()).size(), paragraphs.size());
+    const QStringList far = paragraphs.filter(QStringLiteral("далеко за межами креслення"));
+    QCOMPARE(far.size(), slips > 0 ? 2 : 0);
+    if (slips > 0) {
+        // The warning names every slip, as the advice's first line does.
+        for (const ReportSuspect& suspect : report.suspects)
+            QVERIFY2(far.last().contains(QStringLiteral("D%1 = ").arg(suspect.part + 1)),
+                     qPrintable(far.last()));
+    }
+
+    QLabel* mean = Main().Lbl_result_D_ser;
+    QVERIFY(mean->isVisible());
+    const int orange = PixelsNear(mean, ToQColor(clWarning));
+    if (slips > 0) {
+        QVERIFY(orange > 0);
+        QCOMPARE(mean->toolTip(), QString::fromStdString(report.inputCheck));
+        QVERIFY(QApplication::focusWidget() != Main().BitBtn2);
+    } else {
+        QCOMPARE(orange, 0);
+        QVERIFY(mean->toolTip().isEmpty());
+    }
+}
+
+// The results window belongs to the main window (so that the window manager keeps it above it)
+// with its designed frame and size, and Escape closes it.
+void TestResultsWindow::escapeClosesAndTheWindowStaysAbove() {
+    Run({"39,87", "39,95", "39,91", "39,89", "39,97", "39,96"});
+    QCOMPARE(Form3()->parentWidget(), static_cast<QWidget*>(Form1()));
+    QVERIFY(Form3()->isWindow());
+    QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(Form3()));
+    QVERIFY(Form3()->windowHandle());
+    QCOMPARE(Form3()->windowHandle()->transientParent(), Form1()->windowHandle());
+    // The size and frame of a results window of its own, unchanged.
+    const TForm3 alone;
+    QCOMPARE(Form3()->size(), alone.size());
+    QCOMPARE(Form3()->windowFlags(), alone.windowFlags());
+    Form3()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form3()));
+    QTest::keyClick(Results().Memo_rekomendatsii, Qt::Key_Escape);
+    QVERIFY(!Form3()->isVisible());
+    // The main window goes on; the results open again.
+    QVERIFY(Form1()->isVisible());
+    QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(Form3()));
 }
 
 // The worked solution and the recommendations are documents to read: with the keyboard focus in
