@@ -138,10 +138,9 @@ void InstrumentPort::Lost() {
     });
 #endif
     reader_.Clear();
-    SetState(State::Waiting,
-             QStringLiteral("Прилад від'єднано: %1. Під'єднайте його знову — програма "
-                            "під'єднається сама.")
-                 .arg(settings_.port));
+    SetState(State::Waiting, QStringLiteral("Прилад від'єднано (%1): під'єднайте кабель — програма "
+                                            "під'єднається сама")
+                                 .arg(settings_.port));
     retry_->start();
 }
 

@@ -51,6 +51,8 @@ InstrumentActions::InstrumentActions(TForm1* window, MainMenu* menu)
     statusLabel->setObjectName(QStringLiteral("InstrumentStatus"));
     statusLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     statusLabel->setFixedWidth(kStatusWidth);
+    // In the menu bar a label would take the buttons' text colour; its own is set by Say().
+    statusLabel->setForegroundRole(QPalette::WindowText);
     layout->addWidget(statusLabel);
     requestButton = new QToolButton(corner);
     requestButton->setObjectName(QStringLiteral("InstrumentRequestButton"));

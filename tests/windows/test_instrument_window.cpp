@@ -76,6 +76,19 @@ void ClearMeasurements() {
         QVERIFY(text.isEmpty());
 }
 
+// Whether the widget, as drawn, shows red text: some pixels far nearer to pure red than to any
+// grey (smoothed glyph edges are mixtures with the background).
+bool DrawnInRed(QWidget* widget) {
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 100 && c.blue() < 100)
+                return true;
+        }
+    return false;
+}
+
 } // namespace
 
 class TestInstrumentWindow : public QObject {
@@ -180,6 +193,8 @@ void TestInstrumentWindow::defaultExampleFromInstrument() {
     QCOMPARE(ResultTexts(), typed);
     QCOMPARE(Form1()->SetupData.N, 6);
     QCOMPARE(Form1()->SetupData.D_nalag, typedSetUp);
+    if (qEnvironmentVariableIsSet("KELVORN_GRABS"))
+        Form1()->grab().save(qEnvironmentVariable("KELVORN_GRABS") + "/instrument-filled.png");
 }
 
 void TestInstrumentWindow::refusedLineChangesNothing_data() {
@@ -206,10 +221,12 @@ void TestInstrumentWindow::refusedLineChangesNothing() {
     QCOMPARE(FieldTexts(), before);
     QCOMPARE(QApplication::focusWidget(), focus);
     QCOMPARE(FontColour(Actions()->statusLabel), ToQColor(clRed));
+    QVERIFY(DrawnInRed(Actions()->statusLabel));
     // The next good reading still goes where it belongs, said in the normal colour.
     fake_->Send("39.93\r");
     QTRY_COMPARE_WITH_TIMEOUT(Main().Edit1->text(), QStringLiteral("39,93"), kWait);
     QVERIFY(FontColour(Actions()->statusLabel) != ToQColor(clRed));
+    QVERIFY(!DrawnInRed(Actions()->statusLabel));
 }
 
 void TestInstrumentWindow::allTenFull() {
@@ -270,8 +287,9 @@ void TestInstrumentWindow::unplugAndPlugBack() {
     fake_->Unplug();
     QTRY_COMPARE_WITH_TIMEOUT(Actions()->Port()->CurrentState(), InstrumentPort::State::Waiting,
                               kWait);
-    QVERIFY(Actions()->Status().startsWith(QStringLiteral("Прилад від'єднано: ")));
+    QVERIFY(Actions()->Status().startsWith(QStringLiteral("Прилад від'єднано (")));
     QCOMPARE(FontColour(Actions()->statusLabel), ToQColor(clRed));
+    QVERIFY(DrawnInRed(Actions()->statusLabel));
     // The whole message is under the pointer, however narrow the corner.
     QCOMPARE(Actions()->statusLabel->toolTip(), Actions()->Status());
     QCOMPARE(FieldTexts().first(), QStringLiteral("39,87"));
