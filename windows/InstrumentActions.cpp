@@ -58,6 +58,8 @@ InstrumentActions::InstrumentActions(TForm1* window, MainMenu* menu)
     requestButton->setObjectName(QStringLiteral("InstrumentRequestButton"));
     requestButton->setDefaultAction(requestAction);
     requestButton->setAutoRaise(true);
+    // Outside the designed tab order, as the menus are; F2 is its key.
+    requestButton->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(requestButton);
     bar->setCornerWidget(corner, Qt::TopRightCorner);
 
