@@ -330,6 +330,8 @@ void TestInstrumentWindow::settingsDialogChecksAndConnects() {
     QTRY_COMPARE_WITH_TIMEOUT(dialog.checkResult->text(), QStringLiteral("Показ: 39,950 мм"),
                               kWait);
     QVERIFY(dialog.checkButton->isEnabled());
+    if (qEnvironmentVariableIsSet("KELVORN_GRABS"))
+        dialog.grab().save(qEnvironmentVariable("KELVORN_GRABS") + "/instrument-dialog.png");
     QTest::mouseClick(dialog.checkButton, Qt::LeftButton);
     fake_->Send("1.5 in\r");
     QTRY_VERIFY_WITH_TIMEOUT(dialog.checkResult->text().startsWith(QStringLiteral("Відмова: ")),
