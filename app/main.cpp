@@ -2,6 +2,7 @@
 #include "core/Version.h"
 #include "windows/Application.h"
 #include "windows/FormDesign.h"
+#include "windows/InstrumentActions.h"
 #include "windows/MainMenu.h"
 #include "windows/WindowSet.h"
 
@@ -22,10 +23,15 @@ int main(int argc, char** argv) {
     std::optional<QString> file;
     if (const int status = ReadFileToOpen(file))
         return status;
+    std::optional<InstrumentSettings> instrument;
+    if (const int status = ReadInstrumentToConnect(instrument))
+        return status;
     // The one object that makes, owns and connects the windows; they go before the application.
     WindowSet windows;
     windows.Show();
     if (file)
         windows.Menu()->OpenFile(*file);
+    // The measuring instrument of the command line, or the one kept, when there is one.
+    InstrumentActionsOf(windows.MainWindow())->ConnectAtStart(instrument);
     return app.exec();
 }

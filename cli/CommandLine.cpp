@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/Batch.h"
+#include "cli/InstrumentCommand.h"
 #include "cli/LimitsCommand.h"
 #include "core/Version.h"
 
@@ -92,6 +93,31 @@ struct CommandLine {
     QList<const QCommandLineOption*> JournalFields() const { return {&machine, &part, &note}; }
     QList<const QCommandLineOption*> JournalFieldUsers() const { return {&record, &journalExport}; }
 
+    // A measuring instrument on a serial port: the windows connected to it, or its readings
+    // printed with no window.
+    QCommandLineOption instrument{
+        QStringLiteral("instrument"),
+        QStringLiteral("Відкрити вікна, під'єднані до вимірювального приладу на цьому порту "
+                       "(ttyUSB0, COM3 або шлях), із запам'ятованими налаштуваннями."),
+        QStringLiteral("ПОРТ")};
+    QCommandLineOption instrumentSpeed{
+        QStringLiteral("instrument-speed"),
+        QStringLiteral("Швидкість порту приладу, бод (з --instrument або --instrument-test)."),
+        QStringLiteral("ЧИСЛО")};
+    QCommandLineOption instrumentRequest{
+        QStringLiteral("instrument-request"),
+        QStringLiteral("Текст запиту показу, що надсилається приладу з CR (з --instrument або "
+                       "--instrument-test)."),
+        QStringLiteral("ТЕКСТ")};
+    QCommandLineOption instrumentTest{
+        QStringLiteral("instrument-test"),
+        QStringLiteral("Без вікон: виводити кожен показ приладу на цьому порту (або чому його "
+                       "відхилено) окремим рядком."),
+        QStringLiteral("ПОРТ")};
+    QCommandLineOption count{QStringLiteral("count"),
+                             QStringLiteral("Завершити --instrument-test після стількох рядків."),
+                             QStringLiteral("ЧИСЛО")};
+
     CommandLine() {
         // "-platform offscreen" is one option, as Qt reads it, not eight letters.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -107,6 +133,9 @@ struct CommandLine {
         parser.addOption(limits);
         for (const QCommandLineOption* option :
              {&record, &machine, &part, &note, &journalExport, &from, &to, &journal})
+            parser.addOption(*option);
+        for (const QCommandLineOption* option :
+             {&instrument, &instrumentSpeed, &instrumentRequest, &instrumentTest, &count})
             parser.addOption(*option);
         parser.addPositionalArgument(
             QStringLiteral("ФАЙЛ"),
@@ -188,7 +217,8 @@ bool Headless(int argc, char** argv, bool& drawing) {
                arguments.contains(QStringLiteral("--limits")) ||
                arguments.contains(QStringLiteral("--journal-export")) ||
                arguments.contains(QStringLiteral("--chart")) ||
-               arguments.contains(QStringLiteral("--protocol"));
+               arguments.contains(QStringLiteral("--protocol")) ||
+               arguments.contains(QStringLiteral("--instrument-test"));
     }
     // A journal field with nothing to use it is refused without a window.
     if (!UnusedJournalField(line).isEmpty())
@@ -196,7 +226,57 @@ bool Headless(int argc, char** argv, bool& drawing) {
     return drawing || line.parser.isSet(line.batch) || line.parser.isSet(line.json) ||
            line.parser.isSet(line.limits) || line.parser.isSet(line.journalExport) ||
            line.parser.isSet(line.record) || line.parser.isSet(line.help) ||
-           line.parser.isSet(line.version) || line.parser.positionalArguments().size() > 1;
+           line.parser.isSet(line.version) || line.parser.isSet(line.instrumentTest) ||
+           line.parser.positionalArguments().size() > 1;
+}
+
+// The instrument's settings for --instrument or --instrument-test: the kept ones on the given
+// port, with the speed and the request given on the command line. False with the refusal in
+// `error`.
+bool ReadInstrumentOptions(const CommandLine& line, const QString& port,
+                           InstrumentSettings& settings, QString& error) {
+    if (port.trimmed().isEmpty()) {
+        error = QStringLiteral("порт приладу не може бути порожнім");
+        return false;
+    }
+    settings = LoadInstrumentSettings();
+    settings.port = port;
+    if (line.parser.isSet(line.instrumentSpeed)) {
+        bool number = false;
+        const int speed = line.parser.value(line.instrumentSpeed).toInt(&number);
+        if (!number || speed < kMinSpeed || speed > kMaxSpeed) {
+            error = QStringLiteral("«%1»: швидкість має бути цілим числом бод від %2 до %3")
+                        .arg(line.parser.value(line.instrumentSpeed))
+                        .arg(kMinSpeed)
+                        .arg(kMaxSpeed);
+            return false;
+        }
+        settings.speed = speed;
+    }
+    if (line.parser.isSet(line.instrumentRequest))
+        settings.request = line.parser.value(line.instrumentRequest);
+    return true;
+}
+
+// Refuses the instrument's options where they do not belong: those of one kind of run with the
+// other, and the speed, the request and the count alone.
+bool InstrumentOptionsFit(const CommandLine& line, QString& error) {
+    const bool windows = line.parser.isSet(line.instrument);
+    const bool test = line.parser.isSet(line.instrumentTest);
+    if (windows && test) {
+        error = QStringLiteral("--instrument не поєднується з --instrument-test");
+    } else if (!windows && !test &&
+               (line.parser.isSet(line.instrumentSpeed) ||
+                line.parser.isSet(line.instrumentRequest))) {
+        error = QStringLiteral(
+            "--instrument-speed і --instrument-request діють лише з --instrument або "
+            "--instrument-test");
+    } else if (!test && line.parser.isSet(line.count)) {
+        error = QStringLiteral("--count діє лише з --instrument-test");
+    } else {
+        return true;
+    }
+    return false;
 }
 
 #ifdef _WIN32
@@ -338,6 +418,33 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
     }
     if (const QString unused = UnusedJournalField(line); !unused.isEmpty())
         return UsageError(unused);
+    if (QString error; !InstrumentOptionsFit(line, error))
+        return UsageError(error);
+    if (line.parser.isSet(line.instrument))
+        return UsageError(QStringLiteral("--instrument діє лише з вікнами (без --batch, --limits "
+                                         "і --journal-export)"));
+    if (line.parser.isSet(line.instrumentTest)) {
+        if (line.parser.isSet(line.batch) || line.parser.isSet(line.limits) ||
+            line.parser.isSet(line.journalExport) || line.parser.isSet(line.chart) ||
+            line.parser.isSet(line.protocol) || !line.parser.positionalArguments().isEmpty()) {
+            return UsageError(QStringLiteral(
+                "--instrument-test не поєднується з іншими діями і файлами вхідних даних"));
+        }
+        InstrumentSettings settings;
+        QString error;
+        if (!ReadInstrumentOptions(line, line.parser.value(line.instrumentTest), settings, error))
+            return UsageError(error);
+        int count = 0;
+        if (line.parser.isSet(line.count)) {
+            bool number = false;
+            count = line.parser.value(line.count).toInt(&number);
+            if (!number || count < 1) {
+                return UsageError(QStringLiteral("«%1»: --count має бути цілим числом від 1")
+                                      .arg(line.parser.value(line.count)));
+            }
+        }
+        return RunInstrumentTest(settings, count, stdout, stderr);
+    }
     if (line.parser.isSet(line.limits)) {
         if (line.parser.isSet(line.batch) || line.parser.isSet(line.chart) ||
             line.parser.isSet(line.protocol)) {
@@ -426,5 +533,21 @@ int ReadFileToOpen(std::optional<QString>& file) {
         return UsageError(OneFileWithoutBatch());
     if (!files.isEmpty())
         file = files.first();
+    return 0;
+}
+
+int ReadInstrumentToConnect(std::optional<InstrumentSettings>& settings) {
+    CommandLine line;
+    if (!line.parser.parse(QCoreApplication::arguments()))
+        return UsageError(line.parser.errorText());
+    QString error;
+    if (!InstrumentOptionsFit(line, error))
+        return UsageError(error);
+    if (!line.parser.isSet(line.instrument))
+        return 0;
+    InstrumentSettings read;
+    if (!ReadInstrumentOptions(line, line.parser.value(line.instrument), read, error))
+        return UsageError(error);
+    settings = read;
     return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "instrument/InstrumentSettings.h"
+
 #include <QString>
 
 #include <optional>
@@ -37,3 +39,9 @@ void SetStartingWindows(bool starting);
 // arguments are refused (an unknown option, several files without --batch); the refusal is then
 // said on standard error.
 int ReadFileToOpen(std::optional<QString>& file);
+
+// The instrument the windows connect to at the start, from --instrument PORT with
+// --instrument-speed and --instrument-request over the kept settings: none when not given.
+// Returns 0, or the usage error's exit status when the options are refused (said on standard
+// error).
+int ReadInstrumentToConnect(std::optional<InstrumentSettings>& settings);

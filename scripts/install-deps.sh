@@ -11,6 +11,8 @@ packages+=(libfontconfig-dev)
 packages+=(libqt6sql6-sqlite libqt6sql6-psql)
 # Qt's own texts (context menus, message box buttons) in Ukrainian.
 packages+=(qt6-translations-l10n)
+# Measuring instruments on a serial port (RS-232 or a USB virtual port): Qt Serial Port.
+packages+=(qt6-serialport-dev)
 # The checking build of the tests (sanitizers, fuzz targets) uses clang and its run-time libraries;
 # the cross-built core tests use the aarch64 and MinGW-w64 compilers, qemu and wine; the protocol's
 # test reads its PDF back with pdftotext, pdfimages and pdffonts; the packaging checks use
@@ -34,6 +36,8 @@ if [ "${1:-}" = "--with-checks" ]; then
     packages+=(dpkg-dev ninja-build perl qt6-base-dev-tools nsis zip unzip xvfb xauth)
     # Its SQLite driver: SQLite's one-file source generated from Debian's sqlite3 source by tclsh.
     packages+=(tcl)
+    # The fake instrument's tests talk through pairs of pseudo-terminals made by socat.
+    packages+=(socat)
 fi
 
 missing=()

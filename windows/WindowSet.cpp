@@ -1,6 +1,7 @@
 #include "windows/WindowSet.h"
 
 #include "windows/ChartWindow.h"
+#include "windows/InstrumentActions.h"
 #include "windows/JournalActions.h"
 #include "windows/MainMenu.h"
 #include "windows/MainWindow.h"
@@ -75,6 +76,9 @@ WindowSet::WindowSet() {
     menu->AddFileAction(protocol->printAction);
     // The "Журнал" menu: recording runs and the journal window.
     new JournalActions(main, results, menu);
+    // "Прилад…": a measuring instrument's readings into the diameter fields. It connects when
+    // main() asks (InstrumentActions::ConnectAtStart), not here.
+    new InstrumentActions(main, menu);
     // Closing the chart or the results window only hides it; closing the main window ends the
     // program even while one of them is open.
     chart->setAttribute(Qt::WA_QuitOnClose, false);
