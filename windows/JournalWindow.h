@@ -9,7 +9,9 @@
 #include <functional>
 #include <vector>
 
+class ControlChartView;
 class JournalModel;
+class QHBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -76,6 +78,9 @@ public:
     bool ExportTo(const QString& path);
     // Opens the row's inputs in the main window.
     void OpenRow(int row);
+    // The control chart of the current filter, in a window of its own.
+    QPushButton* controlChartButton = nullptr;
+    ControlChartView* OpenControlChart();
 
 public slots:
     void ApplyFilter();
@@ -89,6 +94,7 @@ private:
     std::vector<TrendPoint> TrendPoints();
     QString FilterDescription() const;
     void Warn(const QString& message);
+    void AddControlChartButton(QHBoxLayout* buttons);
 
     Journal* journal_;
     std::function<void(const InputFileData&)> openInputs_;
