@@ -371,3 +371,51 @@ void ControlChartView::FillMachines() {
             machines->setItem(row, c, new QTableWidgetItem(cells[c]));
     }
 }
+
+ControlChartReportPart MakeControlChartReportPart(JournalDatabase& db, const JournalFilter& filter,
+                                                  const QString& imageUrl, int imageWidth) {
+    ControlChartReportPart part;
+    const ControlSeries series = ReadControlSeries(db, filter);
+    if (!series.ok || series.machines.size() != 1 || series.parts.size() != 1)
+        return part;
+    control::RuleSet set = control::RuleSet::WesternElectric;
+    QSettings settings = Settings();
+    control::RuleSetFromName(settings.value(kRulesKey).toString().toStdString(), set);
+    const int k = settings.value(kBaselineKey, 0).toInt();
+    const control::ChartOutcome o = control::Compute(Groups(series.setups), k, set);
+    QString h = QStringLiteral("<p style=\"font-size: 13pt; font-weight: bold;\">Контрольна "
+                               "карта X̄–S</p>");
+    if (o.fault != control::ChartFault::None) {
+        part.html = h + QStringLiteral("<p>%1</p>")
+                            .arg(QString::fromStdString(control::FaultWords(o, k)).toHtmlEscaped());
+        return part;
+    }
+    const control::Phase& first = o.chart.phases.front();
+    h += QStringLiteral("<p>Правила: %1; база першої фази %2 налагоджень, x̿ = %3 мм, s̄ = %4 мм; "
+                        "фаз: %5.</p>")
+             .arg(set == control::RuleSet::WesternElectric ? QStringLiteral("Western Electric 1–4")
+                                                           : QStringLiteral("Нельсона 1–8"))
+             .arg(first.baseline)
+             .arg(Fixed(first.grandMean, 4), Fixed(first.sPooled, 5))
+             .arg(o.chart.phases.size());
+    h += QStringLiteral("<p><img src=\"%1\" width=\"%2\"></p>").arg(imageUrl).arg(imageWidth);
+    part.chart = ControlChartPicture(ChartData(series.setups, o.chart), QSize(1600, 1100),
+                                     QLocale().decimalPoint());
+    h += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">"
+                        "<tr><th>Дата</th><th>x̄, мм</th><th>s, мм</th><th>Правила</th></tr>");
+    int flagged = 0;
+    for (size_t i = 0; i < o.chart.points.size(); ++i) {
+        const control::Point& p = o.chart.points[i];
+        if (!p.Flagged())
+            continue;
+        ++flagged;
+        h += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>")
+                 .arg(When(series.setups.at(int(i))), Fixed(p.mean, 4), Fixed(p.s, 5),
+                      ControlPointRules(p, set).toHtmlEscaped().replace(QLatin1Char('\n'),
+                                                                        QStringLiteral("<br>")));
+    }
+    if (flagged == 0)
+        h += QStringLiteral("<tr><td colspan=\"4\">Позначених налагоджень немає.</td></tr>");
+    part.html = h + QStringLiteral("</table>");
+    return part;
+}

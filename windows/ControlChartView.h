@@ -3,6 +3,7 @@
 #include "chart/ControlChartDrawing.h"
 #include "journal/ControlSeries.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -78,3 +79,13 @@ private:
 
 // The words of every rule the point breaks, one a line.
 QString ControlPointRules(const control::Point& point, control::RuleSet rules);
+
+// The period report's part about the control chart of the filter: both charts and the flagged
+// set-ups with their rules, as HTML whose picture is `imageUrl`; empty when the filter makes no
+// chart (several machines or parts, too few set-ups), with the reason in a line of its own.
+struct ControlChartReportPart {
+    QString html;
+    QImage chart;
+};
+ControlChartReportPart MakeControlChartReportPart(JournalDatabase& db, const JournalFilter& filter,
+                                                  const QString& imageUrl, int imageWidth);

@@ -369,6 +369,9 @@ bool JournalWindow::WritePeriodReport(const QString& path) {
     }
     const QImage chart = TrendPicture(points, QSize(1600, 800), QLocale().decimalPoint());
     const QString separator = QLocale().decimalPoint();
+    // The control chart of the filter, when it names one machine and one part.
+    const ControlChartReportPart control =
+        MakeControlChartReportPart(db, filter, QStringLiteral("kelvorn:control"), 640);
     auto html = [&](int width, bool) {
         QString h = QStringLiteral(
             "<html><body><p style=\"font-size: 15pt; font-weight: bold;\">Звіт про налагодження "
@@ -407,11 +410,14 @@ bool JournalWindow::WritePeriodReport(const QString& path) {
             }
             h += QStringLiteral("</tr>");
         }
-        return h + QStringLiteral("</table></body></html>");
+        return h + QStringLiteral("</table>") + control.html + QStringLiteral("</body></html>");
     };
+    QList<std::pair<QString, QImage>> images{{QStringLiteral("kelvorn:trend"), chart}};
+    if (!control.chart.isNull())
+        images.append({QStringLiteral("kelvorn:control"), control.chart});
     QString error;
-    if (!WriteDocumentPdf(path, QStringLiteral("Звіт про налагодження за період"), html,
-                          {{QStringLiteral("kelvorn:trend"), chart}}, &error)) {
+    if (!WriteDocumentPdf(path, QStringLiteral("Звіт про налагодження за період"), html, images,
+                          &error)) {
         Warn(error);
         return false;
     }

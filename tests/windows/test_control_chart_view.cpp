@@ -129,6 +129,20 @@ private slots:
         QCOMPARE(again.Area()->Data().chart.phases.size(), size_t(1));
     }
 
+    // The period report's part: the chart's picture and the flagged set-up with its rule; none
+    // for a filter of several machines.
+    void reportPart() {
+        JournalFilter filter;
+        filter.machine = QStringLiteral("16К20");
+        const ControlChartReportPart part = MakeControlChartReportPart(
+            journal_->Reader(), filter, QStringLiteral("kelvorn:control"), 640);
+        QVERIFY(!part.chart.isNull());
+        QVERIFY(part.html.contains("kelvorn:control"));
+        QVERIFY(part.html.contains("21.02.2026 09:15"));
+        QCOMPARE(part.html.count("точка за контрольною межею"), 1);
+        QVERIFY(MakeControlChartReportPart(journal_->Reader(), {}, "x", 640).html.isEmpty());
+    }
+
     void severalMachinesAsked() {
         ControlChartView view(journal_.get(), {}, {});
         QVERIFY(view.Area()->Data().chart.points.empty());
