@@ -101,18 +101,62 @@ Layout Lay(const QFontMetricsF& metrics, const QRectF& area, const ControlChartD
     return l;
 }
 
+// Which extreme a step line keeps where several points share a pixel column.
+enum class Keep { Top, Bottom, Last };
+
 // A step line through per-point values: each value holds from halfway to the point before to
-// halfway to the point after.
+// halfway to the point after. Points closer than a pixel are drawn as one step holding the extreme
+// that `keep` names (the outer edge of a band, the last value of a centre line), so that a chart
+// of many thousands of set-ups draws as fast as one of a few hundred and looks the same.
+template <typename Value, typename Y>
 QPolygonF Steps(const Layout& l, const std::vector<control::Point>& pts, const QRectF& plot,
-                auto value, auto y) {
+                Value value, Y y, Keep keep = Keep::Last) {
     QPolygonF out;
-    out.reserve(int(pts.size() * 2));
-    for (size_t i = 0; i < pts.size(); ++i) {
-        const qreal from = i == 0 ? plot.left() : (l.X(i - 1) + l.X(i)) / 2;
-        const qreal to = i + 1 == pts.size() ? plot.right() : (l.X(i) + l.X(i + 1)) / 2;
-        const qreal v = y(value(pts[i], i));
+    const size_t n = pts.size();
+    out.reserve(int(std::min<qreal>(qreal(n), plot.width() + 2) * 2));
+    qreal from = plot.left();
+    size_t i = 0;
+    while (i < n) {
+        const qreal column = std::floor(l.X(i));
+        qreal v = y(value(pts[i], i));
+        size_t j = i + 1;
+        for (; j < n && std::floor(l.X(j)) == column; ++j) {
+            const qreal w = y(value(pts[j], j));
+            v = keep == Keep::Top ? std::min(v, w) : keep == Keep::Bottom ? std::max(v, w) : w;
+        }
+        const qreal to = j == n ? plot.right() : (l.X(j - 1) + l.X(j)) / 2;
         out.append(QPointF(from, v));
         out.append(QPointF(to, v));
+        from = to;
+        i = j;
+    }
+    return out;
+}
+
+// The line through the points; points closer than a pixel become one column from their lowest to
+// their highest, entered and left where the line is.
+template <typename Y> QPolygonF Line(const Layout& l, const std::vector<control::Point>& pts, Y y) {
+    QPolygonF out;
+    const size_t n = pts.size();
+    size_t i = 0;
+    while (i < n) {
+        const qreal column = std::floor(l.X(i));
+        const qreal first = y(pts[i], i);
+        qreal low = first, high = first, last = first;
+        size_t j = i + 1;
+        for (; j < n && std::floor(l.X(j)) == column; ++j) {
+            last = y(pts[j], j);
+            low = std::min(low, last);
+            high = std::max(high, last);
+        }
+        const qreal x = l.X(i);
+        out.append(QPointF(x, first));
+        if (j > i + 1) {
+            out.append(QPointF(x, low));
+            out.append(QPointF(x, high));
+            out.append(QPointF(x, last));
+        }
+        i = j;
     }
     return out;
 }
@@ -174,10 +218,12 @@ void PaintControlChart(QPainter& painter, const QRectF& area, const ControlChart
         const double kk = k;
         QPolygonF upper = Steps(
             l, pts, l.meanPlot,
-            [kk](const control::Point& p, size_t) { return p.meanCentre + kk * p.sigma; }, meanY);
+            [kk](const control::Point& p, size_t) { return p.meanCentre + kk * p.sigma; }, meanY,
+            Keep::Top);
         const QPolygonF lower = Steps(
             l, pts, l.meanPlot,
-            [kk](const control::Point& p, size_t) { return p.meanCentre - kk * p.sigma; }, meanY);
+            [kk](const control::Point& p, size_t) { return p.meanCentre - kk * p.sigma; }, meanY,
+            Keep::Bottom);
         for (int j = lower.size() - 1; j >= 0; --j)
             upper.append(lower[j]);
         painter.setBrush(colour);
@@ -211,8 +257,8 @@ void PaintControlChart(QPainter& painter, const QRectF& area, const ControlChart
             return [&v](const control::Point&, size_t i) { return v[i]; };
         };
         painter.setPen(QPen(kDrawing, 1.5, Qt::DashLine));
-        painter.drawPolyline(Steps(l, pts, l.meanPlot, at(data.dNm), meanY));
-        painter.drawPolyline(Steps(l, pts, l.meanPlot, at(data.dNb), meanY));
+        painter.drawPolyline(Steps(l, pts, l.meanPlot, at(data.dNm), meanY, Keep::Bottom));
+        painter.drawPolyline(Steps(l, pts, l.meanPlot, at(data.dNb), meanY, Keep::Top));
         painter.setPen(QPen(kSetup, 1.5, Qt::DashDotLine));
         painter.drawPolyline(Steps(l, pts, l.meanPlot, at(data.dNalag), meanY));
     }
@@ -220,17 +266,20 @@ void PaintControlChart(QPainter& painter, const QRectF& area, const ControlChart
     // The control limits and centre lines.
     painter.setPen(QPen(kLimit, 1.2));
     painter.drawPolyline(Steps(
-        l, pts, l.meanPlot, [](const control::Point& p, size_t) { return p.meanUcl; }, meanY));
+        l, pts, l.meanPlot, [](const control::Point& p, size_t) { return p.meanUcl; }, meanY,
+        Keep::Top));
     painter.drawPolyline(Steps(
-        l, pts, l.meanPlot, [](const control::Point& p, size_t) { return p.meanLcl; }, meanY));
+        l, pts, l.meanPlot, [](const control::Point& p, size_t) { return p.meanLcl; }, meanY,
+        Keep::Bottom));
     painter.drawPolyline(Steps(
-        l, pts, l.sPlot, [](const control::Point& p, size_t) { return p.sUcl; }, sY));
+        l, pts, l.sPlot, [](const control::Point& p, size_t) { return p.sUcl; }, sY, Keep::Top));
     bool anyLowerS = false;
     for (const control::Point& p : pts)
         anyLowerS = anyLowerS || p.sLcl > 0;
     if (anyLowerS)
         painter.drawPolyline(Steps(
-            l, pts, l.sPlot, [](const control::Point& p, size_t) { return p.sLcl; }, sY));
+            l, pts, l.sPlot, [](const control::Point& p, size_t) { return p.sLcl; }, sY,
+            Keep::Bottom));
     painter.setPen(QPen(kCentre, 1.2));
     painter.drawPolyline(Steps(
         l, pts, l.meanPlot, [](const control::Point& p, size_t) { return p.meanCentre; }, meanY));
@@ -246,8 +295,9 @@ void PaintControlChart(QPainter& painter, const QRectF& area, const ControlChart
         spreads.append(QPointF(l.X(i), l.SY(pts[i].s)));
     }
     painter.setPen(QPen(kPoint, 1));
-    painter.drawPolyline(means);
-    painter.drawPolyline(spreads);
+    painter.drawPolyline(
+        Line(l, pts, [&](const control::Point& p, size_t) { return l.MeanY(p.mean); }));
+    painter.drawPolyline(Line(l, pts, [&](const control::Point& p, size_t) { return l.SY(p.s); }));
     const bool room = qreal(pts.size()) * 4 < l.meanPlot.width();
     const qreal r = room ? 2.5 : 1.5;
     painter.setPen(Qt::NoPen);

@@ -15,6 +15,28 @@ QDateTime ControlSetup::LocalTime() const {
     return QDateTime::fromMSecsSinceEpoch(recordedAtMs, QTimeZone(utcOffset));
 }
 
+namespace {
+
+// The first `n` numbers of a JSON array of numbers ("[39.87,39.95,...]"); false when the text is
+// not one, or holds fewer.
+bool ReadDiameters(const QByteArray& text, int n, std::vector<double>& out) {
+    if (n < 1 || text.size() < 2 || text.front() != '[' || text.back() != ']')
+        return false;
+    const QList<QByteArray> items = text.mid(1, text.size() - 2).split(',');
+    if (items.size() < n)
+        return false;
+    for (int k = 0; k < n; ++k) {
+        bool ok = false;
+        const double v = items[k].trimmed().toDouble(&ok);
+        if (!ok)
+            return false;
+        out.push_back(v);
+    }
+    return true;
+}
+
+} // namespace
+
 QStringList PhaseStarts(JournalDatabase& db, QString* error) {
     QSqlQuery q(db.Database());
     q.setForwardOnly(true);
@@ -81,10 +103,18 @@ ControlSeries ReadControlSeries(JournalDatabase& db, const JournalFilter& filter
     const QString where = FilterCondition(filter, values);
     QSqlQuery q(db.Database());
     q.setForwardOnly(true);
+    // Only the measured diameters of the details are read, by the database's own JSON functions
+    // (the text of each number as it was written, so they read back to the bit); the whole
+    // details are read and parsed only where those give nothing.
+    const bool server = db.Database().driverName() == QStringLiteral("QPSQL");
+    const QString extract = server ? QStringLiteral("(details::json -> 'values' ->> 'D'), "
+                                                      "(details::json -> 'values' ->> 'N')")
+                                     : QStringLiteral("json_extract(details, '$.values.D'), "
+                                                      "json_extract(details, '$.values.N')");
     q.prepare(QStringLiteral("SELECT id, recorded_at, utc_offset, machine, part, d_nm, d_nb, "
-                             "d_nalag, accepted, cp, cpk, details FROM setups%1 ORDER BY "
+                             "d_nalag, accepted, cp, cpk, %1 FROM setups%2 ORDER BY "
                              "recorded_at, id")
-                  .arg(where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
+                  .arg(extract, where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
     for (const QVariant& v : values)
         q.addBindValue(v);
     if (!q.exec()) {
@@ -108,12 +138,14 @@ ControlSeries ReadControlSeries(JournalDatabase& db, const JournalFilter& filter
             s.cp = q.value(9).toDouble();
         if (!q.isNull(10))
             s.cpk = q.value(10).toDouble();
-        const QJsonObject details =
-            QJsonDocument::fromJson(q.value(11).toString().toUtf8()).object();
-        const TSetupData v = DetailsValues(details);
         diameters.clear();
-        for (int k = 0; k < v.N && k < static_cast<int>(v.D.size()); ++k)
-            diameters.push_back(v.D[k]);
+        if (!ReadDiameters(q.value(11).toString().toLatin1(), q.value(12).toInt(), diameters)) {
+            const std::optional<JournalRecord> full = db.Find(s.id);
+            const TSetupData v = full ? DetailsValues(full->details) : TSetupData{};
+            diameters.clear();
+            for (int k = 0; full && k < v.N && k < static_cast<int>(v.D.size()); ++k)
+                diameters.push_back(v.D[k]);
+        }
         s.group = control::Summarise(diameters);
         s.group.phaseStart = starts.contains(s.id);
         machines.insert(s.machine);
