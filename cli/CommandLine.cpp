@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/Batch.h"
+#include "cli/ControlChartCommand.h"
 #include "cli/InstrumentCommand.h"
 #include "cli/LimitsCommand.h"
 #include "core/Version.h"
@@ -91,7 +92,7 @@ struct CommandLine {
     // --machine, --part and --note, and the options that use them: each of the first needs one of
     // the second. An option that reads them too is added to the second list, and only there.
     QList<const QCommandLineOption*> JournalFields() const { return {&machine, &part, &note}; }
-    QList<const QCommandLineOption*> JournalFieldUsers() const { return {&record, &journalExport}; }
+    QList<const QCommandLineOption*> JournalFieldUsers() const { return {&record, &journalExport, &controlChart}; }
 
     // A measuring instrument on a serial port: the windows connected to it, or its readings
     // printed with no window.
@@ -118,6 +119,21 @@ struct CommandLine {
                              QStringLiteral("Завершити --instrument-test після стількох рядків."),
                              QStringLiteral("ЧИСЛО")};
 
+    // The control charts of the journal's set-ups.
+    QCommandLineOption controlChart{
+        QStringLiteral("control-chart"),
+        QStringLiteral("Вивести контрольні карти X̄ і S налагоджень одного верстата й однієї "
+                       "деталі з журналу та позначені правилами налагодження (з --machine, "
+                       "--part, --from, --to, --rules, --baseline, --json).")};
+    QCommandLineOption rules{
+        QStringLiteral("rules"),
+        QStringLiteral("Правила серій для --control-chart: western-electric (типово) або nelson."),
+        QStringLiteral("ПРАВИЛА")};
+    QCommandLineOption baseline{
+        QStringLiteral("baseline"),
+        QStringLiteral("База контрольної карти: перші K налагоджень (типово — усі)."),
+        QStringLiteral("K")};
+
     CommandLine() {
         // "-platform offscreen" is one option, as Qt reads it, not eight letters.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -133,6 +149,8 @@ struct CommandLine {
         parser.addOption(limits);
         for (const QCommandLineOption* option :
              {&record, &machine, &part, &note, &journalExport, &from, &to, &journal})
+            parser.addOption(*option);
+        for (const QCommandLineOption* option : {&controlChart, &rules, &baseline})
             parser.addOption(*option);
         for (const QCommandLineOption* option :
              {&instrument, &instrumentSpeed, &instrumentRequest, &instrumentTest, &count})
@@ -216,6 +234,7 @@ bool Headless(int argc, char** argv, bool& drawing) {
         return arguments.contains(QStringLiteral("--batch")) ||
                arguments.contains(QStringLiteral("--limits")) ||
                arguments.contains(QStringLiteral("--journal-export")) ||
+               arguments.contains(QStringLiteral("--control-chart")) ||
                arguments.contains(QStringLiteral("--chart")) ||
                arguments.contains(QStringLiteral("--protocol")) ||
                arguments.contains(QStringLiteral("--instrument-test"));
@@ -225,7 +244,8 @@ bool Headless(int argc, char** argv, bool& drawing) {
         return true;
     return drawing || line.parser.isSet(line.batch) || line.parser.isSet(line.json) ||
            line.parser.isSet(line.limits) || line.parser.isSet(line.journalExport) ||
-           line.parser.isSet(line.record) || line.parser.isSet(line.help) ||
+           line.parser.isSet(line.controlChart) || line.parser.isSet(line.record) ||
+           line.parser.isSet(line.help) ||
            line.parser.isSet(line.version) || line.parser.isSet(line.instrumentTest) ||
            line.parser.positionalArguments().size() > 1;
 }
@@ -467,6 +487,44 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
             return UsageError(error);
         journal = location;
     }
+    if (line.parser.isSet(line.controlChart)) {
+        if (line.parser.isSet(line.batch) || line.parser.isSet(line.record) ||
+            line.parser.isSet(line.journalExport) || !line.parser.positionalArguments().isEmpty()) {
+            return UsageError(QStringLiteral("--control-chart не поєднується з --batch, --record, "
+                                             "--journal-export і файлами вхідних даних"));
+        }
+        ControlChartOptions options;
+        options.journal = journal;
+        options.json = line.parser.isSet(line.json);
+        options.decimalSeparator = QLocale().decimalPoint();
+        options.filter.machine = line.parser.value(line.machine);
+        options.filter.part = line.parser.value(line.part);
+        for (const auto& [option, to] : {std::pair{&line.from, false}, {&line.to, true}}) {
+            if (line.parser.isSet(*option) &&
+                !ReadFilterDate(line.parser.value(*option), to, options.filter)) {
+                return UsageError(QStringLiteral("«%1»: дата має бути у вигляді РРРР-ММ-ДД")
+                                      .arg(line.parser.value(*option)));
+            }
+        }
+        if (line.parser.isSet(line.rules) &&
+            !control::RuleSetFromName(line.parser.value(line.rules).toStdString(), options.rules)) {
+            return UsageError(QStringLiteral("«%1»: правила серій — western-electric або nelson")
+                                  .arg(line.parser.value(line.rules)));
+        }
+        if (line.parser.isSet(line.baseline)) {
+            bool ok = false;
+            const QString text = line.parser.value(line.baseline);
+            const int k = text.toInt(&ok);
+            if (!ok || k < 2 || text.trimmed() != text) {
+                return UsageError(
+                    QStringLiteral("«%1»: база — ціле число налагоджень, не менше 2").arg(text));
+            }
+            options.baseline = k;
+        }
+        return RunControlChart(options, stdout, stderr);
+    }
+    if (line.parser.isSet(line.rules) || line.parser.isSet(line.baseline))
+        return UsageError(QStringLiteral("--rules і --baseline діють лише з --control-chart"));
     if (line.parser.isSet(line.journalExport)) {
         if (line.parser.isSet(line.batch) || line.parser.isSet(line.record) ||
             !line.parser.positionalArguments().isEmpty()) {
@@ -489,7 +547,8 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
                                 stderr);
     }
     if (line.parser.isSet(line.from) || line.parser.isSet(line.to))
-        return UsageError(QStringLiteral("--from і --to діють лише з --journal-export"));
+        return UsageError(
+            QStringLiteral("--from і --to діють лише з --journal-export або --control-chart"));
     if (line.parser.isSet(line.record) && !line.parser.isSet(line.batch)) {
         return UsageError(QStringLiteral("--record діє лише з --batch"));
     }

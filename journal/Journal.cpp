@@ -59,7 +59,8 @@ QString CountDown(const QString& row) {
 // workshop's server; 4: the number of records of each machine, part, person and verdicts in each
 // thirty days, kept by the database itself in the transaction of each insert, so that the count
 // of a filter is a sum over a small table; 5: an index for each verdict filter, so that the newest
-// records of a verdict are read in order without reading the others.
+// records of a verdict are read in order without reading the others; 6: the phase marks of the
+// control charts (setup_phases).
 const QList<QList<Statement>>& Migrations() {
     static const QString keyColumns =
         QStringLiteral("recorded_at, machine, part, person, quality_pass, accuracy_pass");
@@ -172,6 +173,18 @@ const QList<QList<Statement>>& Migrations() {
          {Statement::Both, QStringLiteral("CREATE INDEX setups_both_pass ON setups ((%1), "
                                           "recorded_at, id)")
                                .arg(kBothPass)}},
+        // The marks of a new phase of a machine's control chart (after a repair, a new tool
+        // holder, a re-levelled machine): a record is never changed, so a mark is a row of its
+        // own, and clearing it is one more row (phase_start 0). The newest row of a record
+        // decides; the workshop's role may insert and read them as it does the records.
+        {{Statement::Both, QStringLiteral("CREATE TABLE setup_phases ("
+                                          "id TEXT PRIMARY KEY, "
+                                          "record_id TEXT NOT NULL, "
+                                          "set_at BIGINT NOT NULL, "
+                                          "person TEXT NOT NULL, "
+                                          "phase_start SMALLINT NOT NULL)")},
+         {Statement::Both, QStringLiteral("CREATE INDEX setup_phases_record ON setup_phases "
+                                          "(record_id, set_at, id)")}},
     };
     return steps;
 }
@@ -298,6 +311,10 @@ bool Run(QSqlQuery& q, const QVariantList& values) {
 }
 
 } // namespace
+
+QString FilterCondition(const JournalFilter& filter, QVariantList& values) {
+    return Where(filter, values);
+}
 
 JournalDatabase::JournalDatabase() : connection_(NewConnectionName()) {}
 

@@ -25,6 +25,10 @@ struct JournalFilter {
     bool operator==(const JournalFilter&) const = default;
 };
 
+// The filter as an SQL condition on the records' columns (empty when it keeps every record), its
+// values appended to `values` in order: for readers of the records beside JournalDatabase's own.
+QString FilterCondition(const JournalFilter& filter, QVariantList& values);
+
 // The position of a record in the journal's order (newest first): where the next page starts.
 struct JournalKey {
     qint64 recordedAtMs = 0;
@@ -49,7 +53,7 @@ public:
     };
 
     // The newest schema this program writes, and the first one (for the migration tests).
-    static constexpr int kSchemaVersion = 5;
+    static constexpr int kSchemaVersion = 6;
 
     JournalDatabase();
     ~JournalDatabase();

@@ -1,5 +1,7 @@
 #include "windows/JournalWindow.h"
 
+#include "windows/ControlChartView.h"
+
 #include "core/InputMessages.h"
 #include "core/Numbers.h"
 #include "core/Version.h"
@@ -209,6 +211,7 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
     auto* close = new QPushButton(QStringLiteral("Закрити"), this);
     for (QPushButton* b : {openButton, protocolButton, reportButton, exportButton})
         buttons->addWidget(b);
+    AddControlChartButton(buttons);
     buttons->addStretch(1);
     buttons->addWidget(close);
     layout->addLayout(buttons);
@@ -320,6 +323,35 @@ void JournalWindow::Warn(const QString& message) {
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("JournalMessageBox"));
     box.exec();
+}
+
+// The control chart of the current filter, in a window of its own.
+void JournalWindow::AddControlChartButton(QHBoxLayout* buttons) {
+    controlChartButton = new QPushButton(QStringLiteral("Контрольна карта…"), this);
+    controlChartButton->setObjectName(QStringLiteral("ControlChartButton"));
+    buttons->addWidget(controlChartButton);
+    connect(controlChartButton, &QPushButton::clicked, this, [this] { OpenControlChart(); });
+}
+
+ControlChartView* JournalWindow::OpenControlChart() {
+    auto* view = new ControlChartView(
+        journal_, CurrentFilter(),
+        [this](const QString& id) {
+            const std::optional<JournalRecord> record = journal_->Reader().Find(id);
+            if (!record) {
+                Warn(QStringLiteral("Запис не вдається прочитати з журналу."));
+                return;
+            }
+            const InputFileRead read =
+                ParseInputFile(record->inputs, QStringLiteral("запис журналу"));
+            if (!read.ok)
+                Warn(read.message);
+            else if (openInputs_)
+                openInputs_(read.data);
+        },
+        this);
+    view->show();
+    return view;
 }
 
 void JournalWindow::OpenRow(int row) {
@@ -438,8 +470,12 @@ bool JournalWindow::WritePeriodReport(const QString& path) {
         }
         data.rows.push_back(std::move(row));
     }
+    std::vector<PeriodReportSection> sections = PeriodReportSections();
+    // The control chart of the filter, when it names one machine and one part.
+    if (std::optional<PeriodReportSection> control = ControlChartReportSection(db, filter))
+        sections.push_back(std::move(*control));
     QString error;
-    if (!WritePeriodReportPdf(path, data, &error)) {
+    if (!WritePeriodReportPdf(path, data, &error, sections)) {
         Warn(error);
         return false;
     }

@@ -9,7 +9,9 @@
 #include <functional>
 #include <vector>
 
+class ControlChartView;
 class JournalModel;
+class QHBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -97,6 +99,9 @@ public:
     // Selects the row of the record with the id, fetching rows until it is there; false when the
     // table has no such record.
     bool SelectRecord(const QString& id);
+    // The control chart of the current filter, in a window of its own.
+    QPushButton* controlChartButton = nullptr;
+    ControlChartView* OpenControlChart();
 
 public slots:
     void ApplyFilter();
@@ -112,6 +117,7 @@ private:
     QString FilterDescription() const;
     QString PeriodDescription(const QList<JournalRecord>& records) const;
     void Warn(const QString& message);
+    void AddControlChartButton(QHBoxLayout* buttons);
 
     Journal* journal_;
     std::function<void(const InputFileData&)> openInputs_;

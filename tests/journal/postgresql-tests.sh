@@ -21,5 +21,6 @@ export QT_QPA_PLATFORM=offscreen
 
 echo "== Journal tests against PostgreSQL (socket $tmp, port $port) =="
 "$build/tests/journal/test_journal"
+"$build/tests/journal/test_control_series"
 "$build/tests/cli/test_journal_command_line"
 echo "== PostgreSQL journal tests passed =="

@@ -183,6 +183,7 @@ private slots:
                 QSqlQuery(db).exec("DROP TABLE IF EXISTS setups");
                 QSqlQuery(db).exec("DROP TABLE IF EXISTS journal_schema");
                 QSqlQuery(db).exec("DROP TABLE IF EXISTS setup_counts");
+                QSqlQuery(db).exec("DROP TABLE IF EXISTS setup_phases");
                 QVERIFY(db.tables().isEmpty());
                 db.close();
             }

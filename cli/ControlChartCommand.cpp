@@ -1,0 +1,166 @@
+#include "cli/ControlChartCommand.h"
+
+#include "cli/Batch.h"
+#include "journal/ControlSeries.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+
+#include <vector>
+
+namespace {
+
+void Write(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+}
+
+int Refuse(std::FILE* err, const QString& message) {
+    Write(err, message + QLatin1Char('\n'));
+    return BatchUsageOrFileError;
+}
+
+QJsonArray Numbers(const std::vector<int>& numbers) {
+    QJsonArray a;
+    for (int n : numbers)
+        a.append(n);
+    return a;
+}
+
+QString Fixed(double value, int decimals, const QString& separator) {
+    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), separator);
+}
+
+// The rules a point breaks, in words, one after the other.
+QString RuleList(const control::Point& p, control::RuleSet rules) {
+    QStringList words;
+    for (int r : p.rulesMean)
+        words.append(QStringLiteral("X̄ %1: %2")
+                         .arg(r)
+                         .arg(QString::fromStdString(control::RuleWords(rules, r))));
+    for (int r : p.rulesS)
+        words.append(
+            QStringLiteral("S %1: %2").arg(r).arg(QString::fromStdString(control::SRuleWords(r))));
+    return words.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+int RunControlChart(const ControlChartOptions& options, std::FILE* out, std::FILE* err) {
+    Journal journal(options.journal ? *options.journal : JournalLocation::Load());
+    if (!journal.IsAvailable())
+        return Refuse(err, journal.Status());
+    if (journal.Location().kind == JournalLocation::Server && !journal.ServerReachable())
+        return Refuse(err, journal.Status());
+    const ControlSeries series = ReadControlSeries(journal.Reader(), options.filter);
+    if (!series.ok)
+        return Refuse(err, series.error);
+    if (series.machines.size() > 1) {
+        return Refuse(err, QStringLiteral("Вибірка охоплює кілька верстатів (%1): контрольна "
+                                          "карта будується для одного, назвіть його: --machine M")
+                               .arg(series.machines.join(QStringLiteral(", "))));
+    }
+    if (series.parts.size() > 1) {
+        return Refuse(err, QStringLiteral("Вибірка охоплює кілька деталей (%1): контрольна карта "
+                                          "будується для однієї, назвіть її: --part P")
+                               .arg(series.parts.join(QStringLiteral(", "))));
+    }
+    std::vector<control::Subgroup> groups;
+    groups.reserve(static_cast<size_t>(series.setups.size()));
+    for (const ControlSetup& s : series.setups)
+        groups.push_back(s.group);
+    const control::ChartOutcome outcome = control::Compute(groups, options.baseline, options.rules);
+    if (outcome.fault != control::ChartFault::None) {
+        QString words = QString::fromStdString(control::FaultWords(outcome, options.baseline));
+        if (outcome.fault == control::ChartFault::TooFewSubgroups ||
+            outcome.fault == control::ChartFault::BaselineTooLong)
+            words += QStringLiteral(" У вибірці налагоджень: %1.").arg(series.setups.size());
+        return Refuse(err, words);
+    }
+    const control::Chart& chart = outcome.chart;
+    const control::Phase& first = chart.phases.front();
+    const QString machine = series.machines.value(0);
+    const QString part = series.parts.value(0);
+    const QString rulesName = QString::fromStdString(control::RuleSetName(options.rules));
+    if (options.json) {
+        QJsonArray points;
+        for (int i = 0; i < static_cast<int>(chart.points.size()); ++i) {
+            const control::Point& p = chart.points[static_cast<size_t>(i)];
+            const ControlSetup& s = series.setups.at(i);
+            points.append(QJsonObject{
+                {QStringLiteral("id"), s.id},
+                {QStringLiteral("recorded_at"), s.LocalTime().toString(Qt::ISODateWithMs)},
+                {QStringLiteral("n"), p.n},
+                {QStringLiteral("mean"), p.mean},
+                {QStringLiteral("s"), p.s},
+                {QStringLiteral("mean_centre"), p.meanCentre},
+                {QStringLiteral("mean_lcl"), p.meanLcl},
+                {QStringLiteral("mean_ucl"), p.meanUcl},
+                {QStringLiteral("s_centre"), p.sCentre},
+                {QStringLiteral("s_lcl"), p.sLcl},
+                {QStringLiteral("s_ucl"), p.sUcl},
+                {QStringLiteral("rules_mean"), Numbers(p.rulesMean)},
+                {QStringLiteral("rules_s"), Numbers(p.rulesS)},
+            });
+        }
+        const QJsonObject document{
+            {QStringLiteral("machine"), machine},
+            {QStringLiteral("part"), part},
+            {QStringLiteral("rules"), rulesName},
+            {QStringLiteral("baseline"),
+             QJsonObject{{QStringLiteral("subgroups"), first.baseline},
+                         {QStringLiteral("grand_mean"), first.grandMean},
+                         {QStringLiteral("s_pooled"), first.sPooled}}},
+            {QStringLiteral("points"), points},
+        };
+        Write(out, QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented)));
+        std::fflush(out);
+        return BatchComputed;
+    }
+    const QString& sep = options.decimalSeparator;
+    QString text;
+    text += QStringLiteral("Контрольна карта X̄–S: верстат «%1», деталь «%2»\n").arg(machine, part);
+    text += QStringLiteral("Правила: %1\n")
+                .arg(options.rules == control::RuleSet::WesternElectric
+                         ? QStringLiteral("Western Electric 1–4")
+                         : QStringLiteral("Нельсона 1–8"));
+    text += QStringLiteral("Налагоджень: %1; фаз: %2\n")
+                .arg(chart.points.size())
+                .arg(chart.phases.size());
+    for (int k = 0; k < static_cast<int>(chart.phases.size()); ++k) {
+        const control::Phase& ph = chart.phases[static_cast<size_t>(k)];
+        text += QStringLiteral("Фаза %1 від %2: база %3 налагоджень, x̿ = %4 мм, s̄ = %5 мм\n")
+                    .arg(k + 1)
+                    .arg(series.setups.at(ph.first).LocalTime().toString(
+                        QStringLiteral("yyyy-MM-dd HH:mm")))
+                    .arg(ph.baseline)
+                    .arg(Fixed(ph.grandMean, 4, sep), Fixed(ph.sPooled, 5, sep));
+    }
+    int flagged = 0;
+    QString rows;
+    for (int i = 0; i < static_cast<int>(chart.points.size()); ++i) {
+        const control::Point& p = chart.points[static_cast<size_t>(i)];
+        if (!p.Flagged())
+            continue;
+        ++flagged;
+        const ControlSetup& s = series.setups.at(i);
+        rows += QStringLiteral("%1  %2  %3  %4  %5\n")
+                    .arg(i + 1, 6)
+                    .arg(s.LocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))
+                    .arg(Fixed(p.mean, 4, sep), 10)
+                    .arg(Fixed(p.s, 5, sep), 9)
+                    .arg(RuleList(p, options.rules));
+    }
+    if (flagged == 0) {
+        text += QStringLiteral("Позначених налагоджень немає: жодне правило не порушено.\n");
+    } else {
+        text += QStringLiteral("Позначені налагодження: %1\n").arg(flagged);
+        text += QStringLiteral("     №  Дата                  x̄, мм     s, мм  Правила\n");
+        text += rows;
+    }
+    Write(out, text);
+    std::fflush(out);
+    return BatchComputed;
+}

@@ -1,0 +1,195 @@
+// The set-ups of a control chart as the journal gives them, and the marks of a new phase, against
+// an SQLite file in a temporary folder and, when KELVORN_TEST_PG names one (started by
+// tests/journal/postgresql-tests.sh), a PostgreSQL server.
+
+#include "journal/ControlSeries.h"
+#include "tests/journal/JournalTestData.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+class TestControlSeries : public QObject {
+    Q_OBJECT
+
+private:
+    QString server_ = qEnvironmentVariable("KELVORN_TEST_PG");
+    std::unique_ptr<QTemporaryDir> dir_;
+
+    bool OnServer() const { return !server_.isEmpty(); }
+
+    JournalLocation Location() const {
+        JournalLocation location;
+        if (OnServer()) {
+            JournalLocation::Parse(server_, &location, nullptr);
+            location.file = dir_->filePath(QStringLiteral("here.sqlite"));
+        } else {
+            location.file = dir_->filePath(QStringLiteral("journal.sqlite"));
+        }
+        return location;
+    }
+
+    // The measured diameters of a sample record, as the calculation read them.
+    static std::vector<double> Diameters(const JournalRecord& r) {
+        const TSetupData v = DetailsValues(r.details);
+        return std::vector<double>(v.D.begin(), v.D.begin() + v.N);
+    }
+
+    static QList<bool> Starts(const ControlSeries& series) {
+        QList<bool> out;
+        for (const ControlSetup& s : series.setups)
+            out.append(s.group.phaseStart);
+        return out;
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        if (OnServer()) {
+            const JournalLocation l = Location();
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "drop");
+                db.setHostName(l.host);
+                db.setPort(l.port);
+                db.setDatabaseName(l.database);
+                db.setUserName(l.user);
+                QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+                QSqlQuery(db).exec("SET client_min_messages = warning");
+                for (const char* table :
+                     {"setups", "journal_schema", "setup_counts", "setup_phases"})
+                    QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase("drop");
+        }
+    }
+
+    // Oldest first; within one millisecond in the order of recording; only the filter's
+    // records; each subgroup the run's own diameters.
+    void seriesInRecordingOrder() {
+        JournalDatabase db;
+        QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
+        QList<JournalRecord> records;
+        // Four records of one clock tick, recorded in this order, then older and newer ones, and
+        // another machine's between them.
+        for (int i = 0; i < 4; ++i)
+            records.append(SampleRecord(i, "16К20", "Вал", SampleTime(10)));
+        records.append(SampleRecord(4, "16К20", "Вал", SampleTime(-5)));
+        records.append(SampleRecord(5, "1К62", "Вал", SampleTime(11)));
+        records.append(SampleRecord(6, "16К20", "Вал", SampleTime(20)));
+        // Inserted newest first, so that the order is the journal's and not the insertion's.
+        for (int i = records.size() - 1; i >= 0; --i)
+            QVERIFY(db.Insert(records[i]));
+        JournalFilter filter;
+        filter.machine = QStringLiteral("16К20");
+        const ControlSeries series = ReadControlSeries(db, filter);
+        QVERIFY2(series.ok, qPrintable(series.error));
+        const QList<int> expected{4, 0, 1, 2, 3, 6};
+        QCOMPARE(series.setups.size(), expected.size());
+        for (int k = 0; k < expected.size(); ++k) {
+            const JournalRecord& r = records[expected[k]];
+            const ControlSetup& s = series.setups[k];
+            QCOMPARE(s.id, r.id);
+            const control::Subgroup g = control::Summarise(Diameters(r));
+            QCOMPARE(s.group.n, g.n);
+            QCOMPARE(s.group.mean, g.mean);
+            QCOMPARE(s.group.s, g.s);
+            QCOMPARE(s.dNalag, r.dNalag);
+            QCOMPARE(s.accepted, r.accepted);
+            QCOMPARE(s.LocalTime(), r.LocalTime());
+        }
+        QCOMPARE(series.machines, QStringList{QStringLiteral("16К20")});
+        const ControlSeries all = ReadControlSeries(db, {});
+        QCOMPARE(all.machines, (QStringList{QStringLiteral("16К20"), QStringLiteral("1К62")}));
+        QCOMPARE(all.setups.size(), records.size());
+    }
+
+    // A mark is set, cleared and set again by rows of its own; the newest decides, the record
+    // is never changed, and a mark on a record that is not there is refused without a row.
+    void phaseMarksSetAndCleared() {
+        JournalDatabase db;
+        QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
+        QList<JournalRecord> records;
+        for (int i = 0; i < 5; ++i) {
+            records.append(SampleRecord(i, "16К20", "Вал", SampleTime(i)));
+            QVERIFY(db.Insert(records.last()));
+        }
+        const QString id = records[2].id;
+        QString error;
+        QVERIFY2(SetPhaseMark(db, id, true, "Технолог", 1000, &error), qPrintable(error));
+        QCOMPARE(Starts(ReadControlSeries(db, {})),
+                 (QList<bool>{false, false, true, false, false}));
+        QVERIFY(SetPhaseMark(db, records[4].id, true, "Технолог", 1001));
+        QVERIFY(SetPhaseMark(db, id, false, "Технолог", 1002));
+        QCOMPARE(Starts(ReadControlSeries(db, {})),
+                 (QList<bool>{false, false, false, false, true}));
+        // Set again within the same millisecond as the clearing: the order of the rows decides.
+        QVERIFY(SetPhaseMark(db, id, true, "Інший", 1002));
+        QStringList both{id, records[4].id};
+        both.sort();
+        QCOMPARE(PhaseStarts(db), both);
+        QVERIFY(*db.Find(id) == records[2]);
+        QSqlQuery count(db.Database());
+        QVERIFY(count.exec("SELECT COUNT(*) FROM setup_phases") && count.next());
+        QCOMPARE(count.value(0).toInt(), 4);
+        QVERIFY(!SetPhaseMark(db, QStringLiteral("00000000-0000-7000-8000-000000000000"), true,
+                              "Технолог", 1003, &error));
+        QVERIFY(error.contains("00000000-0000-7000-8000-000000000000"));
+        QVERIFY(count.exec("SELECT COUNT(*) FROM setup_phases") && count.next());
+        QCOMPARE(count.value(0).toInt(), 4);
+    }
+
+    // A journal of the schema before the marks gains their table and keeps its records.
+    void migratesOlderJournal() {
+        const JournalRecord record = SampleRecord(1, "16К20", "Вал", SampleTime(0));
+        {
+            JournalDatabase old;
+            QVERIFY2(old.OpenAtVersion(Location(), JournalDatabase::kSchemaVersion - 1),
+                     qPrintable(old.Message()));
+            QVERIFY(old.Insert(record));
+            QVERIFY(!old.Database().tables().contains(QStringLiteral("setup_phases")));
+        }
+        JournalDatabase db;
+        QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
+        QCOMPARE(db.SchemaVersion(), JournalDatabase::kSchemaVersion);
+        QVERIFY(SetPhaseMark(db, record.id, true, "Технолог", 5));
+        const ControlSeries series = ReadControlSeries(db, {});
+        QCOMPARE(series.setups.size(), 1);
+        QVERIFY(series.setups[0].group.phaseStart);
+    }
+
+    // The workshop's role, which may only insert and read, sets and clears marks too, and cannot
+    // change or remove one.
+    void workshopRoleMarksPhases() {
+        const QString workshop = qEnvironmentVariable("KELVORN_TEST_PG_WORKSHOP");
+        if (workshop.isEmpty())
+            QSKIP("needs the test server's workshop role");
+        {
+            JournalDatabase owner;
+            QVERIFY2(owner.Open(Location()), qPrintable(owner.Message()));
+        }
+        JournalLocation location;
+        QVERIFY(JournalLocation::Parse(workshop, &location, nullptr));
+        JournalDatabase db;
+        QVERIFY2(db.Open(location), qPrintable(db.Message()));
+        const JournalRecord record = SampleRecord(2, "16К20", "Вал", SampleTime(0));
+        QVERIFY(db.Insert(record));
+        QString error;
+        QVERIFY2(SetPhaseMark(db, record.id, true, "Оператор", 7, &error), qPrintable(error));
+        QVERIFY(SetPhaseMark(db, record.id, false, "Оператор", 8));
+        QVERIFY(PhaseStarts(db).isEmpty());
+        for (const char* sql :
+             {"DELETE FROM setup_phases", "UPDATE setup_phases SET phase_start = 1"}) {
+            QSqlQuery q(db.Database());
+            QVERIFY2(!q.exec(sql), sql);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestControlSeries)
+#include "test_control_series.moc"
