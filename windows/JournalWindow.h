@@ -18,6 +18,15 @@ class QPushButton;
 class QTableView;
 class QTimer;
 
+// The wait cursor while the journal talks to its server (a connection waits at most its time
+// limit, and after a failure the server is not asked again for a while).
+struct BusyCursor {
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
 // The trend chart of the filtered records: D̄ and D налаг over time against the drawing's limits.
 class TrendView : public QWidget {
     Q_OBJECT
