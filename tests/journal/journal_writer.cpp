@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
         args.remove(at, 2);
     }
     if (args.size() != 4) {
-        std::fputs("usage: journal_writer LOCATION COUNT MACHINE [--endless] [--no-drivers]\n",
+        std::fputs("usage: journal_writer LOCATION COUNT MACHINE [--endless] [--no-drivers] "
+                   "[--filler-size N]\n",
                    stderr);
         return 2;
     }
