@@ -457,8 +457,17 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
             }
             if (outcome != Journal::Outcome::Recorded && !message.isEmpty())
                 Write(err, QStringLiteral("«%1»: %2\n").arg(file, message));
-            if (outcome == Journal::Outcome::Failed)
+            // Not recorded, or kept here while the server refuses for a lasting reason: someone
+            // has to act, so the run does not end as if all were well.
+            if (outcome == Journal::Outcome::Failed || outcome == Journal::Outcome::KeptNotSent)
                 result.status = BatchUsageOrFileError;
+            // Earlier records that the server refused for good while this one was sent.
+            if (journal->IsAvailable()) {
+                for (const QString& refusal : journal->TakeRefusals()) {
+                    Write(err, refusal + QLatin1Char('\n'));
+                    result.status = BatchUsageOrFileError;
+                }
+            }
         }
         if (!result.readOk)
             Write(err, result.fileError + QLatin1Char('\n'));

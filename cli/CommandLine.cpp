@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <tuple>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -551,6 +552,19 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
             QStringLiteral("--from і --to діють лише з --journal-export або --control-chart"));
     if (line.parser.isSet(line.record) && !line.parser.isSet(line.batch)) {
         return UsageError(QStringLiteral("--record діє лише з --batch"));
+    }
+    if (line.parser.isSet(line.record)) {
+        // Texts the journal cannot keep are refused before any run, so that nothing is recorded.
+        const QList<std::tuple<QString, const QCommandLineOption*, int>> texts{
+            {QStringLiteral("--machine"), &line.machine, kJournalNameLimit},
+            {QStringLiteral("--part"), &line.part, kJournalNameLimit},
+            {QStringLiteral("--note"), &line.note, kJournalNoteLimit}};
+        for (const auto& [name, option, limit] : texts) {
+            const QString problem =
+                JournalTextProblem(name, line.parser.value(*option), limit, option == &line.note);
+            if (!problem.isEmpty())
+                return UsageError(problem);
+        }
     }
     if (!line.parser.isSet(line.batch) && !line.parser.isSet(line.chart) &&
         !line.parser.isSet(line.protocol)) {

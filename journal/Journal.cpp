@@ -8,7 +8,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUrl>
 #include <QUuid>
+
+#include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -52,6 +56,19 @@ QString CountDown(const QString& row) {
         .arg(PeriodOf(row + QStringLiteral(".recorded_at")), row);
 }
 
+// A server's statement that takes from every role but the table's owner the right to change the
+// table: whatever the workshop's default rights give other roles on new tables, they may read it
+// but not write it.
+QString OnlyOwnerWrites(const QString& table) {
+    return QStringLiteral(
+               "DO $$ DECLARE r record; BEGIN FOR r IN SELECT DISTINCT a.grantee FROM pg_class c, "
+               "aclexplode(c.relacl) a WHERE c.oid = '%1'::regclass AND a.grantee <> "
+               "c.relowner LOOP EXECUTE format('REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON "
+               "%1 FROM %s', CASE WHEN r.grantee = 0 THEN 'PUBLIC' ELSE "
+               "quote_ident(pg_get_userbyid(r.grantee)) END); END LOOP; END $$")
+        .arg(table);
+}
+
 // The schema, one text for both databases: SQLite reads BIGINT, SMALLINT and DOUBLE PRECISION
 // by their affinity, PostgreSQL as they are; only the triggers are written in each database's
 // own language. Each step takes the journal one version forward. Version 1: the records; 2:
@@ -59,8 +76,10 @@ QString CountDown(const QString& row) {
 // workshop's server; 4: the number of records of each machine, part, person and verdicts in each
 // thirty days, kept by the database itself in the transaction of each insert, so that the count
 // of a filter is a sum over a small table; 5: an index for each verdict filter, so that the newest
-// records of a verdict are read in order without reading the others; 6: the phase marks of the
-// control charts (setup_phases).
+// records of a verdict are read in order without reading the others; 6: the schema's version in a
+// table of one row that only its owner writes (a key that can only be 1), and the reason why the
+// server refused a record that waits on this computer; 7: the phase marks of the control charts
+// (setup_phases).
 const QList<QList<Statement>>& Migrations() {
     static const QString keyColumns =
         QStringLiteral("recorded_at, machine, part, person, quality_pass, accuracy_pass");
@@ -118,13 +137,7 @@ const QList<QList<Statement>>& Migrations() {
                                .arg(kCountKey)},
          // Only the triggers write the counts: whatever the workshop's default rights give other
          // roles on new tables, they may read the counts but not write them.
-         {Statement::Server,
-          QStringLiteral(
-              "DO $$ DECLARE r record; BEGIN FOR r IN SELECT DISTINCT a.grantee FROM pg_class c, "
-              "aclexplode(c.relacl) a WHERE c.oid = 'setup_counts'::regclass AND a.grantee <> "
-              "c.relowner LOOP EXECUTE format('REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON "
-              "setup_counts FROM %s', CASE WHEN r.grantee = 0 THEN 'PUBLIC' ELSE "
-              "quote_ident(pg_get_userbyid(r.grantee)) END); END LOOP; END $$")},
+         {Statement::Server, OnlyOwnerWrites(QStringLiteral("setup_counts"))},
          // The triggers come before the counting of the records already there: on a server,
          // creating them waits for the inserts under way and holds new ones until the step is
          // committed, so that every record is counted once.
@@ -173,6 +186,18 @@ const QList<QList<Statement>>& Migrations() {
          {Statement::Both, QStringLiteral("CREATE INDEX setups_both_pass ON setups ((%1), "
                                           "recorded_at, id)")
                                .arg(kBothPass)}},
+        {{Statement::Both,
+          QStringLiteral("CREATE TABLE journal_schema_one (id SMALLINT PRIMARY KEY "
+                         "CHECK (id = 1), version INTEGER NOT NULL)")},
+         // The version before this step; rows that another role added to the old table go with
+         // it.
+         {Statement::Both,
+          QStringLiteral("INSERT INTO journal_schema_one (id, version) VALUES (1, 5)")},
+         {Statement::Both, QStringLiteral("DROP TABLE journal_schema")},
+         {Statement::Both,
+          QStringLiteral("ALTER TABLE journal_schema_one RENAME TO journal_schema")},
+         {Statement::Server, OnlyOwnerWrites(QStringLiteral("journal_schema"))},
+         {Statement::Both, QStringLiteral("ALTER TABLE setups ADD COLUMN refusal TEXT")}},
         // The marks of a new phase of a machine's control chart (after a repair, a new tool
         // holder, a re-levelled machine): a record is never changed, so a mark is a row of its
         // own, and clearing it is one more row (phase_start 0). The newest row of a record
@@ -304,6 +329,56 @@ qint64 FloorPeriod(qint64 ms) {
     return ms >= 0 ? ms / kPeriodMs : (ms + 1) / kPeriodMs - 1;
 }
 
+// The schema's version from the rows of its table. Since version 6 the table holds one row; an
+// older one may hold rows that another role added: the highest version that this program knows
+// is then the one a program wrote (no program writes a version it does not know), and a table of
+// unknown versions only is newer. -1 for no row at all.
+int VersionOf(const QList<int>& rows) {
+    int known = -1, lowest = std::numeric_limits<int>::max();
+    for (int v : rows) {
+        if (v <= JournalDatabase::kSchemaVersion)
+            known = std::max(known, v);
+        lowest = std::min(lowest, v);
+    }
+    return rows.isEmpty() ? -1 : known >= 0 ? known : lowest;
+}
+
+// Why a server that answered refused the connection for a reason that trying again does not
+// change, in Ukrainian, or empty for anything else (no answer, a refused or lost connection).
+// libpq's texts are English or in the language of the computer, the server's in the server's:
+// both are recognised.
+QString LastingRefusal(const QString& error) {
+    const QString text = error.toLower();
+    auto any = [&](std::initializer_list<const char*> words) {
+        return std::any_of(words.begin(), words.end(),
+                           [&](const char* w) { return text.contains(QString::fromUtf8(w)); });
+    };
+    if (any({"password authentication failed", "authentication failed", "no password supplied",
+             "fe_sendauth", "pg_hba.conf", "28p01", "автентифікац"}))
+        return QStringLiteral("сервер не прийняв користувача або пароль (перевірте ~/.pgpass або "
+                              "PGPASSWORD)");
+    if (any({"certificate", "сертифікат", "ssl was required", "ssl вимагається"}))
+        return QStringLiteral("з'єднання не пройшло перевірку шифрування або сертифіката сервера");
+    if ((text.contains(QStringLiteral("role \"")) || text.contains(QStringLiteral("роль \""))) &&
+        any({"does not exist", "не існує"}))
+        return QStringLiteral("такого користувача на сервері немає");
+    if ((text.contains(QStringLiteral("database \"")) ||
+         text.contains(QStringLiteral("база даних \""))) &&
+        any({"does not exist", "не існує"}))
+        return QStringLiteral("такої бази даних на сервері немає");
+    return {};
+}
+
+// Whether the server refused an insert for the record's own values: a data exception (a text the
+// server's encoding cannot hold, a number out of range), a broken constraint, a row over the
+// index's size, or a statement that the values themselves broke (a NUL ends a text early). The
+// SQLSTATE decides; the statement's text is the program's own, so only the values can break it.
+bool RefusedForItsValues(const QSqlError& e) {
+    const QString code = e.nativeErrorCode();
+    return code.startsWith(QLatin1String("22")) || code.startsWith(QLatin1String("23")) ||
+           code.startsWith(QLatin1String("54")) || code == QLatin1String("42601");
+}
+
 bool Run(QSqlQuery& q, const QVariantList& values) {
     for (const QVariant& v : values)
         q.addBindValue(v);
@@ -356,6 +431,8 @@ bool JournalDatabase::OpenAtVersion(const JournalLocation& location, int schemaV
     Close();
     location_ = location;
     message_.clear();
+    readOnly_ = false;
+    recordRefused_ = false;
     server_ = location.kind == JournalLocation::Server;
     return server_ ? OpenServer(location, schemaVersion)
                    : OpenSqlite(location.File(), schemaVersion);
@@ -399,11 +476,34 @@ bool JournalDatabase::OpenSqlite(const QString& path, int targetVersion) {
                                    "журналу.")
                         .arg(QDir::toNativeSeparators(info.absolutePath())));
     }
+    // A journal this program may not write (a read-only file or folder, a read-only disk) is read
+    // as it is: never "damaged", and nothing is written beside it.
+    QString readOnlyWhy;
+    if (info.exists() && !info.isWritable())
+        readOnlyWhy = QStringLiteral("немає права запису у файл");
+    else if (info.exists() && !QFileInfo(info.absolutePath()).isWritable())
+        readOnlyWhy = QStringLiteral("немає права запису в теку «%1»")
+                          .arg(QDir::toNativeSeparators(info.absolutePath()));
+    readOnly_ = !readOnlyWhy.isEmpty();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-        db.setDatabaseName(path);
-        // A journal that another program is writing is waited for, at most this long.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        if (readOnly_) {
+            // Read only, and without the -shm and -wal files a reader of a WAL journal makes
+            // (with the journal's own mode, so a read-only -shm would outlive a chmod of the
+            // journal): "immutable" reads the file alone. Only when a writer left both of them
+            // are they read, as they are.
+            const bool walThere = QFileInfo::exists(path + QStringLiteral("-wal")) &&
+                                  QFileInfo::exists(path + QStringLiteral("-shm"));
+            db.setDatabaseName(
+                QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded) +
+                (walThere ? QStringLiteral("?mode=ro") : QStringLiteral("?immutable=1")));
+            db.setConnectOptions(QStringLiteral(
+                "QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=10000"));
+        } else {
+            db.setDatabaseName(path);
+            // A journal that another program is writing is waited for, at most this long.
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        }
         if (!db.open()) {
             return Fail(State::Failed, QStringLiteral("Журнал «%1» не вдається відкрити: %2. "
                                                       "Програма працює без журналу.")
@@ -425,23 +525,40 @@ bool JournalDatabase::OpenSqlite(const QString& path, int targetVersion) {
                                        "змінено. Програма працює без журналу.")
                             .arg(shown));
         }
+        int version = 0;
         if (!tables.isEmpty()) {
-            QSqlQuery v(db);
-            if (!v.exec(QStringLiteral("SELECT version FROM journal_schema")) || !v.next()) {
+            version = SchemaVersion();
+            if (version < 0) {
                 return Fail(State::Damaged,
                             QStringLiteral("Файл журналу «%1» пошкоджений: немає версії схеми; "
                                            "його не змінено. Програма працює без журналу.")
                                 .arg(shown));
             }
-            if (v.value(0).toInt() > kSchemaVersion) {
+            if (version > kSchemaVersion) {
                 return Fail(State::Newer,
                             QStringLiteral("Журнал «%1» записано новішою версією програми (схема "
                                            "%2, ця програма знає до %3); його не змінено. "
                                            "Програма працює без журналу.")
                                 .arg(shown)
-                                .arg(v.value(0).toInt())
+                                .arg(version)
                                 .arg(kSchemaVersion));
             }
+        }
+        if (readOnly_) {
+            if (version < kReadableSchemaVersion) {
+                return Fail(State::Failed,
+                            QStringLiteral("Журнал «%1» доступний лише для читання (%2), а його "
+                                           "схему (версія %3) треба оновити, щоб його прочитати; "
+                                           "відкрийте його один раз із правом запису. Програма "
+                                           "працює без журналу.")
+                                .arg(shown, readOnlyWhy)
+                                .arg(version));
+            }
+            state_ = State::Ready;
+            message_ = QStringLiteral("Журнал «%1» відкрито лише для читання (%2): записи можна "
+                                      "переглядати й вивантажувати, але не додавати.")
+                           .arg(shown, readOnlyWhy);
+            return true;
         }
         // Readers do not wait for the writer, and a killed writer leaves whole transactions only.
         QSqlQuery pragma(db);
@@ -474,8 +591,15 @@ bool JournalDatabase::OpenServer(const JournalLocation& location, int targetVers
         // No password here: libpq reads PGPASSWORD or ~/.pgpass itself.
         db.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=kelvorn"));
         if (!db.open()) {
-            return Fail(State::Unreachable, QStringLiteral("Сервер журналу %1 не відповідає: %2")
-                                                .arg(shown, db.lastError().text().trimmed()));
+            const QString error = db.lastError().text().trimmed();
+            if (const QString why = LastingRefusal(error); !why.isEmpty()) {
+                return Fail(State::Refused,
+                            QStringLiteral("Сервер журналу %1 відповів, але не приймає записів: %2 "
+                                           "(%3).")
+                                .arg(shown, why, error));
+            }
+            return Fail(State::Unreachable,
+                        QStringLiteral("Сервер журналу %1 не відповідає: %2").arg(shown, error));
         }
     }
     state_ = State::Ready;
@@ -487,9 +611,12 @@ int JournalDatabase::SchemaVersion() {
     if (!db.isOpen() || !db.tables().contains(QStringLiteral("journal_schema")))
         return 0;
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT version FROM journal_schema")) || !q.next())
+    if (!q.exec(QStringLiteral("SELECT version FROM journal_schema")))
         return -1;
-    return q.value(0).toInt();
+    QList<int> rows;
+    while (q.next())
+        rows.append(q.value(0).toInt());
+    return VersionOf(rows);
 }
 
 bool JournalDatabase::Migrate(int targetVersion) {
@@ -582,8 +709,14 @@ bool JournalDatabase::InsertMany(const QList<JournalRecord>& records, QString* e
                          .arg(location_.Describe(), e.text().trimmed());
         return false;
     };
+    recordRefused_ = false;
     if (!IsReady())
         return fail(QSqlError(message_));
+    if (readOnly_) {
+        if (error)
+            *error = message_ + QStringLiteral(" Запис не зроблено.");
+        return false;
+    }
     // A server takes one record as one statement, its own transaction with the trigger's count:
     // one round trip instead of three.
     const bool transaction = !server_ || records.size() > 1;
@@ -627,6 +760,7 @@ bool JournalDatabase::InsertMany(const QList<JournalRecord>& records, QString* e
             q.bindValue(i, values.at(i));
         if (!q.exec()) {
             const QSqlError e = q.lastError();
+            recordRefused_ = server_ && RefusedForItsValues(e);
             if (transaction)
                 QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
             return fail(e);
@@ -786,7 +920,43 @@ bool JournalDatabase::MarkSent(const QString& id) {
     return q.exec();
 }
 
+bool JournalDatabase::SetAside(const QString& id, const QString& reason) {
+    QSqlQuery q(Database());
+    q.prepare(QStringLiteral("UPDATE setups SET unsent = 2, refusal = ? WHERE id = ?"));
+    q.addBindValue(reason);
+    q.addBindValue(id);
+    return q.exec() && q.numRowsAffected() == 1;
+}
+
+qint64 JournalDatabase::SetAsideCount() {
+    if (!IsReady())
+        return 0;
+    QSqlQuery q(Database());
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM setups WHERE unsent = 2")) || !q.next())
+        return 0;
+    return q.value(0).toLongLong();
+}
+
+QString JournalDatabase::LastSetAsideReason() {
+    QSqlQuery q(Database());
+    if (!q.exec(QStringLiteral("SELECT refusal FROM setups WHERE unsent = 2 ORDER BY "
+                               "recorded_at DESC, id DESC LIMIT 1")) ||
+        !q.next())
+        return {};
+    return q.value(0).toString();
+}
+
 // ---------------------------------------------------------------------------------------------
+
+namespace {
+
+qint64 NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
 
 Journal::Journal(const JournalLocation& location) : location_(location) {
     if (location.kind == JournalLocation::ThisComputer) {
@@ -797,11 +967,12 @@ Journal::Journal(const JournalLocation& location) : location_(location) {
     JournalLocation here;
     here.file = location.file;
     local_.Open(here);
-    server_.Open(location);
+    OpenServer();
 }
 
 bool Journal::IsAvailable() const {
-    return local_.IsReady() || server_.IsReady();
+    return (local_.IsReady() && !local_.IsReadOnly()) || server_.IsReady() ||
+           (location_.kind == JournalLocation::ThisComputer && local_.IsReady());
 }
 
 bool Journal::ServerReachable() const {
@@ -818,32 +989,60 @@ qint64 Journal::UnsentCount() {
 
 QString Journal::Status() {
     if (location_.kind == JournalLocation::ThisComputer)
-        return local_.IsReady() ? QString() : local_.Message();
+        return local_.IsReady() && !local_.IsReadOnly() ? QString() : local_.Message();
     QStringList lines;
     if (!server_.IsReady())
         lines.append(server_.Message());
     const qint64 unsent = UnsentCount();
     if (unsent > 0) {
-        lines.append(QStringLiteral("Не надіслано на сервер: %1 записів; їх буде надіслано, щойно "
-                                    "сервер відповість.")
-                         .arg(unsent));
+        lines.append(server_.GetState() == JournalDatabase::State::Unreachable || server_.IsReady()
+                         ? QStringLiteral("Не надіслано на сервер: %1 записів; їх буде надіслано, "
+                                          "щойно сервер відповість.")
+                               .arg(unsent)
+                         : QStringLiteral("Не надіслано на сервер: %1 записів; їх буде надіслано, "
+                                          "щойно сервер прийматиме записи.")
+                               .arg(unsent));
     }
-    if (!local_.IsReady() && !server_.IsReady())
+    if (const qint64 aside = local_.SetAsideCount(); aside > 0) {
+        lines.append(QStringLiteral("Сервер не прийняв записів: %1; їх збережено лише на цьому "
+                                    "комп'ютері. Причина останнього: %2")
+                         .arg(aside)
+                         .arg(local_.LastSetAsideReason()));
+    }
+    if (local_.IsReadOnly() || (!local_.IsReady() && !server_.IsReady()))
         lines.append(local_.Message());
     return lines.join(QLatin1Char('\n'));
+}
+
+bool Journal::OpenServer() {
+    if (server_.Open(location_)) {
+        failedAt_ = -1;
+        return true;
+    }
+    failedAt_ = NowMs();
+    return false;
 }
 
 bool Journal::ReachServer() {
     if (server_.IsReady() && !server_.ConnectionLost())
         return true;
-    if (server_.GetState() == JournalDatabase::State::Newer ||
-        server_.GetState() == JournalDatabase::State::NoDriver)
+    if (server_.GetState() == JournalDatabase::State::NoDriver)
         return false;
-    return server_.Open(location_);
+    // A server that did not answer a moment ago is not asked again per record.
+    if (failedAt_ >= 0 && NowMs() - failedAt_ < kRetryAfterMs)
+        return false;
+    return OpenServer();
+}
+
+QStringList Journal::TakeRefusals() {
+    QStringList taken;
+    taken.swap(refusals_);
+    return taken;
 }
 
 int Journal::SendPending() {
-    if (location_.kind != JournalLocation::Server || !local_.IsReady() || !ReachServer())
+    if (location_.kind != JournalLocation::Server || !local_.IsReady() || local_.IsReadOnly() ||
+        !ReachServer())
         return 0;
     int sent = 0;
     for (;;) {
@@ -852,19 +1051,53 @@ int Journal::SendPending() {
             break;
         for (JournalRecord record : waiting) {
             record.unsent = false;
-            // The id decides: a record that reached the server before is not written again.
-            if (!server_.Insert(record) || !local_.MarkSent(record.id))
+            // The id decides: a record that reached the server before is not written again. Its
+            // mark here is cleared only once the server has taken it.
+            QString error;
+            if (server_.Insert(record, &error)) {
+                if (!local_.MarkSent(record.id))
+                    return sent;
+                ++sent;
+                continue;
+            }
+            // A record the server refuses for its own values would be refused again: set aside,
+            // so that the records after it are sent. Anything else stops the sending; the
+            // records wait.
+            if (!server_.RecordRefused() || !local_.SetAside(record.id, error))
                 return sent;
-            ++sent;
+            refusals_.append(
+                QStringLiteral("Запис від %1 (верстат «%2», деталь «%3») сервер не "
+                               "прийняв; його збережено лише на цьому комп'ютері. "
+                               "%4")
+                    .arg(record.LocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
+                         record.machine.left(40), record.part.left(40), error));
         }
     }
     return sent;
 }
 
+Journal::Outcome Journal::Keep(JournalRecord record, const QString& reason, QString* message) {
+    record.unsent = true;
+    if (!local_.Insert(record, message))
+        return Outcome::Failed;
+    if (message)
+        *message = reason;
+    return Outcome::KeptNotSent;
+}
+
 Journal::Outcome Journal::Record(const JournalRecord& record, QString* message) {
+    // A text the journal cannot store is refused before anything is written, the same on both
+    // databases.
+    if (const QString problem = JournalRecordProblem(record); !problem.isEmpty()) {
+        if (message)
+            *message = problem;
+        return Outcome::Failed;
+    }
     if (location_.kind == JournalLocation::ThisComputer) {
         return local_.Insert(record, message) ? Outcome::Recorded : Outcome::Failed;
     }
+    const QString kept = QStringLiteral(" Запис збережено на цьому комп'ютері; його буде "
+                                        "надіслано, щойно сервер прийматиме записи.");
     // What waits goes first; when nothing waits and the server answered last time, it is not
     // asked again before the record (a lost connection shows in the insert).
     if (!server_.IsReady() || local_.UnsentCount() > 0)
@@ -876,19 +1109,36 @@ Journal::Outcome Journal::Record(const JournalRecord& record, QString* message) 
         if (server_.Insert(copy, &error))
             return Outcome::Recorded;
         if (!server_.ConnectionLost()) {
-            if (message)
-                *message = error;
-            return Outcome::Failed;
+            // The server answered and refused: for this record's values it is set aside at once;
+            // for anything else (no right to insert) it waits with the others.
+            if (server_.RecordRefused()) {
+                JournalRecord aside = record;
+                aside.unsent = true;
+                if (!local_.Insert(aside, message) || !local_.SetAside(aside.id, error))
+                    return Outcome::Failed;
+                if (message)
+                    *message = error + QStringLiteral(" Запис збережено лише на цьому комп'ютері.");
+                return Outcome::KeptNotSent;
+            }
+            return Keep(record, error + kept, message);
         }
         // The connection was lost (the server may have restarted): once more on a new one. The
         // id keeps the record once even if the first insert reached the server.
-        if (server_.Open(location_) && server_.Insert(copy, &error))
-            return Outcome::Recorded;
-        server_.Close();
+        if (OpenServer()) {
+            if (server_.Insert(copy, &error))
+                return Outcome::Recorded;
+            server_.Close();
+            failedAt_ = NowMs();
+        }
     }
-    JournalRecord kept = record;
-    kept.unsent = true;
-    if (!local_.Insert(kept, message))
+    // A server that answers but refuses for a lasting reason (a password, a certificate, a newer
+    // schema, a driver missing here) is named, and someone has to act.
+    using State = JournalDatabase::State;
+    if (server_.GetState() != State::Unreachable && server_.GetState() != State::Closed)
+        return Keep(record, server_.Message() + kept, message);
+    JournalRecord waiting = record;
+    waiting.unsent = true;
+    if (!local_.Insert(waiting, message))
         return Outcome::Failed;
     if (message)
         *message = QStringLiteral("Сервер журналу не відповідає; запис збережено на цьому "

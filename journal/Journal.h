@@ -49,11 +49,17 @@ public:
         Newer,       // written by a newer program: its schema is unknown to this one
         NotJournal,  // an SQLite database with other tables
         Unreachable, // the server did not answer
+        Refused,     // the server answered but refuses this program for a lasting reason: a
+                     // wrong password, a certificate that fails its check, no such role or
+                     // database
         Failed,      // anything else (a folder that cannot be made, no rights, ...)
     };
 
     // The newest schema this program writes, and the first one (for the migration tests).
-    static constexpr int kSchemaVersion = 6;
+    static constexpr int kSchemaVersion = 7;
+    // The oldest schema whose tables this program reads as they are, without migrating: the
+    // oldest a read-only journal may have.
+    static constexpr int kReadableSchemaVersion = 4;
 
     JournalDatabase();
     ~JournalDatabase();
@@ -76,6 +82,9 @@ public:
 
     State GetState() const { return state_; }
     bool IsReady() const { return state_ == State::Ready; }
+    // Whether the journal was opened only for reading (an SQLite file in a read-only folder or
+    // without the right to write it): it is read and exported, never written.
+    bool IsReadOnly() const { return readOnly_; }
     // What went wrong, in Ukrainian, naming the file or server.
     QString Message() const { return message_; }
     const JournalLocation& Location() const { return location_; }
@@ -88,6 +97,9 @@ public:
     bool InsertMany(const QList<JournalRecord>& records, QString* error = nullptr);
     // Whether the last failure looked like a lost connection (server kind only).
     bool ConnectionLost();
+    // Whether the last failed insert was refused for the record's own values (a server's data,
+    // integrity, size or syntax error): a refusal that sending it again would meet again.
+    bool RecordRefused() const { return recordRefused_; }
 
     // The record with the id, in full.
     std::optional<JournalRecord> Find(const QString& id);
@@ -107,6 +119,12 @@ public:
     QList<JournalRecord> Unsent(int limit = 1000);
     qint64 UnsentCount();
     bool MarkSent(const QString& id);
+    // Sets a waiting record aside with the server's reason for refusing it: it stays on this
+    // computer and is no longer sent, so that it never holds back the records after it.
+    bool SetAside(const QString& id, const QString& reason);
+    // How many records were set aside, and the reason of the newest.
+    qint64 SetAsideCount();
+    QString LastSetAsideReason();
 
     // The database connection (for tests that build or inspect a file by hand).
     QSqlDatabase Database() const;
@@ -114,6 +132,7 @@ public:
 private:
     bool Fail(State state, const QString& message);
     bool OpenSqlite(const QString& path, int targetVersion);
+    bool OpenSqliteReadOnly(const QString& path, const QString& why);
     bool OpenServer(const JournalLocation& location, int targetVersion);
     bool Migrate(int targetVersion);
 
@@ -122,6 +141,8 @@ private:
     State state_ = State::Closed;
     QString message_;
     bool server_ = false;
+    bool readOnly_ = false;
+    bool recordRefused_ = false;
 };
 
 // The journal as the program uses it: the location's database and, for a server, this computer's
@@ -141,12 +162,27 @@ public:
     QString Status();
     qint64 UnsentCount();
 
-    enum class Outcome { Recorded, KeptUnsent, Failed };
+    // KeptUnsent: the server did not answer; the record waits here and is sent when it does.
+    // KeptNotSent: the server answered but refuses for a lasting reason (a wrong password, a
+    // certificate, a newer schema, no right to insert, or this record's own values): the record
+    // is kept here and the message names the reason; someone has to act. Failed: not kept at all
+    // (a text the journal cannot store, a journal that cannot be written).
+    enum class Outcome { Recorded, KeptUnsent, KeptNotSent, Failed };
     // Records the run; for a server, first sends what waits. `message` tells what happened when
     // the record was not written where the location says.
     Outcome Record(const JournalRecord& record, QString* message = nullptr);
-    // Tries the server again and sends every waiting record; returns how many were sent.
+    // Tries the server (unless it failed within the last kRetryAfterMs) and sends every waiting
+    // record; returns how many were sent. A record the server refuses for its own values is set
+    // aside (see TakeRefusals) and the others are sent past it.
     int SendPending();
+    // Forgets the last failed attempt: the next use tries the server at once.
+    void RetryServer() { failedAt_ = -1; }
+    // The messages of the records the server refused for good since the last call.
+    QStringList TakeRefusals();
+
+    // After a server did not answer or refused, it is not asked again for this long: a run of many
+    // records costs one connection timeout, not one per record.
+    static constexpr qint64 kRetryAfterMs = 60000;
 
     const JournalLocation& Location() const { return location_; }
     JournalDatabase& Local() { return local_; }
@@ -154,8 +190,12 @@ public:
 
 private:
     bool ReachServer();
+    bool OpenServer();
+    Outcome Keep(JournalRecord record, const QString& reason, QString* message);
 
     JournalLocation location_;
     JournalDatabase local_;
     JournalDatabase server_;
+    qint64 failedAt_ = -1; // when the server last failed to open (monotonic ms), or -1
+    QStringList refusals_;
 };

@@ -49,6 +49,52 @@ QString TimeOrderedId(qint64 msSinceEpoch) {
            QLatin1Char('-') + hex.mid(16, 4) + QLatin1Char('-') + hex.mid(20, 12);
 }
 
+QString JournalTextProblem(const QString& what, const QString& text, int limit, bool lines) {
+    qsizetype characters = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            return QStringLiteral("«%1»: половина сурогатної пари (U+%2) не є символом; журнал "
+                                  "такого тексту не приймає. Нічого не записано.")
+                .arg(what)
+                .arg(
+                    QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        } else if ((c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0)) &&
+                   !(lines && (c == QLatin1Char('\n') || c == QLatin1Char('\t') ||
+                               c == QLatin1Char('\r')))) {
+            return QStringLiteral("«%1» містить керівний символ U+%2 (позиція %3); журнал такого "
+                                  "тексту не приймає. Нічого не записано.")
+                .arg(what)
+                .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')))
+                .arg(characters + 1);
+        }
+        ++characters;
+    }
+    if (characters > limit) {
+        return QStringLiteral("«%1»: %2 символів, а журнал приймає не більше %3. Нічого не "
+                              "записано.")
+            .arg(what)
+            .arg(characters)
+            .arg(limit);
+    }
+    return {};
+}
+
+QString JournalRecordProblem(const JournalRecord& record) {
+    const QList<std::pair<QString, const QString*>> names{
+        {QStringLiteral("Користувач"), &record.person},
+        {QStringLiteral("Верстат"), &record.machine},
+        {QStringLiteral("Деталь"), &record.part}};
+    for (const auto& [what, text] : names) {
+        if (QString problem = JournalTextProblem(what, *text, kJournalNameLimit);
+            !problem.isEmpty())
+            return problem;
+    }
+    return JournalTextProblem(QStringLiteral("Примітка"), record.note, kJournalNoteLimit, true);
+}
+
 QDateTime JournalRecord::LocalTime() const {
     return QDateTime::fromMSecsSinceEpoch(recordedAtMs, QTimeZone(utcOffset));
 }

@@ -45,6 +45,18 @@ struct JournalRecord {
     bool operator==(const JournalRecord&) const = default;
 };
 
+// The longest texts the journal keeps, in characters (Unicode code points), the same whatever the
+// database: the machine, the part and the person, and the note.
+inline constexpr int kJournalNameLimit = 200;
+inline constexpr int kJournalNoteLimit = 2000;
+
+// Why the text cannot be kept in the journal, in Ukrainian, naming the field `what` ("Верстат"),
+// or empty when it can: a control character (a note may hold line ends and tabs), a half of a
+// surrogate pair or more than `limit` characters is refused.
+QString JournalTextProblem(const QString& what, const QString& text, int limit, bool lines = false);
+// The first problem of the record's person, machine, part and note, or empty.
+QString JournalRecordProblem(const JournalRecord& record);
+
 // A new UUID (version 7, lower-case, without braces) for a record made at the given moment. Ids
 // made by this program compare, as texts, in the order they were made: records of one millisecond
 // keep the order of recording.

@@ -11,7 +11,9 @@ CREATE DATABASE kelvorn OWNER kelvorn_owner ENCODING 'UTF8' TEMPLATE template0;
 REVOKE ALL ON DATABASE kelvorn FROM PUBLIC;
 GRANT CONNECT ON DATABASE kelvorn TO kelvorn_workshop;
 GRANT USAGE ON SCHEMA public TO kelvorn_workshop;
--- Every table the owner creates (the records and the schema version) may be read and added to,
--- never changed or emptied.
+-- Every table the owner creates may be read and added to, never changed or emptied. The program
+-- itself, when it creates or updates the tables as the owner, takes back every right but reading
+-- from the tables only its owner writes: the schema's version (journal_schema, one row) and the
+-- counts (setup_counts, written by the owner's triggers).
 ALTER DEFAULT PRIVILEGES FOR ROLE kelvorn_owner IN SCHEMA public
     GRANT SELECT, INSERT ON TABLES TO kelvorn_workshop;

@@ -25,6 +25,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace {
 
 QSettings Settings() {
@@ -85,8 +87,10 @@ void JournalActions::Update() {
 }
 
 Journal* JournalActions::GetJournal() {
-    if (!journal_)
+    if (!journal_) {
+        const BusyCursor busy;
         journal_ = std::make_unique<Journal>(JournalLocation::Load());
+    }
     return journal_.get();
 }
 
@@ -123,13 +127,27 @@ bool JournalActions::RecordCurrent(const QString& machine, const QString& part, 
         MakeJournalRecord(ReadControls(*window_), results_->CurrentReport(), machine, part, note,
                           QDateTime::currentDateTime());
     QString message;
-    const Journal::Outcome outcome = journal->Record(record, &message);
-    if (journalWindow_)
-        journalWindow_->Refresh();
+    Journal::Outcome outcome;
+    QStringList refusals;
+    {
+        // A server is waited for at most its connection's time limit, once a minute at most.
+        const BusyCursor busy;
+        outcome = journal->Record(record, &message);
+        refusals = journal->TakeRefusals();
+        if (journalWindow_)
+            journalWindow_->Refresh();
+    }
+    if (!refusals.isEmpty())
+        Say(refusals.join(QStringLiteral("\n\n")), true);
     if (outcome == Journal::Outcome::Failed) {
         if (!quiet)
             Say(message, true);
         return false;
+    }
+    if (outcome == Journal::Outcome::KeptNotSent) {
+        // Kept here, but the server refuses for a lasting reason: always said.
+        Say(message, true);
+        return true;
     }
     if (outcome == Journal::Outcome::KeptUnsent && (!quiet || !unsentTold_)) {
         unsentTold_ = true;
@@ -164,7 +182,21 @@ void JournalActions::Record() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Записати"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Скасувати"));
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        // A text the journal cannot keep is said at once; the dialog stays open to correct it.
+        const QList<std::tuple<QString, QString, int, bool>> texts{
+            {QStringLiteral("Верстат"), machine->currentText().trimmed(), kJournalNameLimit, false},
+            {QStringLiteral("Деталь"), part->currentText().trimmed(), kJournalNameLimit, false},
+            {QStringLiteral("Примітка"), note->text().trimmed(), kJournalNoteLimit, true}};
+        for (const auto& [what, text, limit, lines] : texts) {
+            if (const QString problem = JournalTextProblem(what, text, limit, lines);
+                !problem.isEmpty()) {
+                Say(problem, true);
+                return;
+            }
+        }
+        dialog.accept();
+    });
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted)

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -246,8 +247,24 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
     Refresh();
 }
 
+BusyCursor::BusyCursor() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyCursor::~BusyCursor() {
+    QGuiApplication::restoreOverrideCursor();
+}
+
 void JournalWindow::Refresh() {
-    journal_->SendPending();
+    if (journal_->Location().kind == JournalLocation::Server) {
+        // Sending may wait for the server (at most its connection's time limit): the window says
+        // so rather than look frozen.
+        status->setText(QStringLiteral("З'єднання з сервером журналу…"));
+        status->setVisible(true);
+        status->repaint();
+        const BusyCursor busy;
+        journal_->SendPending();
+    }
     JournalDatabase& db = journal_->Reader();
     const QString state = journal_->Status();
     status->setText(state);

@@ -20,6 +20,15 @@ class QPushButton;
 class QTableView;
 class QTimer;
 
+// The wait cursor while the journal talks to its server (a connection waits at most its time
+// limit, and after a failure the server is not asked again for a while).
+struct BusyCursor {
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
 // The trend chart of the filtered records: one series per machine, D̄ against the set-up band and
 // the drawing's limits, or each set-up's deviation D̄ − D налаг when the records are of several
 // parts. A point's tooltip tells its record; a click on it names the record.

@@ -10,9 +10,52 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+// A TCP port on this computer that takes every connection (the system completes them into the
+// queue) and never answers.
+class SilentServer {
+public:
+    SilentServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            ::listen(fd_, 64) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        ::fcntl(fd_, F_SETFL, O_NONBLOCK);
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentServer() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    int Port() const { return port_; }
+    // The connections taken since the last call (closed since by the other side, or not).
+    int Taken() {
+        int n = 0;
+        for (int c; (c = ::accept(fd_, nullptr, nullptr)) >= 0; ++n)
+            ::close(c);
+        return n;
+    }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
 
 struct Run {
     int status = -1;
@@ -33,9 +76,11 @@ private:
         return server_.isEmpty() ? dir_->filePath("journal.sqlite") : server_;
     }
 
-    Run Kelvorn(const QStringList& arguments) {
+    Run Kelvorn(const QStringList& arguments, const QStringList& more = {}) {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& pair : more)
+            env.insert(pair.section('=', 0, 0), pair.section('=', 1));
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
         env.remove("QT_QPA_PLATFORM");
@@ -186,6 +231,138 @@ private slots:
         run = Kelvorn(QStringList{"--journal-export", csv, "--journal", JournalText()} + filter);
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, said);
+    }
+
+    // Texts the journal cannot keep are refused at input, before anything is recorded: the
+    // options before any run, a file's user field for its run (computed, not recorded).
+    void textsRefusedAtInput_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a machine over 200 characters")
+            << QStringList{"--machine", QString(201, QChar(u'ж'))} << ""
+            << "не більше 200";
+        QTest::newRow("a part with a line end") << QStringList{"--part", "Вал\n40"} << ""
+                                                << "U+000A";
+        QTest::newRow("a note with a control character")
+            << QStringList{"--note", QStringLiteral("зміна\u00012")} << ""
+            << "U+0001";
+        QTest::newRow("a note over 2,000 characters")
+            << QStringList{"--note", QString(2001, QChar(u'н'))} << ""
+            << "не більше 2000";
+        QTest::newRow("a user field holding NUL")
+            << QStringList{} << QStringLiteral("Петренко\u0000І.") << "U+0000";
+    }
+    void textsRefusedAtInput() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, user);
+        QFETCH(QString, message);
+        InputFileData data = SampleInputs(1);
+        if (!user.isEmpty())
+            data.user = user;
+        const QString file = Input("a.kelvorn.json", data);
+        const Run run = Kelvorn(
+            QStringList{"--batch", file, "--record", "--journal", JournalText()} + arguments);
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(message) && run.err.contains("Нічого не записано"),
+                 qPrintable(run.err));
+        // A file's run is still computed and shown.
+        QCOMPARE(run.out.contains("D налаг"), !user.isEmpty());
+        JournalDatabase db;
+        QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
+        QCOMPARE(db.Count({}), 0);
+    }
+
+    // A server that takes the connection and never answers: one connection's time limit for the
+    // whole run, not one per record, and every record kept here to be sent later.
+    void silentServerAskedOncePerRun() {
+        if (!server_.isEmpty())
+            QSKIP("runs once, without the test server");
+        SilentServer silent;
+        QVERIFY(silent.Port() > 0);
+        const QString location =
+            QStringLiteral("postgresql://nobody@127.0.0.1:%1/none").arg(silent.Port());
+        QStringList files;
+        for (int i = 0; i < 3; ++i)
+            files << Input(QStringLiteral("%1.kelvorn.json").arg(i), SampleInputs(i));
+        Run run = Kelvorn({"--batch", files[0], "--record", "--journal", location});
+        QCOMPARE(run.status, 0);
+        const int one = silent.Taken();
+        QVERIFY(one >= 1);
+        run = Kelvorn({"--batch", files[0], files[1], files[2], "--record", "--journal", location});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.err.contains("не відповідає"), qPrintable(run.err));
+        QCOMPARE(silent.Taken(), one);
+        JournalDatabase here;
+        QVERIFY(here.OpenFile(dir_->filePath("data/Kelvorn/journal.sqlite")));
+        QCOMPARE(here.UnsentCount(), 4);
+    }
+
+    // A server that answers but refuses for a lasting reason is named, and the run ends with a
+    // non-zero status; the record is kept here.
+    void lastingRefusalsGiveAStatus_data() {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a newer schema") << "newer"
+                                        << "новішою версією";
+        QTest::newRow("a wrong password") << "password"
+                                          << "пароль";
+    }
+    void lastingRefusalsGiveAStatus() {
+        QFETCH(QString, refusal);
+        QFETCH(QString, said);
+        if (server_.isEmpty())
+            QSKIP("needs the test server");
+        QString location = server_;
+        QStringList environment;
+        JournalDatabase owner;
+        QVERIFY2(owner.Open(Location()), qPrintable(owner.Message()));
+        if (refusal == "newer") {
+            QVERIFY(QSqlQuery(owner.Database()).exec("UPDATE journal_schema SET version = 99"));
+        } else {
+            location = qEnvironmentVariable("KELVORN_TEST_PG_LOCKED");
+            if (location.isEmpty())
+                QSKIP("needs the test server's role with a password");
+            environment << "PGPASSWORD=not the password";
+        }
+        const Run run = Kelvorn({"--batch", Input("a.kelvorn.json", SampleInputs(1)), "--record",
+                                 "--journal", location},
+                                environment);
+        if (refusal == "newer")
+            QVERIFY(QSqlQuery(owner.Database()).exec("UPDATE journal_schema SET version = 6"));
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(said) && !run.err.contains("не відповідає"), qPrintable(run.err));
+        QVERIFY(run.out.contains("D налаг"));
+        JournalDatabase here;
+        QVERIFY(here.OpenFile(dir_->filePath("data/Kelvorn/journal.sqlite")));
+        QCOMPARE(here.UnsentCount(), 1);
+        QCOMPARE(owner.Count({}), 0);
+    }
+
+    // A waiting record that the server refuses for good is reported and set aside; the new one
+    // is recorded.
+    void refusedWaitingRecordReported() {
+        if (server_.isEmpty())
+            QSKIP("needs the test server");
+        {
+            JournalDatabase here;
+            QVERIFY(here.OpenFile(dir_->filePath("data/Kelvorn/journal.sqlite")));
+            JournalRecord refused = SampleRecord(1, "16К20", "Вал", SampleTime(0));
+            refused.person = QStringLiteral("Петренко\u0000І.");
+            refused.unsent = true;
+            QVERIFY(here.Insert(refused));
+        }
+        const Run run = Kelvorn({"--batch", Input("a.kelvorn.json", SampleInputs(1)), "--record",
+                                 "--journal", server_});
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains("не прийняв"), qPrintable(run.err));
+        JournalDatabase db;
+        QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
+        QCOMPARE(db.Count({}), 1);
+        JournalDatabase here;
+        QVERIFY(here.OpenFile(dir_->filePath("data/Kelvorn/journal.sqlite")));
+        QCOMPARE(here.UnsentCount(), 0);
+        QCOMPARE(here.SetAsideCount(), 1);
     }
 
     void defaultJournalInTheDataFolder() {

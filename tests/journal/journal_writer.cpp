@@ -1,7 +1,7 @@
 // Records runs into a journal, as one program among several would: the concurrency, killed-writer
 // and missing-driver tests start it as a process of its own.
 //
-//   journal_writer LOCATION COUNT MACHINE [--endless] [--no-drivers] [--note-size N]
+//   journal_writer LOCATION COUNT MACHINE [--endless] [--no-drivers] [--filler-size N]
 
 #include "journal/Journal.h"
 #include "tests/journal/JournalTestData.h"
@@ -18,13 +18,15 @@ int main(int argc, char** argv) {
         // As on a computer where Qt's database drivers are not installed.
         QCoreApplication::setLibraryPaths({});
     }
-    int noteSize = 0;
-    if (const int at = int(args.indexOf(QStringLiteral("--note-size"))); at >= 0) {
-        noteSize = args.value(at + 1).toInt();
+    // Characters of filler in each record's details: large records take a while to write.
+    int fillerSize = 0;
+    if (const int at = int(args.indexOf(QStringLiteral("--filler-size"))); at >= 0) {
+        fillerSize = args.value(at + 1).toInt();
         args.remove(at, 2);
     }
     if (args.size() != 4) {
-        std::fputs("usage: journal_writer LOCATION COUNT MACHINE [--endless] [--no-drivers]\n",
+        std::fputs("usage: journal_writer LOCATION COUNT MACHINE [--endless] [--no-drivers] "
+                   "[--filler-size N]\n",
                    stderr);
         return 2;
     }
@@ -41,12 +43,14 @@ int main(int argc, char** argv) {
     }
     const int count = args.at(2).toInt();
     const QString machine = args.at(3);
-    const QString note(noteSize, QChar(u'ж'));
+    const QString filler(fillerSize, QChar(u'ж'));
     // One computed record, stamped anew each time: a run costs the same as in the program.
     for (int i = 0; endless || i < count; ++i) {
-        JournalRecord record = SampleRecord(i % 50, machine, QStringLiteral("Вал 40"),
-                                            QDateTime::currentDateTime(), note);
+        JournalRecord record =
+            SampleRecord(i % 50, machine, QStringLiteral("Вал 40"), QDateTime::currentDateTime());
         record.details.insert(QStringLiteral("writer_index"), i);
+        if (fillerSize > 0)
+            record.details.insert(QStringLiteral("filler"), filler);
         QString message;
         if (journal.Record(record, &message) == Journal::Outcome::Failed) {
             std::fprintf(stderr, "record %d failed: %s\n", i, message.toUtf8().constData());

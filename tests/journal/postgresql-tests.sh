@@ -17,6 +17,14 @@ export KELVORN_TEST_PG="$owner"
 export KELVORN_TEST_PG_WORKSHOP="$workshop"
 export KELVORN_TEST_PG_STOP="${as[*]} $pgbin/pg_ctl -D $data -m fast -w stop >/dev/null"
 export KELVORN_TEST_PG_START="${as[*]} $pgbin/pg_ctl -D $data -l $tmp/server.log -w -t 120 start >/dev/null"
+# A role that must give its password (the others are trusted there): the tests of a wrong one.
+"${as[@]}" /usr/bin/psql -q -v ON_ERROR_STOP=1 -h "$tmp" -p "$port" -U postgres -d kelvorn \
+    -c "CREATE ROLE kelvorn_locked LOGIN PASSWORD 'the password'" \
+    -c "GRANT CONNECT ON DATABASE kelvorn TO kelvorn_locked" >/dev/null
+{ echo "local all kelvorn_locked scram-sha-256"; cat "$data/pg_hba.conf"; } >"$tmp/pg_hba.conf"
+cat "$tmp/pg_hba.conf" >"$data/pg_hba.conf"
+"${as[@]}" "$pgbin/pg_ctl" -D "$data" reload >/dev/null
+export KELVORN_TEST_PG_LOCKED="postgresql://kelvorn_locked@$socket:$port/kelvorn"
 export QT_QPA_PLATFORM=offscreen
 
 echo "== Journal tests against PostgreSQL (socket $tmp, port $port) =="

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -23,6 +24,9 @@
 
 #include <algorithm>
 #include <cstring>
+
+#include <sys/mount.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(JournalFilter)
 
@@ -119,6 +123,12 @@ QString Describe(const JournalFilter& f) {
 }
 
 constexpr qint64 kDayMs = 24 * 60 * 60 * 1000;
+
+JournalLocation FileLocation(const QString& path) {
+    JournalLocation location;
+    location.file = path;
+    return location;
+}
 
 double CsvNumber(QString text) {
     return text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
@@ -815,7 +825,8 @@ private slots:
             QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
         }
         // Large records, so that a write takes a while and the kill falls inside one.
-        QProcess* writer = Writer({LocationText(), "0", "K", "--endless", "--note-size", "200000"});
+        QProcess* writer =
+            Writer({LocationText(), "0", "K", "--endless", "--filler-size", "200000"});
         QVERIFY(writer->waitForStarted());
         int written = 0;
         QElapsedTimer timer;
@@ -839,14 +850,14 @@ private slots:
         }
         const qint64 count = db.Count({});
         QVERIFY(count >= afterRecords);
-        // Whole records only: each one's inputs, details and note complete.
+        // Whole records only: each one's inputs and details complete.
         std::optional<JournalKey> after;
         qint64 seen = 0;
         for (;;) {
             const QList<JournalRecord> page = db.Page({}, 50, after, true);
             for (const JournalRecord& r : page) {
                 QVERIFY(ParseInputFile(r.inputs, "журнал").ok);
-                QCOMPARE(r.note.size(), 200000);
+                QCOMPARE(r.details.value("filler").toString().size(), 200000);
                 QVERIFY(r.details.contains("writer_index"));
                 QVERIFY(SameBits(DetailsValues(r.details).D_ser, r.dSer));
                 ++seen;
@@ -920,11 +931,24 @@ private slots:
         for (const char* sql : {"DELETE FROM setups", "UPDATE setups SET note = 'x'",
                                 "DROP TABLE setups", "UPDATE journal_schema SET version = 9",
                                 "UPDATE setup_counts SET n = 7", "DELETE FROM setup_counts",
-                                "INSERT INTO setup_counts VALUES (0, 'a', 'b', 'c', 1, 1, 5)"}) {
+                                "INSERT INTO setup_counts VALUES (0, 'a', 'b', 'c', 1, 1, 5)",
+                                // The schema's version: one row, that the role cannot add to.
+                                "INSERT INTO journal_schema (version) VALUES (99)",
+                                "INSERT INTO journal_schema (id, version) VALUES (1, 99)",
+                                "INSERT INTO journal_schema (id, version) VALUES (2, 99)",
+                                "DELETE FROM journal_schema"}) {
             QSqlQuery q(db.Database());
             QVERIFY2(!q.exec(sql), sql);
         }
         QCOMPARE(db.Count({}), 2);
+        // The owner and the workshop's computers still open the journal and record.
+        JournalDatabase owner;
+        QVERIFY2(owner.Open(Location()), qPrintable(owner.Message()));
+        QCOMPARE(owner.SchemaVersion(), JournalDatabase::kSchemaVersion);
+        JournalDatabase again;
+        QVERIFY2(again.Open(location), qPrintable(again.Message()));
+        QVERIFY(again.Insert(SampleRecord(3, "16К20", "Вал", SampleTime(2))));
+        QCOMPARE(owner.Count({}), 3);
     }
 
     // The workshop's role may take the program's lock and keep it: the others wait for it at most
@@ -953,6 +977,314 @@ private slots:
         QVERIFY(hold.exec("SELECT pg_advisory_unlock(1264938102)"));
         JournalDatabase again;
         QVERIFY2(again.Open(Location()), qPrintable(again.Message()));
+    }
+
+    // Rows that some role added to the version table of an older schema (any role could insert
+    // there): the version the program wrote is read, and the step to one row drops the others.
+    void strayVersionRowsOfAnOlderSchema_data() {
+        QTest::addColumn<int>("stray");
+        QTest::newRow("a newer version") << 99;
+        QTest::newRow("an older version") << 0;
+    }
+    void strayVersionRowsOfAnOlderSchema() {
+        QFETCH(int, stray);
+        {
+            JournalDatabase old;
+            QVERIFY2(old.OpenAtVersion(Location(), 5), qPrintable(old.Message()));
+            QVERIFY(old.Insert(SampleRecord(1, "A", "P", SampleTime(0))));
+            Exec(old,
+                 QStringLiteral("INSERT INTO journal_schema (version) VALUES (%1)").arg(stray));
+            if (OnServer())
+                Exec(old, "VACUUM FULL journal_schema");
+        }
+        JournalDatabase db;
+        QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
+        QCOMPARE(db.SchemaVersion(), JournalDatabase::kSchemaVersion);
+        QCOMPARE(db.Count({}), 1);
+        QSqlQuery q(db.Database());
+        QVERIFY(q.exec("SELECT COUNT(*) FROM journal_schema") && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QVERIFY(!q.exec("INSERT INTO journal_schema (id, version) VALUES (2, 99)"));
+    }
+
+    // Texts the journal cannot keep are refused before anything is written, with the same limits
+    // on both databases; texts at the limits are kept whole.
+    void textsTheJournalCannotKeep_data() {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("refusal");                        // empty: kept
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x94\xA7"); // four bytes in UTF-8
+        QTest::newRow("NUL in the person") << "16К20"
+                                           << "Вал" << QStringLiteral("Петренко\u0000І.") << ""
+                                           << "U+0000";
+        QTest::newRow("a control character in the machine")
+            << QStringLiteral("16К20\u0001") << "Вал"
+            << "О"
+            << ""
+            << "U+0001";
+        QTest::newRow("a line end in the part") << "16К20" << QStringLiteral("Вал\n40") << "О"
+                                                << ""
+                                                << "U+000A";
+        QTest::newRow("a C1 control in the note") << "16К20"
+                                                  << "Вал"
+                                                  << "О" << QStringLiteral("a\u0085b") << "U+0085";
+        QTest::newRow("half of a surrogate pair") << "16К20" << QString(QChar(0xD800)) << "О"
+                                                  << ""
+                                                  << "U+D800";
+        QTest::newRow("machine over 200 characters") << QString(201, QChar(u'ж')) << "Вал"
+                                                     << "О"
+                                                     << ""
+                                                     << "не більше 200";
+        QTest::newRow("3,000 characters of machine") << QString(3000, QChar(u'x')) << "Вал"
+                                                     << "О"
+                                                     << ""
+                                                     << "не більше 200";
+        QTest::newRow("note over 2,000 characters")
+            << "16К20"
+            << "Вал"
+            << "О" << QString(2001, QChar(u'н')) << "не більше 2000";
+        QTest::newRow("at the limits, four bytes a character")
+            << emoji.repeated(200) << emoji.repeated(200) << emoji.repeated(200)
+            << emoji.repeated(2000) << "";
+        QTest::newRow("a note of lines and tabs")
+            << "16К20"
+            << "Вал"
+            << "О" << QStringLiteral("перший\r\nдругий\tрядок") << "";
+    }
+    void textsTheJournalCannotKeep() {
+        QFETCH(QString, machine);
+        QFETCH(QString, part);
+        QFETCH(QString, person);
+        QFETCH(QString, note);
+        QFETCH(QString, refusal);
+        Journal journal(Location());
+        QVERIFY2(journal.IsAvailable(), qPrintable(journal.Status()));
+        JournalRecord record = SampleRecord(1, machine, part, SampleTime(0), note);
+        record.person = person;
+        QString message;
+        const Journal::Outcome outcome = journal.Record(record, &message);
+        if (refusal.isEmpty()) {
+            QCOMPARE(outcome, Journal::Outcome::Recorded);
+            QVERIFY(*journal.Reader().Find(record.id) == record);
+            return;
+        }
+        QCOMPARE(outcome, Journal::Outcome::Failed);
+        QVERIFY2(message.contains(refusal) && message.contains("Нічого не записано"),
+                 qPrintable(message));
+        QCOMPARE(journal.Reader().Count({}), 0);
+        QCOMPARE(journal.Local().Count({}), 0);
+    }
+
+    // A waiting record that the server refuses for its own values (written by an older program,
+    // before its texts were checked) is set aside with the server's reason and never holds back
+    // the records after it.
+    void refusedRecordSetAsideOthersSent_data() {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QString>("person");
+        QTest::newRow("NUL in the person") << "16К20" << QStringLiteral("Петренко\u0000І.");
+        // Letters that do not compress: the index row stays over the server's limit.
+        QRandomGenerator letters(35);
+        QString machine;
+        for (int i = 0; i < 3000; ++i)
+            machine += QChar(char16_t(0x0410 + letters.bounded(64)));
+        QTest::newRow("3,000 characters of machine") << machine << "О";
+    }
+    void refusedRecordSetAsideOthersSent() {
+        if (!OnServer())
+            QSKIP("needs the test server");
+        QFETCH(QString, machine);
+        QFETCH(QString, person);
+        Journal journal(Location());
+        QVERIFY(journal.ServerReachable());
+        JournalRecord refused = SampleRecord(1, machine, "Вал", SampleTime(0));
+        refused.person = person;
+        refused.unsent = true;
+        JournalRecord waiting = SampleRecord(2, "16К20", "Вал", SampleTime(1));
+        waiting.unsent = true;
+        QVERIFY(journal.Local().InsertMany({refused, waiting}));
+        QCOMPARE(journal.UnsentCount(), 2);
+
+        const JournalRecord later = SampleRecord(3, "16К20", "Вал", SampleTime(2));
+        QString message;
+        QCOMPARE(journal.Record(later, &message), Journal::Outcome::Recorded);
+        JournalDatabase server;
+        QVERIFY2(server.Open(Location()), qPrintable(server.Message()));
+        QCOMPARE(server.Count({}), 2);
+        QVERIFY(server.Find(waiting.id).has_value());
+        QVERIFY(server.Find(later.id).has_value());
+        QVERIFY(!server.Find(refused.id).has_value());
+        // Set aside here, with the server's reason, said once and shown in the status.
+        QCOMPARE(journal.UnsentCount(), 0);
+        QCOMPARE(journal.Local().SetAsideCount(), 1);
+        QVERIFY(journal.Local().Find(refused.id)->unsent);
+        QVERIFY(!journal.Local().LastSetAsideReason().isEmpty());
+        const QStringList refusals = journal.TakeRefusals();
+        QCOMPARE(refusals.size(), 1);
+        QVERIFY2(refusals.first().contains("не прийняв"), qPrintable(refusals.first()));
+        QVERIFY(journal.TakeRefusals().isEmpty());
+        QVERIFY2(journal.Status().contains("Сервер не прийняв записів: 1"),
+                 qPrintable(journal.Status()));
+        // Not sent again.
+        QCOMPARE(journal.SendPending(), 0);
+        QVERIFY(journal.TakeRefusals().isEmpty());
+    }
+
+    // A waiting record stays marked unsent until the server has taken it: a server that refuses
+    // every insert of this role (its right to insert taken away) leaves it waiting, not set aside
+    // and not lost, and it is sent once the right is back.
+    void waitingRecordKeptUntilTheServerTakesIt() {
+        const QString workshop = qEnvironmentVariable("KELVORN_TEST_PG_WORKSHOP");
+        if (workshop.isEmpty())
+            QSKIP("needs the test server's workshop role");
+        JournalDatabase owner;
+        QVERIFY2(owner.Open(Location()), qPrintable(owner.Message()));
+        JournalLocation location;
+        QVERIFY(JournalLocation::Parse(workshop, &location, nullptr));
+        location.file = dir_->filePath("here.sqlite");
+        Journal journal(location);
+        QVERIFY(journal.ServerReachable());
+        JournalRecord waiting = SampleRecord(1, "16К20", "Вал", SampleTime(0));
+        waiting.unsent = true;
+        QVERIFY(journal.Local().Insert(waiting));
+
+        Exec(owner, "REVOKE INSERT ON setups FROM kelvorn_workshop");
+        QCOMPARE(journal.SendPending(), 0);
+        QCOMPARE(journal.UnsentCount(), 1);
+        QCOMPARE(journal.Local().SetAsideCount(), 0);
+        QVERIFY(journal.Local().Find(waiting.id)->unsent);
+        // A new record is kept here too, and the refusal is named: not "does not answer".
+        QString message;
+        const JournalRecord next = SampleRecord(2, "16К20", "Вал", SampleTime(1));
+        QCOMPARE(journal.Record(next, &message), Journal::Outcome::KeptNotSent);
+        QVERIFY2(!message.contains("не відповідає"), qPrintable(message));
+        QCOMPARE(journal.UnsentCount(), 2);
+        QCOMPARE(owner.Count({}), 0);
+
+        Exec(owner, "GRANT INSERT ON setups TO kelvorn_workshop");
+        QCOMPARE(journal.SendPending(), 2);
+        QCOMPARE(journal.UnsentCount(), 0);
+        QCOMPARE(owner.Count({}), 2);
+    }
+
+    // Lasting refusals are named as what they are, and the record is kept here.
+    void lastingRefusalsNamed_data() {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a newer schema") << "newer"
+                                        << "новішою версією";
+        QTest::newRow("a wrong password") << "password"
+                                          << "пароль";
+    }
+    void lastingRefusalsNamed() {
+        QFETCH(QString, refusal);
+        QFETCH(QString, said);
+        if (!OnServer())
+            QSKIP("needs the test server");
+        JournalLocation location = Location();
+        const QByteArray oldPassword = qgetenv("PGPASSWORD");
+        auto restore = qScopeGuard([&] {
+            if (oldPassword.isNull())
+                qunsetenv("PGPASSWORD");
+            else
+                qputenv("PGPASSWORD", oldPassword);
+        });
+        JournalDatabase owner;
+        QVERIFY2(owner.Open(Location()), qPrintable(owner.Message()));
+        if (refusal == "newer") {
+            Exec(owner, "UPDATE journal_schema SET version = 99");
+        } else {
+            const QString locked = qEnvironmentVariable("KELVORN_TEST_PG_LOCKED");
+            if (locked.isEmpty())
+                QSKIP("needs the test server's role with a password");
+            QVERIFY(JournalLocation::Parse(locked, &location, nullptr));
+            location.file = dir_->filePath("here.sqlite");
+            qputenv("PGPASSWORD", "not the password");
+        }
+        Journal journal(location);
+        QVERIFY(!journal.ServerReachable());
+        QVERIFY(journal.Remote().GetState() != JournalDatabase::State::Unreachable);
+        QVERIFY2(journal.Status().contains(said) && !journal.Status().contains("не відповідає"),
+                 qPrintable(journal.Status()));
+        QString message;
+        const JournalRecord record = SampleRecord(1, "16К20", "Вал", SampleTime(0));
+        QCOMPARE(journal.Record(record, &message), Journal::Outcome::KeptNotSent);
+        QVERIFY2(message.contains(said) && !message.contains("не відповідає"), qPrintable(message));
+        QCOMPARE(journal.UnsentCount(), 1);
+        QVERIFY(journal.Local().Find(record.id).has_value());
+        if (refusal == "newer")
+            Exec(owner, "UPDATE journal_schema SET version = 6");
+    }
+
+    // A journal that this program may not write is opened for reading, said as it is (never
+    // "damaged"), exported, and left without -shm or -wal files; once it may be written again,
+    // it is written.
+    void readOnlyJournal_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a read-only file") << "file";
+        QTest::newRow("a read-only folder") << "folder";
+        QTest::newRow("a read-only disk") << "disk";
+    }
+    void readOnlyJournal() {
+        QFETCH(QString, how);
+        if (OnServer())
+            QSKIP("a file on this computer");
+        if (how != "disk" && ::geteuid() == 0)
+            QSKIP("the permission bits do not bind the superuser (the read-only disk does)");
+        TinyFileSystem disk(1024);
+        if (how == "disk" && !disk.Mounted())
+            QSKIP(qPrintable("no tmpfs can be mounted here: " + disk.WhyNot()));
+        const QString folder =
+            how == "disk" ? QFileInfo(disk.FilePath("j")).absolutePath() : dir_->filePath("ro");
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/journal.sqlite";
+        {
+            Journal journal(FileLocation(path));
+            QCOMPARE(journal.Record(SampleRecord(1, "A", "P", SampleTime(0))),
+                     Journal::Outcome::Recorded);
+            QCOMPARE(journal.Record(SampleRecord(2, "A", "P", SampleTime(1))),
+                     Journal::Outcome::Recorded);
+        }
+        QVERIFY(!QFileInfo::exists(path + "-wal"));
+        auto makeReadOnly = [&](bool on) {
+            if (how == "file")
+                return QFile::setPermissions(path, on ? QFile::ReadOwner | QFile::ReadGroup
+                                                      : QFile::ReadOwner | QFile::WriteOwner |
+                                                            QFile::ReadGroup);
+            if (how == "folder")
+                return QFile::setPermissions(folder,
+                                             QFile::ReadOwner | QFile::ExeOwner |
+                                                 (on ? QFile::Permissions() : QFile::WriteOwner));
+            return ::mount(nullptr, QFile::encodeName(folder).constData(), nullptr,
+                           MS_REMOUNT | (on ? MS_RDONLY : 0), nullptr) == 0;
+        };
+        QVERIFY(makeReadOnly(true));
+        auto restore = qScopeGuard([&] { makeReadOnly(false); });
+        {
+            Journal journal(FileLocation(path));
+            QVERIFY(journal.IsAvailable());
+            QVERIFY(journal.Reader().IsReadOnly());
+            QVERIFY2(journal.Status().contains("лише для читання") &&
+                         !journal.Status().contains("пошкоджений"),
+                     qPrintable(journal.Status()));
+            QCOMPARE(journal.Reader().Count({}), 2);
+            QString error;
+            QCOMPARE(ExportJournal(journal.Reader(), {}, dir_->filePath("out.csv"), &error), 2);
+            QString message;
+            QCOMPARE(journal.Record(SampleRecord(3, "A", "P", SampleTime(2)), &message),
+                     Journal::Outcome::Failed);
+            QVERIFY2(message.contains("лише для читання"), qPrintable(message));
+        }
+        for (const char* suffix : {"-wal", "-shm", "-journal"})
+            QVERIFY2(!QFileInfo::exists(path + suffix), suffix);
+        QVERIFY(makeReadOnly(false));
+        Journal journal(FileLocation(path));
+        QVERIFY(!journal.Reader().IsReadOnly());
+        QString message;
+        QCOMPARE(journal.Record(SampleRecord(3, "A", "P", SampleTime(2)), &message),
+                 Journal::Outcome::Recorded);
+        QCOMPARE(journal.Reader().Count({}), 3);
     }
 
     void unreachableServerKeepsRecordsHere() {
@@ -997,6 +1329,8 @@ private slots:
         QCOMPARE(journal.SendPending(), 0);
 
         QCOMPARE(QProcess::execute("sh", {"-c", start}), 0);
+        // Within a minute of a failure the server is not asked again; asked at once here.
+        journal.RetryServer();
         // The first send after the server is back: each waiting record once.
         const JournalRecord later = SampleRecord(4, "A", "P", SampleTime(4));
         QCOMPARE(journal.Record(later), Journal::Outcome::Recorded);

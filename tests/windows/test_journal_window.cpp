@@ -2,6 +2,7 @@
 // journal in a temporary data folder.
 
 #include "journal/Journal.h"
+#include "tests/journal/JournalTestData.h"
 #include "tests/support/TestWindows.h"
 #include "ui_MainWindow.h"
 #include "windows/Application.h"
@@ -13,8 +14,11 @@
 #include "windows/ResultsWindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -408,6 +412,78 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.size() > 0);
         QVERIFY(!QFileInfo::exists(dir.filePath("missing")));
+    }
+
+    // The "to" date includes its own day to its last minute; the day after is out, and the "from"
+    // date includes its first minute.
+    void dateFilterIncludesItsDays() {
+        {
+            JournalDatabase db;
+            QVERIFY2(db.OpenFile(JournalFile()), qPrintable(db.Message()));
+            const QDate day(2026, 3, 10);
+            const QList<std::pair<QDate, QTime>> moments{
+                {day.addDays(-1), QTime(23, 59, 59)}, // before "from"
+                {day.addDays(-1), QTime(0, 0)},       // the first minute of "from"
+                {day, QTime(12, 0)},
+                {day, QTime(23, 59, 30)},       // the last minute of "to"
+                {day.addDays(1), QTime(0, 0)}}; // the day after "to"
+            int i = 0;
+            for (const auto& [date, time] : moments) {
+                const QDateTime when(date, time);
+                QVERIFY(db.Insert(SampleRecord(i++, "16К20", "Вал", when)));
+            }
+        }
+        Actions().openAction->trigger();
+        JournalWindow* window = Actions().Window();
+        QVERIFY(window);
+        QCOMPARE(window->count->text(), "Записів: 5");
+        window->from->setDate(QDate(2026, 3, 9));
+        window->to->setDate(QDate(2026, 3, 10));
+        window->fromOn->setChecked(true);
+        window->toOn->setChecked(true);
+        window->ApplyFilter();
+        // 9 March 00:00 and 23:59:59, 10 March 12:00 and 23:59:30.
+        QCOMPARE(window->count->text(), "Записів: 4");
+        QCOMPARE(window->Model()->rowCount(), 4);
+        window->from->setDate(QDate(2026, 3, 10));
+        window->ApplyFilter();
+        QCOMPARE(window->count->text(), "Записів: 2");
+    }
+
+    // A text the journal cannot keep is said in the record dialog, which stays open to correct
+    // it; nothing is recorded.
+    void recordDialogRefusesTextsTheJournalCannotKeep_data() {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a machine over 200 characters") << QString(201, QChar(u'ж')) << ""
+                                                       << "не більше 200";
+        QTest::newRow("a control character in the note")
+            << "16К20" << QStringLiteral("різець\u0007") << "U+0007";
+    }
+    void recordDialogRefusesTextsTheJournalCannotKeep() {
+        QFETCH(QString, machine);
+        QFETCH(QString, note);
+        QFETCH(QString, said);
+        Run();
+        QString text;
+        bool stillOpen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->findChild<QComboBox*>("MachineEdit")->setEditText(machine);
+            dialog->findChild<QLineEdit*>("NoteEdit")->setText(note);
+            CloseBoxLater(&text);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            stillOpen = dialog->isVisible();
+            dialog->reject();
+        });
+        Actions().recordAction->trigger();
+        QVERIFY2(text.contains(said), qPrintable(text));
+        QVERIFY(stillOpen);
+        JournalDatabase db;
+        QVERIFY(db.OpenFile(JournalFile()));
+        QCOMPARE(db.Count({}), 0);
     }
 
     void damagedJournalLeftAlone() {
