@@ -1,7 +1,7 @@
 #include "cli/AnswerCheck.h"
 
 #include "cli/Batch.h"
-#include "cli/VariantsCommand.h"
+#include "documents/VariantSet.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 #include "../support/HeadlessRun.h"
 
 #include "cli/AnswerCheck.h"
-#include "cli/VariantsCommand.h"
 #include "core/Numbers.h"
+#include "documents/VariantSet.h"
 #include "files/InputFile.h"
 
 #include <QDir>
