@@ -1,15 +1,18 @@
 #include "cli/CommandLine.h"
 
+#include "cli/AnswerCheck.h"
 #include "cli/Batch.h"
 #include "cli/ControlChartCommand.h"
 #include "cli/InstrumentCommand.h"
 #include "cli/LimitsCommand.h"
+#include "cli/VariantsCommand.h"
 #include "core/Version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QRandomGenerator>
 
 #if defined(__unix__)
 #include <fcntl.h>
@@ -93,7 +96,9 @@ struct CommandLine {
     // --machine, --part and --note, and the options that use them: each of the first needs one of
     // the second. An option that reads them too is added to the second list, and only there.
     QList<const QCommandLineOption*> JournalFields() const { return {&machine, &part, &note}; }
-    QList<const QCommandLineOption*> JournalFieldUsers() const { return {&record, &journalExport, &controlChart}; }
+    QList<const QCommandLineOption*> JournalFieldUsers() const {
+        return {&record, &journalExport, &controlChart};
+    }
 
     // A measuring instrument on a serial port: the windows connected to it, or its readings
     // printed with no window.
@@ -132,8 +137,42 @@ struct CommandLine {
         QStringLiteral("ПРАВИЛА")};
     QCommandLineOption baseline{
         QStringLiteral("baseline"),
-        QStringLiteral("База контрольної карти: перші K налагоджень (типово — усі)."),
-        QStringLiteral("K")};
+        QStringLiteral("База контрольної карти: перші ЧИСЛО налагоджень (типово — усі)."),
+        QStringLiteral("ЧИСЛО")};
+
+    // Exercise variants for a class and the checking of the students' answers.
+    QCommandLineOption variantsCount{
+        QStringLiteral("variants"),
+        QStringLiteral(
+            "Скласти КІЛЬКІСТЬ варіантів завдань у теку --out: файли вхідних даних, завдання "
+            "(PDF), відповіді (key.pdf, key.csv) і список групи (class.csv)."),
+        QStringLiteral("КІЛЬКІСТЬ")};
+    QCommandLineOption seed{
+        QStringLiteral("seed"),
+        QStringLiteral("Насіння варіантів (ціле число): те саме насіння дає ті самі варіанти."),
+        QStringLiteral("НАСІННЯ")};
+    QCommandLineOption outFolder{QStringLiteral("out"),
+                                 QStringLiteral("Тека для варіантів (з --variants)."),
+                                 QStringLiteral("ТЕКА")};
+    QCommandLineOption codes{
+        QStringLiteral("codes"),
+        QStringLiteral("Позначення креслень для варіантів через кому: \"40 h11, 25 H7\" (без "
+                       "цього — поширені поля допусків валів і отворів від 10 до 120 мм)."),
+        QStringLiteral("ПОЗНАЧЕННЯ")};
+    QCommandLineOption partsRange{
+        QStringLiteral("parts"),
+        QStringLiteral("Кількість пробних деталей у варіантах: \"5-10\" (типово) або одне число."),
+        QStringLiteral("ВІД-ДО")};
+    QCommandLineOption mix{
+        QStringLiteral("mix"),
+        QStringLiteral("Частки варіантів, де не виконується умова якості, точності, обидві, "
+                       "жодна: \"1,1,1,1\" (типово)."),
+        QStringLiteral("Я,Т,ОБИДВІ,ЖОДНА")};
+    QCommandLineOption checkAnswers{
+        QStringLiteral("check-answers"),
+        QStringLiteral("Перевірити відповіді студентів (ВІДПОВІДІ.csv, позиційний аргумент) за "
+                       "ключем КЛЮЧ.csv, складеним --variants."),
+        QStringLiteral("КЛЮЧ.csv")};
 
     CommandLine() {
         // "-platform offscreen" is one option, as Qt reads it, not eight letters.
@@ -155,6 +194,9 @@ struct CommandLine {
             parser.addOption(*option);
         for (const QCommandLineOption* option :
              {&instrument, &instrumentSpeed, &instrumentRequest, &instrumentTest, &count})
+            parser.addOption(*option);
+        for (const QCommandLineOption* option :
+             {&variantsCount, &seed, &outFolder, &codes, &partsRange, &mix, &checkAnswers})
             parser.addOption(*option);
         parser.addPositionalArgument(
             QStringLiteral("ФАЙЛ"),
@@ -221,7 +263,8 @@ bool Headless(int argc, char** argv, bool& drawing) {
     CommandLine line;
     const bool parsed = line.parser.parse(arguments);
     // The chart and the protocol are drawn on a picture and on pages.
-    drawing = parsed && (line.parser.isSet(line.chart) || line.parser.isSet(line.protocol));
+    drawing = parsed && (line.parser.isSet(line.chart) || line.parser.isSet(line.protocol) ||
+                         line.parser.isSet(line.variantsCount));
     if (!parsed) {
         // A usage error of our own options ("--batch=1": an option given a value) is told without
         // a window, with or without a display.
@@ -238,7 +281,9 @@ bool Headless(int argc, char** argv, bool& drawing) {
                arguments.contains(QStringLiteral("--control-chart")) ||
                arguments.contains(QStringLiteral("--chart")) ||
                arguments.contains(QStringLiteral("--protocol")) ||
-               arguments.contains(QStringLiteral("--instrument-test"));
+               arguments.contains(QStringLiteral("--instrument-test")) ||
+               arguments.contains(QStringLiteral("--variants")) ||
+               arguments.contains(QStringLiteral("--check-answers"));
     }
     // A journal field with nothing to use it is refused without a window.
     if (!UnusedJournalField(line).isEmpty())
@@ -246,8 +291,11 @@ bool Headless(int argc, char** argv, bool& drawing) {
     return drawing || line.parser.isSet(line.batch) || line.parser.isSet(line.json) ||
            line.parser.isSet(line.limits) || line.parser.isSet(line.journalExport) ||
            line.parser.isSet(line.controlChart) || line.parser.isSet(line.record) ||
-           line.parser.isSet(line.help) ||
-           line.parser.isSet(line.version) || line.parser.isSet(line.instrumentTest) ||
+           line.parser.isSet(line.help) || line.parser.isSet(line.version) ||
+           line.parser.isSet(line.instrumentTest) || line.parser.isSet(line.variantsCount) ||
+           line.parser.isSet(line.checkAnswers) || line.parser.isSet(line.seed) ||
+           line.parser.isSet(line.outFolder) || line.parser.isSet(line.codes) ||
+           line.parser.isSet(line.partsRange) || line.parser.isSet(line.mix) ||
            line.parser.positionalArguments().size() > 1;
 }
 
@@ -385,6 +433,53 @@ bool ClosedStream(int descriptor) {
 // Whether the standard output was found closed at the start.
 bool closedOutput = false;
 
+// --variants and --check-answers, which go with no other command.
+int RunClassCommands(CommandLine& line) {
+    QCommandLineParser& p = line.parser;
+    for (const QCommandLineOption* other : {&line.batch, &line.limits, &line.chart, &line.protocol,
+                                            &line.record, &line.journalExport}) {
+        if (p.isSet(*other))
+            return UsageError(QStringLiteral("--variants і --check-answers не поєднуються з "
+                                             "іншими командами"));
+    }
+    if (p.isSet(line.variantsCount) && p.isSet(line.checkAnswers))
+        return UsageError(QStringLiteral("--variants і --check-answers — окремі команди"));
+    if (p.isSet(line.checkAnswers)) {
+        if (p.positionalArguments().size() != 1)
+            return UsageError(QStringLiteral("--check-answers КЛЮЧ.csv потребує одного файла "
+                                             "відповідей ВІДПОВІДІ.csv"));
+        return RunAnswerCheck(p.value(line.checkAnswers), p.positionalArguments().first(),
+                              p.isSet(line.json), stdout, stderr);
+    }
+    if (!p.positionalArguments().isEmpty() || p.isSet(line.json))
+        return UsageError(QStringLiteral("--variants не бере файлів вхідних даних і --json"));
+    variants::Options options;
+    bool ok = false;
+    options.count = p.value(line.variantsCount).toInt(&ok);
+    if (!ok || options.count < 1 || options.count > variants::kMaxVariants) {
+        return UsageError(QStringLiteral("--variants: кількість варіантів — ціле число від 1 до %1")
+                              .arg(variants::kMaxVariants));
+    }
+    if (!p.isSet(line.outFolder))
+        return UsageError(QStringLiteral("--variants потребує теки: --out DIR"));
+    QString error;
+    if (p.isSet(line.seed)) {
+        if (!ReadSeed(p.value(line.seed), options.seed, &error))
+            return UsageError(error);
+    } else {
+        // A seed of its own, said with the files, so that the same set can be made again.
+        options.seed = QRandomGenerator::global()->bounded(1, 1000000);
+    }
+    if (p.isSet(line.codes) && !ReadVariantCodes(p.value(line.codes), options.codes, &error))
+        return UsageError(error);
+    if (p.isSet(line.partsRange) &&
+        !ReadPartsRange(p.value(line.partsRange), options.minParts, options.maxParts, &error))
+        return UsageError(error);
+    if (p.isSet(line.mix) && !ReadMix(p.value(line.mix), options.mix, &error))
+        return UsageError(error);
+    return RunVariants(options, p.value(line.outFolder), stdout, stderr);
+}
+
 } // namespace
 
 void PrepareOutputs() {
@@ -479,6 +574,14 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
         }
         return RunLimits(line.parser.positionalArguments(), line.parser.isSet(line.json),
                          QLocale().decimalPoint(), stdout);
+    }
+    if (line.parser.isSet(line.variantsCount) || line.parser.isSet(line.checkAnswers))
+        return RunClassCommands(line);
+    for (const QCommandLineOption* option :
+         {&line.seed, &line.outFolder, &line.codes, &line.partsRange, &line.mix}) {
+        if (line.parser.isSet(*option))
+            return UsageError(
+                QStringLiteral("--seed, --out, --codes, --parts і --mix діють лише з --variants"));
     }
     std::optional<JournalLocation> journal;
     if (line.parser.isSet(line.journal)) {

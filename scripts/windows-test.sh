@@ -107,6 +107,15 @@ check "the same protocol text (pdftotext -layout, all of it)" \
     cmp "$out/linux-pdf.txt" "$out/windows-pdf.txt"
 diff "$out/linux-pdf.txt" "$out/windows-pdf.txt" | head -20 || true
 
+# Exercise variants for a class: the same seed gives the same input files, key and class list,
+# byte for byte, on both systems (the generator is integer arithmetic, the checks the one core).
+env -u DISPLAY QT_QPA_PLATFORM= build/kelvorn --variants 8 --seed 2026 --out "$out/variants-linux" >/dev/null
+run "$installed_exe" --variants 8 --seed 2026 --out "$out/variants-windows" >/dev/null || true
+for name in $(cd "$out/variants-linux" && ls -- *.kelvorn.json key.csv class.csv); do
+    check "--variants 8 --seed 2026: the same $name" \
+        cmp "$out/variants-linux/$name" "$out/variants-windows/$name"
+done
+
 # --- The journal through the shipped SQLite driver ------------------------------------------------
 # The default example recorded into a new journal file and exported to CSV and JSON Lines, by the
 # installed program and by the Linux one: the same records but for the time and the identifier.

@@ -5,6 +5,7 @@
 #include "ui_MainWindow.h"
 #include "windows/LimitsDialog.h"
 #include "windows/MainWindow.h"
+#include "windows/VariantsDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -112,6 +113,12 @@ void MainMenu::BuildMenus() {
     saveAction = fileMenu->addAction(QStringLiteral("Зберегти…"), this, &MainMenu::Save);
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     saveAsAction = fileMenu->addAction(QStringLiteral("Зберегти як…"), this, &MainMenu::SaveAs);
+    // A class's exercise variants, their answer key and class list.
+    fileMenu->addSeparator();
+    variantsAction = fileMenu->addAction(QStringLiteral("Варіанти завдань…"), this, [this] {
+        VariantsDialog dialog(window_);
+        dialog.exec();
+    });
     // Further entries (AddFileAction) go in before this separator.
     beforeQuit_ = fileMenu->addSeparator();
     quitAction = fileMenu->addAction(QStringLiteral("Вийти"), window_, &QWidget::close);

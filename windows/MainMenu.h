@@ -32,7 +32,8 @@ public:
     QAction* saveAction = nullptr;
     QAction* saveAsAction = nullptr;
     QAction* quitAction = nullptr;
-    QAction* limitsAction = nullptr; // "Межі за позначенням…"
+    QAction* limitsAction = nullptr;   // "Межі за позначенням…"
+    QAction* variantsAction = nullptr; // "Файл → Варіанти завдань…"
     QAction* helpAction = nullptr;
     QAction* aboutAction = nullptr;
     QMenu* fileMenu = nullptr;

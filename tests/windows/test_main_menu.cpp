@@ -181,9 +181,9 @@ void TestMainMenu::moreFileEntriesGoBeforeQuit() {
     QStringList entries;
     for (QAction* action : Menu().fileMenu->actions())
         entries << (action->isSeparator() ? QStringLiteral("—") : action->text());
-    QCOMPARE(entries,
-             (QStringList{"Відкрити…", "Недавні файли", "—", "Зберегти…", "Зберегти як…", "—",
-                          "Зберегти протокол (PDF)…", "Друкувати протокол…", "—", "Вийти"}));
+    QCOMPARE(entries, (QStringList{"Відкрити…", "Недавні файли", "—", "Зберегти…", "Зберегти як…",
+                                   "—", "Варіанти завдань…", "—", "Зберегти протокол (PDF)…",
+                                   "Друкувати протокол…", "—", "Вийти"}));
 }
 
 void TestMainMenu::clientAreaKeepsEveryControlInPlace() {
