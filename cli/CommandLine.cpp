@@ -3,6 +3,7 @@
 #include "cli/Batch.h"
 #include "cli/LimitsCommand.h"
 #include "core/Version.h"
+#include "journal/JournalRecord.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -353,6 +354,15 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
     if (line.parser.isSet(line.record) && !line.parser.isSet(line.batch)) {
         return UsageError(QStringLiteral("--record діє лише з --batch"));
     }
+    if (line.parser.isSet(line.record)) {
+        // A record is found by its machine and part: both are required.
+        const QString missing =
+            MissingSetupFields(line.parser.value(line.machine), line.parser.value(line.part));
+        if (!missing.isEmpty())
+            return UsageError(
+                QStringLiteral("%1 Для --record вкажіть верстат (--machine) і деталь (--part).")
+                    .arg(missing));
+    }
     if (!line.parser.isSet(line.batch) && !line.parser.isSet(line.chart) &&
         !line.parser.isSet(line.protocol)) {
         return UsageError(line.parser.isSet(line.json)
@@ -366,8 +376,8 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
     options.protocolPath = line.parser.value(line.protocol);
     options.decimalSeparator = QLocale().decimalPoint();
     options.record = line.parser.isSet(line.record);
-    options.machine = line.parser.value(line.machine);
-    options.part = line.parser.value(line.part);
+    options.machine = line.parser.value(line.machine).trimmed();
+    options.part = line.parser.value(line.part).trimmed();
     options.note = line.parser.value(line.note);
     options.journal = journal;
     if (options.files.isEmpty())
