@@ -350,6 +350,21 @@ QString BatchText(const BatchResult& result) {
     return text;
 }
 
+namespace {
+
+// The protocol's date and input file, and the machine, part and note of a recorded run.
+ProtocolInfo ProtocolInfoOf(const BatchOptions& options, const QString& file) {
+    ProtocolInfo info{QDateTime::currentDateTime(), file};
+    if (options.record) {
+        info.machine = options.machine;
+        info.part = options.part;
+        info.note = options.note;
+    }
+    return info;
+}
+
+} // namespace
+
 QImage ChartPicture(const TSetupData& record, int surfaceKind) {
     return ChartView(ComposeChart(record, surfaceKind));
 }
@@ -498,7 +513,7 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
             QString error;
             if (result.status != BatchComputed) {
                 notWritten << options.protocolPath;
-            } else if (!WriteProtocolPdf(result.report, {QDateTime::currentDateTime(), file},
+            } else if (!WriteProtocolPdf(result.report, ProtocolInfoOf(options, file),
                                          options.protocolPath, &error)) {
                 Write(err, error + QLatin1Char('\n'));
                 result.status = BatchUsageOrFileError;

@@ -7,6 +7,7 @@
 #include "cli/LimitsCommand.h"
 #include "cli/VariantsCommand.h"
 #include "core/Version.h"
+#include "journal/JournalRecord.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -657,6 +658,13 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
         return UsageError(QStringLiteral("--record діє лише з --batch"));
     }
     if (line.parser.isSet(line.record)) {
+        // A record is found by its machine and part: both are required.
+        const QString missing =
+            MissingSetupFields(line.parser.value(line.machine), line.parser.value(line.part));
+        if (!missing.isEmpty())
+            return UsageError(
+                QStringLiteral("%1 Для --record вкажіть верстат (--machine) і деталь (--part).")
+                    .arg(missing));
         // Texts the journal cannot keep are refused before any run, so that nothing is recorded.
         const QList<std::tuple<QString, const QCommandLineOption*, int>> texts{
             {QStringLiteral("--machine"), &line.machine, kJournalNameLimit},
@@ -682,8 +690,8 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
     options.protocolPath = line.parser.value(line.protocol);
     options.decimalSeparator = QLocale().decimalPoint();
     options.record = line.parser.isSet(line.record);
-    options.machine = line.parser.value(line.machine);
-    options.part = line.parser.value(line.part);
+    options.machine = line.parser.value(line.machine).trimmed();
+    options.part = line.parser.value(line.part).trimmed();
     options.note = line.parser.value(line.note);
     options.journal = journal;
     if (options.files.isEmpty())

@@ -136,6 +136,33 @@ QString CapabilityHtml(const Report& report) {
     return html;
 }
 
+// A typed value, or the blank line to fill in by hand.
+QString ValueOrBlank(const QString& value) {
+    return value.trimmed().isEmpty() ? QString::fromLatin1(kProtocolBlank) : DocumentField(value);
+}
+
+// What was set up: the machine, the part and the note, rows of the header's table.
+QString SetupHtml(const ProtocolInfo& info) {
+    return Row(QStringLiteral("Верстат"), ValueOrBlank(info.machine)) +
+           Row(QStringLiteral("Деталь (креслення)"), ValueOrBlank(info.part)) +
+           Row(QStringLiteral("Примітка"), ValueOrBlank(info.note));
+}
+
+// The operator's and the checker's signatures, at the end of the protocol.
+QString SignaturesHtml() {
+    const QString blank = QString::fromLatin1(kProtocolBlank);
+    QString html = QStringLiteral("<p class=\"section\">Підписи</p>"
+                                  "<table cellspacing=\"0\" cellpadding=\"6\">");
+    for (const QString& who : {QStringLiteral("Оператор"), QStringLiteral("Перевірив")}) {
+        html += QStringLiteral("<tr><td style=\"padding-right: 12px;\">%1</td><td>%2<br><span "
+                               "style=\"font-size: 8pt;\">підпис</span></td><td>%2<br><span "
+                               "style=\"font-size: 8pt;\">прізвище, ініціали</span></td>"
+                               "<td>%3<br><span style=\"font-size: 8pt;\">дата</span></td></tr>")
+                    .arg(who, blank.left(24), blank.left(12));
+    }
+    return html + QStringLiteral("</table>");
+}
+
 } // namespace
 
 QString DocumentField(const QString& text) {
@@ -232,7 +259,13 @@ QString ProtocolHtml(const Report& report, const ProtocolInfo& info, int chartWi
         html += Row(QStringLiteral("Файл вхідних даних"),
                     DocumentField(QFileInfo(info.inputFile).fileName()));
     }
+    html += SetupHtml(info);
     html += QStringLiteral("</table>");
+    if (!info.withdrawal.isEmpty()) {
+        html += QStringLiteral("<p style=\"color: %1; font-weight: bold;\">Запис відкликано: "
+                               "%2</p>")
+                    .arg(Colour(clRed), DocumentField(info.withdrawal));
+    }
     html += InputsHtml(report);
     html += StepsHtml(report);
     html += ConditionsHtml(report);
@@ -245,6 +278,7 @@ QString ProtocolHtml(const Report& report, const ProtocolInfo& info, int chartWi
                 .arg(chartWidth);
     html += ChartLegendHtml(report);
     html += CapabilityHtml(report);
+    html += SignaturesHtml();
     return html + QStringLiteral("</body></html>");
 }
 

@@ -22,7 +22,16 @@ class QPagedPaintDevice;
 struct ProtocolInfo {
     QDateTime when;    // printed as the date and time of the protocol
     QString inputFile; // the input file's name, empty when the inputs were typed
+    // What was set up, when known (the run was recorded in the journal): each one left empty is a
+    // line to fill in by hand.
+    QString machine = {};
+    QString part = {};
+    QString note = {};
+    QString withdrawal = {}; // a withdrawn record's reason: the protocol is marked withdrawn
 };
+
+// The protocol's blank line for a hand-written entry or a signature.
+inline constexpr const char* kProtocolBlank = "______________________________";
 
 // The most characters a document shows of one text the user typed (a name, a machine, a part, a
 // note, a file's name): a longer one is cut, its start followed by "…", so that it fits the page

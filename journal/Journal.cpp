@@ -69,6 +69,101 @@ QString OnlyOwnerWrites(const QString& table) {
         .arg(table);
 }
 
+// Amendments: a record's machine, part and note corrected, or the record withdrawn, each kept as a
+// row of its own that is never changed or deleted, with the values it replaced. The row's trigger
+// writes the current values into the record, in the same transaction: the journal's order,
+// filters, indexes and counts (whose triggers follow a record's machine and part) stay as they
+// are. On a server the trigger runs with its owner's rights, and reads the values it replaces
+// under the record's lock, so that two amendments at once are kept one after the other. The
+// workshop's insert-only role may read the amendments, not add them; the role kelvorn_clerk, when
+// the server has it, may add them and nothing else.
+QList<Statement> AmendmentsStep() {
+    const QString apply = QStringLiteral(
+        "UPDATE setups SET machine = NEW.machine, part = NEW.part, note = NEW.note, "
+        "withdrawn = CASE WHEN NEW.kind = 'withdrawal' THEN 1 ELSE withdrawn END, "
+        "withdrawn_reason = CASE WHEN NEW.kind = 'withdrawal' THEN NEW.reason ELSE "
+        "withdrawn_reason END, amendments = amendments + 1 WHERE id = NEW.record_id;");
+    return {
+        {Statement::Both, QStringLiteral("ALTER TABLE setups ADD COLUMN withdrawn SMALLINT NOT "
+                                         "NULL DEFAULT 0")},
+        {Statement::Both, QStringLiteral("ALTER TABLE setups ADD COLUMN withdrawn_reason TEXT NOT "
+                                         "NULL DEFAULT ''")},
+        {Statement::Both, QStringLiteral("ALTER TABLE setups ADD COLUMN amendments INTEGER NOT "
+                                         "NULL DEFAULT 0")},
+        {Statement::Both,
+         QStringLiteral("CREATE TABLE setup_amendments ("
+                        "id TEXT PRIMARY KEY, "
+                        "record_id TEXT NOT NULL REFERENCES setups (id), "
+                        "amended_at BIGINT NOT NULL, "
+                        "utc_offset INTEGER NOT NULL, "
+                        "person TEXT NOT NULL CHECK (trim(person) <> ''), "
+                        "kind TEXT NOT NULL CHECK (kind IN ('correction', 'withdrawal')), "
+                        "machine TEXT NOT NULL, "
+                        "part TEXT NOT NULL, "
+                        "note TEXT NOT NULL, "
+                        "reason TEXT NOT NULL, "
+                        "was_machine TEXT NOT NULL, "
+                        "was_part TEXT NOT NULL, "
+                        "was_note TEXT NOT NULL, "
+                        "CHECK (kind <> 'correction' OR (trim(machine) <> '' AND "
+                        "trim(part) <> '')), "
+                        "CHECK (kind <> 'withdrawal' OR trim(reason) <> ''))")},
+        {Statement::Both, QStringLiteral("CREATE INDEX setup_amendments_record ON "
+                                         "setup_amendments (record_id, amended_at, id)")},
+        {Statement::Both,
+         QStringLiteral("CREATE INDEX setups_withdrawn ON setups (withdrawn, recorded_at, id)")},
+        {Statement::File,
+         QStringLiteral("CREATE TRIGGER setup_amendments_apply AFTER INSERT ON setup_amendments "
+                        "BEGIN %1 END")
+             .arg(apply)},
+        {Statement::File, QStringLiteral("CREATE TRIGGER setup_amendments_kept BEFORE UPDATE ON "
+                                         "setup_amendments BEGIN SELECT RAISE(ABORT, "
+                                         "'amendments are kept as written'); END")},
+        {Statement::File, QStringLiteral("CREATE TRIGGER setup_amendments_not_deleted BEFORE "
+                                         "DELETE ON setup_amendments BEGIN SELECT RAISE(ABORT, "
+                                         "'amendments are kept as written'); END")},
+        {Statement::Server,
+         QStringLiteral("CREATE OR REPLACE FUNCTION setup_amendments_follow() RETURNS trigger "
+                        "LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$ "
+                        "DECLARE was_withdrawn SMALLINT; "
+                        "BEGIN SELECT machine, part, note, withdrawn INTO NEW.was_machine, "
+                        "NEW.was_part, NEW.was_note, was_withdrawn FROM setups WHERE id = "
+                        "NEW.record_id FOR UPDATE; "
+                        "IF NOT FOUND THEN RAISE EXCEPTION 'no record %', NEW.record_id; END IF; "
+                        "IF NEW.kind = 'withdrawal' AND was_withdrawn = 1 THEN RAISE EXCEPTION "
+                        "'record % is already withdrawn', NEW.record_id; END IF; "
+                        "IF NEW.kind = 'withdrawal' THEN NEW.machine := NEW.was_machine; "
+                        "NEW.part := NEW.was_part; NEW.note := NEW.was_note; END IF; "
+                        "%1 RETURN NEW; END $$")
+             .arg(apply)},
+        {Statement::Server,
+         QStringLiteral("CREATE TRIGGER setup_amendments_follow BEFORE INSERT ON setup_amendments "
+                        "FOR EACH ROW EXECUTE FUNCTION setup_amendments_follow()")},
+        {Statement::Server,
+         QStringLiteral("CREATE OR REPLACE FUNCTION setup_amendments_kept() RETURNS trigger "
+                        "LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'amendments are kept as "
+                        "written'; END $$")},
+        {Statement::Server,
+         QStringLiteral("CREATE TRIGGER setup_amendments_kept BEFORE UPDATE OR DELETE ON "
+                        "setup_amendments FOR EACH ROW EXECUTE FUNCTION setup_amendments_kept()")},
+        {Statement::Server,
+         QStringLiteral("CREATE TRIGGER setup_amendments_not_emptied BEFORE TRUNCATE ON "
+                        "setup_amendments FOR EACH STATEMENT EXECUTE FUNCTION "
+                        "setup_amendments_kept()")},
+        // Whatever the workshop's default rights give other roles on new tables, they may read
+        // the amendments but not write them; then the clerk's role may add them.
+        {Statement::Server,
+         QStringLiteral(
+             "DO $$ DECLARE r record; BEGIN FOR r IN SELECT DISTINCT a.grantee FROM pg_class c, "
+             "aclexplode(c.relacl) a WHERE c.oid = 'setup_amendments'::regclass AND a.grantee <> "
+             "c.relowner LOOP EXECUTE format('REVOKE INSERT, UPDATE, DELETE, TRUNCATE, "
+             "REFERENCES, TRIGGER ON setup_amendments FROM %s', CASE WHEN r.grantee = 0 THEN "
+             "'PUBLIC' ELSE quote_ident(pg_get_userbyid(r.grantee)) END); END LOOP; "
+             "IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'kelvorn_clerk') THEN "
+             "GRANT SELECT, INSERT ON setup_amendments TO kelvorn_clerk; END IF; END $$")},
+    };
+}
+
 // The schema, one text for both databases: SQLite reads BIGINT, SMALLINT and DOUBLE PRECISION
 // by their affinity, PostgreSQL as they are; only the triggers are written in each database's
 // own language. Each step takes the journal one version forward. Version 1: the records; 2:
@@ -79,7 +174,7 @@ QString OnlyOwnerWrites(const QString& table) {
 // records of a verdict are read in order without reading the others; 6: the schema's version in a
 // table of one row that only its owner writes (a key that can only be 1), and the reason why the
 // server refused a record that waits on this computer; 7: the phase marks of the control charts
-// (setup_phases).
+// (setup_phases); 8: amendments (above).
 const QList<QList<Statement>>& Migrations() {
     static const QString keyColumns =
         QStringLiteral("recorded_at, machine, part, person, quality_pass, accuracy_pass");
@@ -210,6 +305,7 @@ const QList<QList<Statement>>& Migrations() {
                                           "phase_start SMALLINT NOT NULL)")},
          {Statement::Both, QStringLiteral("CREATE INDEX setup_phases_record ON setup_phases "
                                           "(record_id, set_at, id)")}},
+        AmendmentsStep(),
     };
     return steps;
 }
@@ -217,7 +313,8 @@ const QList<QList<Statement>>& Migrations() {
 // Columns of a row in the lists, and of a full record.
 const QString kListColumns = QStringLiteral(
     "id, recorded_at, utc_offset, person, machine, part, d_nm, d_nb, d_ser, d_nalag, t_nalag, "
-    "delta, quality_pass, accuracy_pass, accepted, cp, cpk, program_version");
+    "delta, quality_pass, accuracy_pass, accepted, cp, cpk, program_version, withdrawn, "
+    "withdrawn_reason, amendments");
 const QString kFullColumns = kListColumns + QStringLiteral(", note, inputs, details");
 
 // Every journal on the thread gets its own connection name.
@@ -256,7 +353,10 @@ JournalRecord ReadRow(const QSqlQuery& q, bool full, bool withUnsent) {
     if (!q.isNull(16))
         r.cpk = q.value(16).toDouble();
     r.programVersion = q.value(17).toString();
-    int next = 18;
+    r.withdrawn = q.value(18).toInt() != 0;
+    r.withdrawnReason = q.value(19).toString();
+    r.amendments = q.value(20).toInt();
+    int next = 21;
     if (full) {
         r.note = q.value(next++).toString();
         r.inputs = q.value(next++).toString().toUtf8();
@@ -317,9 +417,18 @@ QString WhereClause(const QStringList& conditions) {
                : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
 }
 
+// The filter's condition on the records' withdrawal, which their counts do not keep.
+void WithdrawalCondition(QStringList& conditions, const JournalFilter& f) {
+    if (f.withdrawal == JournalFilter::NotWithdrawn)
+        conditions.append(QStringLiteral("withdrawn = 0"));
+    else if (f.withdrawal == JournalFilter::OnlyWithdrawn)
+        conditions.append(QStringLiteral("withdrawn = 1"));
+}
+
 // The filter as a condition and its values, in order.
 QString Where(const JournalFilter& f, QVariantList& values) {
     QStringList conditions = KeyConditions(f, values);
+    WithdrawalCondition(conditions, f);
     TimeConditions(conditions, values, f.fromMs, f.toMs);
     return conditions.join(QStringLiteral(" AND "));
 }
@@ -841,11 +950,13 @@ qint64 JournalDatabase::Count(const JournalFilter& filter) {
     QVariantList values;
     auto records = [&](qint64 fromMs, qint64 toMs) {
         QStringList conditions = KeyConditions(filter, values);
+        WithdrawalCondition(conditions, filter);
         TimeConditions(conditions, values, fromMs, toMs);
         parts.append(
             QStringLiteral("(SELECT COUNT(*) FROM setups%1)").arg(WhereClause(conditions)));
     };
-    if (far || first >= end) {
+    // The counts do not know which records are withdrawn: that filter counts the records.
+    if (far || first >= end || filter.withdrawal != JournalFilter::WithWithdrawn) {
         records(filter.fromMs, filter.toMs);
     } else {
         QStringList conditions = KeyConditions(filter, values);
@@ -881,12 +992,159 @@ QStringList JournalDatabase::Distinct(const QString& column) {
     // From the counts: a few rows a month instead of every record.
     QSqlQuery q(Database());
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT DISTINCT %1 FROM setup_counts WHERE n > 0 ORDER BY %1")
+    // A blank value (of a record made before machine and part were required) is no choice.
+    if (!q.exec(QStringLiteral("SELECT DISTINCT %1 FROM setup_counts WHERE n > 0 AND trim(%1) "
+                               "<> '' ORDER BY %1")
                     .arg(column)))
         return values;
     while (q.next())
         values.append(q.value(0).toString());
     return values;
+}
+
+bool JournalDatabase::Correct(const QString& recordId, const QString& machine, const QString& part,
+                              const QString& note, const QString& person, const QString& reason,
+                              const QDateTime& when, QString* error) {
+    JournalAmendment a;
+    a.recordId = recordId;
+    a.amendedAtMs = when.toMSecsSinceEpoch();
+    a.utcOffset = when.offsetFromUtc();
+    a.person = person.trimmed();
+    a.kind = JournalAmendment::Correction;
+    a.machine = machine.trimmed();
+    a.part = part.trimmed();
+    a.note = note.trimmed();
+    a.reason = reason.trimmed();
+    return Amend(a, error);
+}
+
+bool JournalDatabase::Withdraw(const QString& recordId, const QString& person,
+                               const QString& reason, const QDateTime& when, QString* error) {
+    JournalAmendment a;
+    a.recordId = recordId;
+    a.amendedAtMs = when.toMSecsSinceEpoch();
+    a.utcOffset = when.offsetFromUtc();
+    a.person = person.trimmed();
+    a.kind = JournalAmendment::Withdrawal;
+    a.reason = reason.trimmed();
+    return Amend(a, error);
+}
+
+bool JournalDatabase::Amend(JournalAmendment a, QString* error) {
+    const auto fail = [&](const QString& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (!IsReady())
+        return fail(message_);
+    if (a.person.isEmpty())
+        return fail(QStringLiteral("Не вказано, хто змінює запис."));
+    const bool withdrawal = a.kind == JournalAmendment::Withdrawal;
+    if (withdrawal && a.reason.isEmpty())
+        return fail(QStringLiteral("Не вказано причину відкликання."));
+    QSqlDatabase db = Database();
+    const auto sqlFailure = [&](const QSqlError& e) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return fail(QStringLiteral("Запис у журналі %1 не змінено: %2")
+                        .arg(location_.Describe(), e.text().trimmed()));
+    };
+    QSqlQuery begin(db);
+    if (!begin.exec(server_ ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE")))
+        return fail(QStringLiteral("Запис у журналі %1 не змінено: %2")
+                        .arg(location_.Describe(), begin.lastError().text().trimmed()));
+    // The values it replaces, read in the transaction that replaces them.
+    QSqlQuery now(db);
+    now.prepare(QStringLiteral("SELECT machine, part, note, withdrawn FROM setups WHERE id = ?"));
+    now.addBindValue(a.recordId);
+    if (!now.exec())
+        return sqlFailure(now.lastError());
+    const auto refuse = [&](const QString& message) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return fail(message);
+    };
+    if (!now.next())
+        return refuse(QStringLiteral("Такого запису в журналі немає."));
+    a.wasMachine = now.value(0).toString();
+    a.wasPart = now.value(1).toString();
+    a.wasNote = now.value(2).toString();
+    const bool withdrawn = now.value(3).toInt() != 0;
+    now.finish();
+    if (withdrawal) {
+        if (withdrawn)
+            return refuse(QStringLiteral("Запис уже відкликано."));
+        a.machine = a.wasMachine;
+        a.part = a.wasPart;
+        a.note = a.wasNote;
+    } else {
+        const QString missing = MissingSetupFields(a.machine, a.part);
+        if (!missing.isEmpty())
+            return refuse(missing);
+        if (a.machine == a.wasMachine && a.part == a.wasPart && a.note == a.wasNote)
+            return refuse(QStringLiteral("Нічого не змінено: верстат, деталь і примітка ті "
+                                         "самі."));
+    }
+    a.id = TimeOrderedId(a.amendedAtMs);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral(
+        "INSERT INTO setup_amendments (id, record_id, amended_at, utc_offset, person, kind, "
+        "machine, part, note, reason, was_machine, was_part, was_note) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QVariantList values{
+        a.id,
+        a.recordId,
+        a.amendedAtMs,
+        a.utcOffset,
+        Text(a.person),
+        withdrawal ? QStringLiteral("withdrawal") : QStringLiteral("correction"),
+        Text(a.machine),
+        Text(a.part),
+        Text(a.note),
+        Text(a.reason),
+        Text(a.wasMachine),
+        Text(a.wasPart),
+        Text(a.wasNote),
+    };
+    if (!Run(q, values))
+        return sqlFailure(q.lastError());
+    QSqlQuery commit(db);
+    if (!commit.exec(QStringLiteral("COMMIT")))
+        return sqlFailure(commit.lastError());
+    return true;
+}
+
+QList<JournalAmendment> JournalDatabase::History(const QString& recordId) {
+    QList<JournalAmendment> history;
+    if (!IsReady())
+        return history;
+    QSqlQuery q(Database());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT id, record_id, amended_at, utc_offset, person, kind, "
+                             "machine, part, note, reason, was_machine, was_part, was_note FROM "
+                             "setup_amendments WHERE record_id = ? ORDER BY amended_at, id"));
+    q.addBindValue(recordId);
+    if (!q.exec())
+        return history;
+    while (q.next()) {
+        JournalAmendment a;
+        a.id = q.value(0).toString();
+        a.recordId = q.value(1).toString();
+        a.amendedAtMs = q.value(2).toLongLong();
+        a.utcOffset = q.value(3).toInt();
+        a.person = q.value(4).toString();
+        a.kind = q.value(5).toString() == QLatin1String("withdrawal")
+                     ? JournalAmendment::Withdrawal
+                     : JournalAmendment::Correction;
+        a.machine = q.value(6).toString();
+        a.part = q.value(7).toString();
+        a.note = q.value(8).toString();
+        a.reason = q.value(9).toString();
+        a.wasMachine = q.value(10).toString();
+        a.wasPart = q.value(11).toString();
+        a.wasNote = q.value(12).toString();
+        history.append(a);
+    }
+    return history;
 }
 
 QList<JournalRecord> JournalDatabase::Unsent(int limit) {
@@ -1085,7 +1343,26 @@ Journal::Outcome Journal::Keep(JournalRecord record, const QString& reason, QStr
     return Outcome::KeptNotSent;
 }
 
+JournalDatabase* Journal::Amendable(QString* why) {
+    JournalDatabase& db = location_.kind == JournalLocation::Server ? server_ : local_;
+    if (db.IsReady())
+        return &db;
+    if (why) {
+        *why = location_.kind == JournalLocation::Server
+                   ? QStringLiteral("Сервер журналу не відповідає: записи можна виправити чи "
+                                    "відкликати, лише коли він доступний.")
+                   : db.Message();
+    }
+    return nullptr;
+}
+
 Journal::Outcome Journal::Record(const JournalRecord& record, QString* message) {
+    const QString missing = MissingSetupFields(record.machine, record.part);
+    if (!missing.isEmpty()) {
+        if (message)
+            *message = missing;
+        return Outcome::Failed;
+    }
     // A text the journal cannot store is refused before anything is written, the same on both
     // databases.
     if (const QString problem = JournalRecordProblem(record); !problem.isEmpty()) {

@@ -21,6 +21,9 @@ struct JournalFilter {
     qint64 toMs = std::numeric_limits<qint64>::max();   // recorded before (UTC ms)
     enum Verdict { AnyVerdict, BothPass, QualityFail, AccuracyFail, AnyFail };
     Verdict verdict = AnyVerdict;
+    // Withdrawn records: shown marked, or left out, or alone.
+    enum Withdrawal { WithWithdrawn, NotWithdrawn, OnlyWithdrawn };
+    Withdrawal withdrawal = WithWithdrawn;
 
     bool operator==(const JournalFilter&) const = default;
 };
@@ -56,10 +59,10 @@ public:
     };
 
     // The newest schema this program writes, and the first one (for the migration tests).
-    static constexpr int kSchemaVersion = 7;
+    static constexpr int kSchemaVersion = 8;
     // The oldest schema whose tables this program reads as they are, without migrating: the
     // oldest a read-only journal may have.
-    static constexpr int kReadableSchemaVersion = 4;
+    static constexpr int kReadableSchemaVersion = 8;
 
     JournalDatabase();
     ~JournalDatabase();
@@ -114,6 +117,20 @@ public:
     // The different values of "machine", "part" or "person", sorted.
     QStringList Distinct(const QString& column);
 
+    // Amendments: a record's machine, part and note corrected, or the record withdrawn, by
+    // `person` at `when`, with a reason (required for a withdrawal). Each is kept in the journal's
+    // insert-only table of amendments, with the values it replaced; the record then shows, is
+    // filtered and counted by, its current values. Machine and part stay required; a withdrawn
+    // record is not withdrawn again; a correction must change something. Returns false with a
+    // Ukrainian message on failure, changing nothing.
+    bool Correct(const QString& recordId, const QString& machine, const QString& part,
+                 const QString& note, const QString& person, const QString& reason,
+                 const QDateTime& when, QString* error = nullptr);
+    bool Withdraw(const QString& recordId, const QString& person, const QString& reason,
+                  const QDateTime& when, QString* error = nullptr);
+    // A record's amendments, oldest first.
+    QList<JournalAmendment> History(const QString& recordId);
+
     // The records kept here while the server could not be reached, oldest first; and marking one
     // sent.
     QList<JournalRecord> Unsent(int limit = 1000);
@@ -135,6 +152,7 @@ private:
     bool OpenSqliteReadOnly(const QString& path, const QString& why);
     bool OpenServer(const JournalLocation& location, int targetVersion);
     bool Migrate(int targetVersion);
+    bool Amend(JournalAmendment amendment, QString* error);
 
     QString connection_;
     JournalLocation location_;
@@ -169,8 +187,12 @@ public:
     // (a text the journal cannot store, a journal that cannot be written).
     enum class Outcome { Recorded, KeptUnsent, KeptNotSent, Failed };
     // Records the run; for a server, first sends what waits. `message` tells what happened when
-    // the record was not written where the location says.
+    // the record was not written where the location says. A record without a machine or a part
+    // is refused (Failed, with MissingSetupFields' message).
     Outcome Record(const JournalRecord& record, QString* message = nullptr);
+    // The database where records are corrected and withdrawn: the location's own. Amendments are
+    // never kept unsent: while the server cannot be reached this is nullptr, and `why` says so.
+    JournalDatabase* Amendable(QString* why);
     // Tries the server (unless it failed within the last kRetryAfterMs) and sends every waiting
     // record; returns how many were sent. A record the server refuses for its own values is set
     // aside (see TakeRefusals) and the others are sent past it.

@@ -4,6 +4,7 @@
 #include "files/SaveFile.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -88,7 +89,10 @@ QString CsvHeader() {
                             QStringLiteral("Cpk"),
                             QStringLiteral("Примітка"),
                             QStringLiteral("Версія програми"),
-                            QStringLiteral("Ідентифікатор")};
+                            QStringLiteral("Ідентифікатор"),
+                            QStringLiteral("Відкликано"),
+                            QStringLiteral("Причина відкликання"),
+                            QStringLiteral("Змін запису")};
     QStringList quoted;
     for (const QString& name : names)
         quoted.append(Quoted(name));
@@ -117,11 +121,14 @@ QString CsvLine(const JournalRecord& r) {
         // "Kelvorn 1.1.0", as the protocol's footer has it: a bare "1.1.0" is read as 01.01.2000.
         Quoted(QStringLiteral("%1 %2").arg(QString::fromLatin1(kProgramName), r.programVersion)),
         Quoted(r.id),
+        Quoted(r.withdrawn ? QStringLiteral("так") : QStringLiteral("ні")),
+        TypedText(r.withdrawnReason),
+        QString::number(r.amendments),
     };
     return fields.join(QLatin1Char(';'));
 }
 
-QByteArray JsonLine(const JournalRecord& r) {
+QByteArray JsonLine(const JournalRecord& r, const QList<JournalAmendment>& history) {
     QJsonObject json{
         {QStringLiteral("id"), r.id},
         {QStringLiteral("recorded_at"), r.LocalTime().toString(Qt::ISODateWithMs)},
@@ -145,7 +152,30 @@ QByteArray JsonLine(const JournalRecord& r) {
         {QStringLiteral("cpk"), r.cpk ? QJsonValue(*r.cpk) : QJsonValue()},
         {QStringLiteral("details"), r.details},
         {QStringLiteral("program_version"), r.programVersion},
+        {QStringLiteral("withdrawn"), r.withdrawn},
+        {QStringLiteral("withdrawn_reason"), r.withdrawnReason},
     };
+    QJsonArray amendments;
+    for (const JournalAmendment& a : history) {
+        amendments.append(QJsonObject{
+            {QStringLiteral("id"), a.id},
+            {QStringLiteral("amended_at"), a.LocalTime().toString(Qt::ISODateWithMs)},
+            {QStringLiteral("amended_at_ms"), double(a.amendedAtMs)},
+            {QStringLiteral("utc_offset"), a.utcOffset},
+            {QStringLiteral("person"), a.person},
+            {QStringLiteral("kind"), a.kind == JournalAmendment::Withdrawal
+                                         ? QStringLiteral("withdrawal")
+                                         : QStringLiteral("correction")},
+            {QStringLiteral("machine"), a.machine},
+            {QStringLiteral("part"), a.part},
+            {QStringLiteral("note"), a.note},
+            {QStringLiteral("reason"), a.reason},
+            {QStringLiteral("was_machine"), a.wasMachine},
+            {QStringLiteral("was_part"), a.wasPart},
+            {QStringLiteral("was_note"), a.wasNote},
+        });
+    }
+    json.insert(QStringLiteral("amendments"), amendments);
     return QJsonDocument(json).toJson(QJsonDocument::Compact);
 }
 
@@ -182,7 +212,14 @@ qint64 ExportJournal(JournalDatabase& database, const JournalFilter& filter, con
     for (;;) {
         const QList<JournalRecord> page = database.Page(filter, 1000, after, true, true);
         for (const JournalRecord& record : page) {
-            put(csv ? CsvLine(record).toUtf8() + "\r\n" : JsonLine(record) + "\n");
+            if (csv) {
+                put(CsvLine(record).toUtf8() + "\r\n");
+            } else {
+                // A record's history is read only when it has one.
+                const QList<JournalAmendment> history =
+                    record.amendments > 0 ? database.History(record.id) : QList<JournalAmendment>();
+                put(JsonLine(record, history) + "\n");
+            }
             ++count;
         }
         if (!written || page.size() < 1000)

@@ -12,6 +12,9 @@
 //   a typed text that would be run as a formula or read as a number or a date with an apostrophe
 //   before it, CRLF line ends;
 // - ".jsonl": one JSON object a line, every record in full (inputs as the input file's object).
+// Machine, part and note are the current ones; both end with whether the record is withdrawn and
+// why; the CSV then gives the number of the record's amendments, the JSON the amendments
+// themselves (who, when, what the values were and became, why).
 // The file is replaced only when all is written. Returns the number of records, or -1 with a
 // message in `error`.
 qint64 ExportJournal(JournalDatabase& database, const JournalFilter& filter, const QString& path,
@@ -20,5 +23,5 @@ qint64 ExportJournal(JournalDatabase& database, const JournalFilter& filter, con
 // The CSV file's header line, and one record's line, without the line end.
 QString CsvHeader();
 QString CsvLine(const JournalRecord& record);
-// One record as a JSON Lines object.
-QByteArray JsonLine(const JournalRecord& record);
+// One record as a JSON Lines object, with its amendments (oldest first) under "amendments".
+QByteArray JsonLine(const JournalRecord& record, const QList<JournalAmendment>& history = {});

@@ -99,6 +99,26 @@ QDateTime JournalRecord::LocalTime() const {
     return QDateTime::fromMSecsSinceEpoch(recordedAtMs, QTimeZone(utcOffset));
 }
 
+QDateTime JournalAmendment::LocalTime() const {
+    return QDateTime::fromMSecsSinceEpoch(amendedAtMs, QTimeZone(utcOffset));
+}
+
+QString MissingSetupFields(const QString& machine, const QString& part) {
+    const bool noMachine = machine.trimmed().isEmpty(), noPart = part.trimmed().isEmpty();
+    if (noMachine && noPart)
+        return QStringLiteral("Не вказано верстат і деталь: без них запис у журналі не знайти.");
+    if (noMachine)
+        return QStringLiteral("Не вказано верстат: без нього запис у журналі не знайти.");
+    if (noPart)
+        return QStringLiteral("Не вказано деталь: без неї запис у журналі не знайти.");
+    return {};
+}
+
+QString AmendmentKindWord(JournalAmendment::Kind kind) {
+    return kind == JournalAmendment::Withdrawal ? QStringLiteral("відкликано")
+                                                : QStringLiteral("виправлено");
+}
+
 JournalRecord MakeJournalRecord(const InputFileData& inputs, const Report& report,
                                 const QString& machine, const QString& part, const QString& note,
                                 const QDateTime& when) {

@@ -39,6 +39,12 @@ struct JournalRecord {
     // reached, until it is sent.
     bool unsent = false;
 
+    // What became of the record afterwards (see JournalAmendment): machine, part and note above
+    // are the current ones; withdrawn with its reason; and how many amendments it has.
+    bool withdrawn = false;
+    QString withdrawnReason;
+    int amendments = 0;
+
     // The moment in the recording computer's local time.
     QDateTime LocalTime() const;
 
@@ -56,6 +62,32 @@ inline constexpr int kJournalNoteLimit = 2000;
 QString JournalTextProblem(const QString& what, const QString& text, int limit, bool lines = false);
 // The first problem of the record's person, machine, part and note, or empty.
 QString JournalRecordProblem(const JournalRecord& record);
+
+// One amendment of a record, as the journal keeps it for ever: who mended it and when, what the
+// machine, part and note were before and are after, and why. A withdrawal keeps the values and
+// marks the record withdrawn; nothing is ever deleted.
+struct JournalAmendment {
+    enum Kind { Correction, Withdrawal };
+    QString id;       // a time-ordered UUID, as a record's
+    QString recordId; // the record mended
+    qint64 amendedAtMs = 0;
+    int utcOffset = 0;
+    QString person; // who mended it
+    Kind kind = Correction;
+    QString machine, part, note;          // after
+    QString wasMachine, wasPart, wasNote; // before
+    QString reason;
+
+    QDateTime LocalTime() const;
+    bool operator==(const JournalAmendment&) const = default;
+};
+
+// What is missing of a record's machine and part (each required, not blank after trimming), in
+// Ukrainian; empty when both are there.
+QString MissingSetupFields(const QString& machine, const QString& part);
+
+// The kind of an amendment in the program's words ("виправлено", "відкликано").
+QString AmendmentKindWord(JournalAmendment::Kind kind);
 
 // A new UUID (version 7, lower-case, without braces) for a record made at the given moment. Ids
 // made by this program compare, as texts, in the order they were made: records of one millisecond

@@ -1,6 +1,7 @@
 #include "windows/JournalActions.h"
 
 #include "core/Version.h"
+#include "windows/JournalAmendments.h"
 #include "windows/JournalWindow.h"
 #include "windows/MainMenu.h"
 #include "windows/MainWindow.h"
@@ -73,6 +74,8 @@ JournalActions::JournalActions(TForm1* window, TForm3* results, MainMenu* mainMe
     locationAction = menu->addAction(QStringLiteral("Розташування журналу…"), this,
                                      &JournalActions::ChooseLocation);
     connect(results, &TForm3::reportChanged, this, &JournalActions::Update);
+    // A new run, or inputs changed: the run on screen is not the one recorded.
+    connect(results, &TForm3::reportChanged, this, [this] { recorded_.reset(); });
     connect(results, &TForm3::reportShown, this, &JournalActions::RunShown);
     Update();
 }
@@ -134,6 +137,8 @@ bool JournalActions::RecordCurrent(const QString& machine, const QString& part, 
         const BusyCursor busy;
         outcome = journal->Record(record, &message);
         refusals = journal->TakeRefusals();
+        if (outcome != Journal::Outcome::Failed)
+            recorded_ = RecordedSetup{machine, part, note};
         if (journalWindow_)
             journalWindow_->Refresh();
     }
@@ -166,9 +171,8 @@ void JournalActions::Record() {
         return;
     }
     JournalDatabase& db = journal->Reader();
-    QDialog dialog(window_);
-    dialog.setObjectName(QStringLiteral("RecordDialog"));
-    dialog.setWindowTitle(QStringLiteral("Записати налагодження"));
+    CheckedDialog dialog(window_, QStringLiteral("RecordDialog"),
+                         QStringLiteral("Записати налагодження"));
     auto* form = new QFormLayout(&dialog);
     auto* machine = Remembered(&dialog, QStringLiteral("MachineEdit"),
                                db.Distinct(QStringLiteral("machine")), LastMachine());
@@ -179,6 +183,10 @@ void JournalActions::Record() {
     form->addRow(QStringLiteral("Верстат:"), machine);
     form->addRow(QStringLiteral("Деталь (креслення):"), part);
     form->addRow(QStringLiteral("Примітка:"), note);
+    // Machine and part are required: the dialog says which one is missing and stays open.
+    form->addRow(dialog.error);
+    dialog.SetCheck(
+        [&] { return MissingSetupFields(machine->currentText(), part->currentText()); });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Записати"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Скасувати"));
@@ -209,6 +217,11 @@ void JournalActions::RunShown() {
     Update();
     if (!recordEveryRun->isChecked() || !recordAction->isEnabled())
         return;
+    // No machine or part to record every run with yet: asked for once, in the record's dialog.
+    if (!MissingSetupFields(LastMachine(), LastPart()).isEmpty()) {
+        Record();
+        return;
+    }
     if (!RecordCurrent(LastMachine(), LastPart(), QString(), true)) {
         // Told once: recording every run stops until it is switched on again.
         recordEveryRun->setChecked(false);

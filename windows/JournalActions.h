@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class MainMenu;
 class QAction;
@@ -40,6 +41,11 @@ public:
     // the run was kept (on the location's database, or unsent on this computer).
     bool RecordCurrent(const QString& machine, const QString& part, const QString& note,
                        bool quiet = false);
+    // The machine, part and note the run on screen was recorded with; none when it was not.
+    struct RecordedSetup {
+        QString machine, part, note;
+    };
+    const std::optional<RecordedSetup>& Recorded() const { return recorded_; }
     // The last machine and part recorded.
     static QString LastMachine();
     static QString LastPart();
@@ -60,4 +66,5 @@ private:
     std::unique_ptr<Journal> journal_;
     QPointer<JournalWindow> journalWindow_;
     bool unsentTold_ = false;
+    std::optional<RecordedSetup> recorded_;
 };

@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 
 #include <QColor>
+#include <QFont>
 #include <QLocale>
 
 JournalModel::JournalModel(QObject* parent)
@@ -95,6 +96,9 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return Text(r, index.column(), separator_);
     case Qt::ForegroundRole:
+        // A withdrawn record: grey, struck through, its reason in the tooltip.
+        if (r.withdrawn)
+            return kWithdrawnGrey;
         if (index.column() == Quality || index.column() == Accuracy) {
             const bool pass = index.column() == Quality ? r.qualityPass : r.accuracyPass;
             const Rgb c = pass ? clGreen : clRed;
@@ -105,10 +109,23 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
         if ((index.column() >= DNm && index.column() <= DNalag) || index.column() == Delta)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return int(Qt::AlignLeft | Qt::AlignVCenter);
-    case Qt::ToolTipRole:
-        if (r.unsent)
-            return QStringLiteral("Ще не надіслано на сервер");
+    case Qt::FontRole:
+        if (r.withdrawn) {
+            QFont font;
+            font.setStrikeOut(true);
+            return font;
+        }
         return {};
+    case Qt::ToolTipRole: {
+        QStringList tips;
+        if (r.unsent)
+            tips.append(QStringLiteral("Ще не надіслано на сервер"));
+        if (r.withdrawn)
+            tips.append(QStringLiteral("Відкликано: %1").arg(r.withdrawnReason));
+        if (r.amendments > 0)
+            tips.append(QStringLiteral("Змін запису: %1 (кнопка «Історія…»)").arg(r.amendments));
+        return tips.isEmpty() ? QVariant() : QVariant(tips.join(QLatin1Char('\n')));
+    }
     default:
         return {};
     }

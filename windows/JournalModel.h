@@ -3,6 +3,7 @@
 #include "journal/Journal.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 
 // The journal's records for a table, newest first, fetched a page at a time as the view scrolls:
 // a million records show their first rows as fast as a hundred.
@@ -24,6 +25,8 @@ public:
         ColumnCount
     };
     static constexpr int kPageSize = 200;
+    // The colour of a withdrawn record's row.
+    static inline const QColor kWithdrawnGrey{128, 128, 128};
 
     explicit JournalModel(QObject* parent = nullptr);
 

@@ -8,6 +8,7 @@
 #include "documents/PeriodReport.h"
 #include "documents/Protocol.h"
 #include "journal/JournalExport.h"
+#include "windows/JournalAmendments.h"
 #include "windows/JournalModel.h"
 #include "windows/SavePath.h"
 
@@ -36,13 +37,22 @@
 
 namespace {
 
+// The first choice of every filter list: no condition.
+const QString kAll = QStringLiteral("усі");
+
 QComboBox* FilterList(QWidget* parent, const QString& name) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMinimumContentsLength(12);
-    combo->lineEdit()->setPlaceholderText(QStringLiteral("усі"));
+    combo->lineEdit()->setPlaceholderText(kAll);
+    // Choosing "усі" empties the text (which then shows "усі" in grey), before the filter is
+    // applied.
+    QObject::connect(combo, &QComboBox::activated, combo, [combo](int index) {
+        if (index == 0)
+            combo->clearEditText();
+    });
     return combo;
 }
 
@@ -51,7 +61,7 @@ void FillList(QComboBox* combo, const QStringList& items) {
     const QString text = combo->currentText();
     const QSignalBlocker block(combo);
     combo->clear();
-    combo->addItem(QString());
+    combo->addItem(kAll);
     combo->addItems(items);
     combo->setEditText(text);
 }
@@ -146,8 +156,8 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
     person = FilterList(this, QStringLiteral("PersonFilter"));
     verdict = new QComboBox(this);
     verdict->setObjectName(QStringLiteral("VerdictFilter"));
-    verdict->addItems({QStringLiteral("усі"), QStringLiteral("якісне і точне"),
-                       QStringLiteral("не якісне"), QStringLiteral("точність не достатня"),
+    verdict->addItems({kAll, QStringLiteral("якісне і точне"), QStringLiteral("не якісне"),
+                       QStringLiteral("точність не достатня"),
                        QStringLiteral("з будь-якою вадою")});
     fromOn = new QCheckBox(QStringLiteral("Від"), this);
     toOn = new QCheckBox(QStringLiteral("До"), this);
@@ -170,10 +180,15 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
     filters->addWidget(to, 1, 4);
     filters->addWidget(new QLabel(QStringLiteral("Висновок"), this), 0, 5);
     filters->addWidget(verdict, 1, 5);
+    withdrawal = new QComboBox(this);
+    withdrawal->setObjectName(QStringLiteral("WithdrawalFilter"));
+    withdrawal->addItems({kAll, QStringLiteral("чинні"), QStringLiteral("відкликані")});
+    filters->addWidget(new QLabel(QStringLiteral("Стан"), this), 0, 6);
+    filters->addWidget(withdrawal, 1, 6);
     count = new QLabel(this);
     count->setObjectName(QStringLiteral("RecordCount"));
-    filters->addWidget(count, 1, 6);
-    filters->setColumnStretch(6, 1);
+    filters->addWidget(count, 1, 7);
+    filters->setColumnStretch(7, 1);
     layout->addLayout(filters);
 
     status = new QLabel(this);
@@ -213,6 +228,15 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
     for (QPushButton* b : {openButton, protocolButton, reportButton, exportButton})
         buttons->addWidget(b);
     AddControlChartButton(buttons);
+    buttons->addSpacing(12);
+    correctButton = new QPushButton(QStringLiteral("Виправити…"), this);
+    withdrawButton = new QPushButton(QStringLiteral("Відкликати…"), this);
+    historyButton = new QPushButton(QStringLiteral("Історія…"), this);
+    correctButton->setObjectName(QStringLiteral("CorrectButton"));
+    withdrawButton->setObjectName(QStringLiteral("WithdrawButton"));
+    historyButton->setObjectName(QStringLiteral("HistoryButton"));
+    for (QPushButton* b : {correctButton, withdrawButton, historyButton})
+        buttons->addWidget(b);
     buttons->addStretch(1);
     buttons->addWidget(close);
     layout->addLayout(buttons);
@@ -230,6 +254,10 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
         connect(combo, &QComboBox::activated, this, &JournalWindow::ApplyFilter);
     }
     connect(verdict, &QComboBox::currentIndexChanged, this, &JournalWindow::ApplyFilter);
+    connect(withdrawal, &QComboBox::currentIndexChanged, this, &JournalWindow::ApplyFilter);
+    connect(correctButton, &QPushButton::clicked, this, &JournalWindow::CorrectSelected);
+    connect(withdrawButton, &QPushButton::clicked, this, &JournalWindow::WithdrawSelected);
+    connect(historyButton, &QPushButton::clicked, this, &JournalWindow::ShowSelectedHistory);
     connect(fromOn, &QCheckBox::toggled, from, &QWidget::setEnabled);
     connect(toOn, &QCheckBox::toggled, to, &QWidget::setEnabled);
     for (QCheckBox* box : {fromOn, toOn})
@@ -288,6 +316,7 @@ JournalFilter JournalWindow::CurrentFilter() const {
     if (toOn->isChecked())
         f.toMs = QDateTime(to->date().addDays(1), QTime(0, 0)).toMSecsSinceEpoch();
     f.verdict = JournalFilter::Verdict(verdict->currentIndex());
+    f.withdrawal = JournalFilter::Withdrawal(withdrawal->currentIndex());
     return f;
 }
 
@@ -298,6 +327,8 @@ void JournalWindow::ApplyFilter() {
     trendLater_->start();
     const bool any = model_->rowCount() > 0;
     for (QPushButton* b : {openButton, protocolButton, reportButton, exportButton})
+        b->setEnabled(any);
+    for (QPushButton* b : {correctButton, withdrawButton, historyButton})
         b->setEnabled(any);
 }
 
@@ -403,7 +434,13 @@ bool JournalWindow::WriteRecordProtocol(int row, const QString& path) {
         Warn(error.isEmpty() ? QStringLiteral("Запис не вдається прочитати з журналу.") : error);
         return false;
     }
-    if (!WriteProtocolPdf(report, {record->LocalTime(), QString()}, path, &error)) {
+    ProtocolInfo info{record->LocalTime(), QString()};
+    info.machine = record->machine;
+    info.part = record->part;
+    info.note = record->note;
+    if (record->withdrawn)
+        info.withdrawal = record->withdrawnReason;
+    if (!WriteProtocolPdf(report, info, path, &error)) {
         Warn(error);
         return false;
     }
@@ -436,6 +473,8 @@ QString JournalWindow::FilterDescription() const {
         parts.append(QStringLiteral("особа «%1»").arg(shown(f.person)));
     if (f.verdict != JournalFilter::AnyVerdict)
         parts.append(QStringLiteral("висновок: %1").arg(verdict->currentText()));
+    if (f.withdrawal != JournalFilter::WithWithdrawn)
+        parts.append(QStringLiteral("стан: %1").arg(withdrawal->currentText()));
     return parts.isEmpty() ? QStringLiteral("без обмежень") : parts.join(QStringLiteral(", "));
 }
 
@@ -520,4 +559,56 @@ void JournalWindow::Export() {
                       {{QStringLiteral("Таблиця CSV (*.csv)"), QStringLiteral("csv")},
                        {QStringLiteral("JSON Lines (*.jsonl)"), QStringLiteral("jsonl")}},
                       [this](const QString& path) { return ExportTo(path); });
+}
+
+JournalDatabase* JournalWindow::AmendableSelected(JournalRecord* record) {
+    const int row = SelectedRow();
+    if (row < 0)
+        return nullptr;
+    QString why;
+    JournalDatabase* db = journal_->Amendable(&why);
+    if (!db) {
+        Warn(why);
+        return nullptr;
+    }
+    const std::optional<JournalRecord> found = db->Find(model_->At(row).id);
+    if (!found) {
+        Warn(QStringLiteral("Запис не вдається прочитати з журналу."));
+        return nullptr;
+    }
+    *record = *found;
+    return db;
+}
+
+void JournalWindow::CorrectSelected() {
+    JournalRecord record;
+    JournalDatabase* db = AmendableSelected(&record);
+    if (db && AskCorrection(this, *db, record))
+        Refresh();
+}
+
+void JournalWindow::WithdrawSelected() {
+    JournalRecord record;
+    JournalDatabase* db = AmendableSelected(&record);
+    if (!db)
+        return;
+    if (record.withdrawn) {
+        Warn(QStringLiteral("Запис уже відкликано: %1").arg(record.withdrawnReason));
+        return;
+    }
+    if (AskWithdrawal(this, *db, record))
+        Refresh();
+}
+
+void JournalWindow::ShowSelectedHistory() {
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    JournalDatabase& db = journal_->Reader();
+    const std::optional<JournalRecord> record = db.Find(model_->At(row).id);
+    if (!record) {
+        Warn(QStringLiteral("Запис не вдається прочитати з журналу."));
+        return;
+    }
+    ShowHistory(this, *record, db.History(record->id));
 }

@@ -97,6 +97,11 @@ public:
     QPushButton* protocolButton;
     QPushButton* reportButton;
     QPushButton* exportButton;
+    // Withdrawn records: shown marked (all), left out, or alone.
+    QComboBox* withdrawal;
+    QPushButton* correctButton;
+    QPushButton* withdrawButton;
+    QPushButton* historyButton;
 
     // The writing behind the buttons, without the file dialogs. Each shows a failure in a message
     // box and returns whether the file was written.
@@ -118,6 +123,10 @@ public slots:
     void SaveProtocol();
     void SavePeriodReport();
     void Export();
+    // The selected record corrected, withdrawn, or its history shown, in dialogs.
+    void CorrectSelected();
+    void WithdrawSelected();
+    void ShowSelectedHistory();
 
 private:
     int SelectedRow() const;
@@ -127,6 +136,8 @@ private:
     QString PeriodDescription(const QList<JournalRecord>& records) const;
     void Warn(const QString& message);
     void AddControlChartButton(QHBoxLayout* buttons);
+    // The selected record in full, and the database to amend it in; nullptr (said why) when none.
+    JournalDatabase* AmendableSelected(JournalRecord* record);
 
     Journal* journal_;
     std::function<void(const InputFileData&)> openInputs_;

@@ -3,6 +3,7 @@
 #include "core/Version.h"
 #include "documents/Protocol.h"
 #include "files/InputFile.h"
+#include "windows/JournalActions.h"
 #include "windows/ResultsWindow.h"
 #include "windows/SavePath.h"
 
@@ -34,12 +35,23 @@ void ProtocolActions::Update() {
     printAction->setEnabled(calculated);
 }
 
+ProtocolInfo ProtocolActions::Info() const {
+    ProtocolInfo info{QDateTime::currentDateTime(), inputFile()};
+    // The machine, part and note, when the run on screen was recorded in the journal.
+    const auto* journal = window->findChild<JournalActions*>(QStringLiteral("JournalActions"));
+    if (journal && journal->Recorded()) {
+        info.machine = journal->Recorded()->machine;
+        info.part = journal->Recorded()->part;
+        info.note = journal->Recorded()->note;
+    }
+    return info;
+}
+
 bool ProtocolActions::SaveProtocolTo(const QString& path) {
     if (!results)
         return false;
     QString error;
-    if (!WriteProtocolPdf(results->CurrentReport(), {QDateTime::currentDateTime(), inputFile()},
-                          path, &error)) {
+    if (!WriteProtocolPdf(results->CurrentReport(), Info(), path, &error)) {
         QMessageBox::warning(window, QString::fromLatin1(kProgramName), error);
         return false;
     }
@@ -84,7 +96,7 @@ void ProtocolActions::PrintProtocol() {
             QStringLiteral("Графік не вдається побудувати: %1.").arg(QString::fromUtf8(e.what())));
         return;
     }
-    const ProtocolInfo info{QDateTime::currentDateTime(), inputFile()};
+    const ProtocolInfo info = Info();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Протокол налагодження"));
     QPrintPreviewDialog preview(&printer, window);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/Protocol.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -31,6 +33,10 @@ public slots:
     void Update();
 
 private:
+    // The protocol's date, input file and, when the run on screen was recorded, its machine, part
+    // and note.
+    ProtocolInfo Info() const;
+
     QPointer<TForm3> results;
     QWidget* window;
     std::function<QString()> inputFile;

@@ -117,9 +117,14 @@ private slots:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         if (!server_.isEmpty()) {
+            // The amendments are never deleted: the tables go, and are made again.
             JournalDatabase db;
             QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
-            QVERIFY(QSqlQuery(db.Database()).exec("DELETE FROM setups"));
+            for (const char* table :
+                 {"setup_amendments", "setups", "setup_counts", "journal_schema", "setup_phases"})
+                QVERIFY(
+                    QSqlQuery(db.Database()).exec(QStringLiteral("DROP TABLE IF EXISTS ") + table));
+            QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
         }
     }
 
@@ -368,7 +373,8 @@ private slots:
     void defaultJournalInTheDataFolder() {
         if (!server_.isEmpty())
             QSKIP("this computer's journal");
-        const Run run = Kelvorn({"--batch", Input("a.kelvorn.json", SampleInputs(1)), "--record"});
+        const Run run = Kelvorn({"--batch", Input("a.kelvorn.json", SampleInputs(1)), "--record",
+                                 "--machine", "16К20", "--part", "Вал"});
         QCOMPARE(run.status, 0);
         JournalDatabase db;
         QVERIFY2(db.OpenFile(dir_->filePath("data/Kelvorn/journal.sqlite")),
@@ -407,6 +413,17 @@ private slots:
                                           << 2 << "--note діє лише з --record або --journal-export";
         QTest::newRow("record without batch")
             << QStringList{"--record", "@/a.kelvorn.json"} << 2 << "--batch";
+        // A record is found by its machine and part: both are required, not blank.
+        QTest::newRow("record without a machine")
+            << QStringList{"--batch", "@/a.kelvorn.json", "--record", "--part", "Вал"} << 2
+            << "Не вказано верстат:";
+        QTest::newRow("record with a blank part")
+            << QStringList{"--batch", "@/a.kelvorn.json", "--record", "--machine",
+                           "16К20",   "--part",           " \t "}
+            << 2 << "Не вказано деталь:";
+        QTest::newRow("record with neither")
+            << QStringList{"--batch", "@/a.kelvorn.json", "--record", "--machine", ""} << 2
+            << "Не вказано верстат і деталь";
         QTest::newRow("from without export")
             << QStringList{"--batch", "@/a.kelvorn.json", "--from", "2026-01-01"} << 2
             << "--journal-export";
@@ -417,7 +434,8 @@ private slots:
             << QStringList{"--journal-export", "@/o.csv", "--journal", "postgresql://u@h:x/"} << 2
             << "postgresql://";
         QTest::newRow("a damaged journal: computed, not recorded")
-            << QStringList{"--batch", "@/a.kelvorn.json", "--record", "--journal",
+            << QStringList{"--batch",         "@/a.kelvorn.json", "--record", "--machine",
+                           "16К20",           "--part",           "Вал",      "--journal",
                            "@/damaged.sqlite"}
             << 2 << "пошкоджений";
         QTest::newRow("export from a damaged journal")
@@ -429,19 +447,30 @@ private slots:
                            "postgresql://kelvorn_workshop:Secret42@localhost:5432/kelvorn"}
             << 2 << "пароль у розташуванні журналу не приймається";
         QTest::newRow("a password in a malformed location")
-            << QStringList{"--batch", "@/a.kelvorn.json", "--record", "--journal",
+            << QStringList{"--batch",
+                           "@/a.kelvorn.json",
+                           "--record",
+                           "--machine",
+                           "16К20",
+                           "--part",
+                           "Вал",
+                           "--journal",
                            "postgresql://u:Secret42@h:x/"}
             << 2 << "пароль";
         // Only a regular file is a journal: a named pipe is not waited on, a device and a folder
         // are not written.
         QTest::newRow("a named pipe: computed, not recorded")
-            << QStringList{"--batch", "@/a.kelvorn.json", "--record", "--journal", "@/pipe"} << 2
-            << "не звичайний файл";
+            << QStringList{"--batch", "@/a.kelvorn.json", "--record", "--machine",
+                           "16К20",   "--part",           "Вал",      "--journal",
+                           "@/pipe"}
+            << 2 << "не звичайний файл";
         QTest::newRow("export from a named pipe")
             << QStringList{"--journal-export", "@/o.csv", "--journal", "@/pipe"} << 2
             << "не звичайний файл";
         QTest::newRow("a link to a device")
-            << QStringList{"--batch", "@/a.kelvorn.json", "--record", "--journal", "@/zero.sqlite"}
+            << QStringList{"--batch",      "@/a.kelvorn.json", "--record", "--machine",
+                           "16К20",        "--part",           "Вал",      "--journal",
+                           "@/zero.sqlite"}
             << 2 << "не звичайний файл";
         QTest::newRow("export from a folder")
             << QStringList{"--journal-export", "@/o.csv", "--journal", "@/folder.sqlite"} << 2

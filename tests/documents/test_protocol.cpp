@@ -108,6 +108,9 @@ private slots:
     void commandLine();
     void commandLineNeedsWhatTheHelpSays();
     void carriedFacesWinOverTheSystems();
+    void setupAndSignatures_data();
+    void setupAndSignatures();
+    void commandLineNamesTheRecordedSetup();
     void overlongFieldsAreCutVisibly_data();
     void overlongFieldsAreCutVisibly();
 
@@ -495,6 +498,94 @@ void TestProtocol::overlongFieldsAreCutVisibly() {
         right = std::max(right, match.captured(1).toDouble());
     QVERIFY(right > 0);
     QVERIFY2(right <= 595.28 - 15 / 25.4 * 72 + 1, qPrintable(QString::number(right)));
+}
+
+void TestProtocol::setupAndSignatures_data() {
+    QTest::addColumn<QString>("machine");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("withdrawal");
+    QTest::newRow("recorded") << "16К20 №3"
+                              << "Вал 40h9"
+                              << "після заміни різця"
+                              << "";
+    QTest::newRow("not known: lines to fill by hand") << ""
+                                                      << ""
+                                                      << ""
+                                                      << "";
+    QTest::newRow("machine and part only") << "1К62"
+                                           << "Втулка"
+                                           << ""
+                                           << "";
+    QTest::newRow("a withdrawn record") << "1К62"
+                                        << "Втулка"
+                                        << "перша"
+                                        << "пробні деталі з іншої партії";
+}
+
+// The protocol names what was set up, or leaves a line for each to fill in by hand, and ends with
+// the operator's and the checker's signatures (read as laid out: a row of a table on one line).
+void TestProtocol::setupAndSignatures() {
+    QFETCH(QString, machine);
+    QFETCH(QString, part);
+    QFETCH(QString, note);
+    QFETCH(QString, withdrawal);
+    const CalculationInput input = ProtocolInput();
+    const Report report = BuildReport(input, RunCalculation(TSetupData{}, input, ","), ",");
+    ProtocolInfo info{QDateTime(QDate(2026, 12, 15), QTime(9, 30)), QString()};
+    info.machine = machine;
+    info.part = part;
+    info.note = note;
+    info.withdrawal = withdrawal;
+    const QString path = folder.filePath(QStringLiteral("setup.pdf"));
+    QString error;
+    QVERIFY2(WriteProtocolPdf(report, info, path, &error), qPrintable(error));
+    const QString text = Simplified(
+        Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}));
+    const QString blank = QString::fromLatin1(kProtocolBlank);
+    const auto value = [&](const QString& typed) { return typed.isEmpty() ? blank : typed; };
+    for (const QString& line : {"Верстат " + value(machine), "Деталь (креслення) " + value(part),
+                                "Примітка " + value(note)})
+        QVERIFY2(text.contains(line), qPrintable(line + " in " + text.left(600)));
+    // The header's rows come before the inputs; the signatures end the document.
+    QVERIFY(text.indexOf(QStringLiteral("Верстат")) < text.indexOf(QStringLiteral("Вхідні дані")));
+    const qsizetype signatures = text.lastIndexOf(QStringLiteral("Підписи"));
+    QVERIFY(signatures > text.indexOf(QStringLiteral("Придатність процесу")));
+    const QString end = text.mid(signatures);
+    for (const char* expected : {"Оператор", "Перевірив", "підпис", "прізвище, ініціали", "дата"})
+        QVERIFY2(end.contains(QString::fromUtf8(expected)), expected);
+    // Two rows of three lines to sign on: signature, name and date, none of them broken.
+    int lines = 0;
+    for (auto it = QRegularExpression(QStringLiteral("_{12,}")).globalMatch(end); it.hasNext();
+         it.next())
+        ++lines;
+    QCOMPARE(lines, 6);
+    QVERIFY(!end.contains(QRegularExpression(QStringLiteral("(^|\\s)_{1,11}(\\s|$)"))));
+    QCOMPARE(text.contains(QStringLiteral("Запис відкликано: ") + withdrawal),
+             !withdrawal.isEmpty());
+    // The same two pages as before.
+    QVERIFY(text.contains(QStringLiteral("Сторінка 2 з 2")));
+}
+
+// --protocol with --record: the protocol names the machine, part and note recorded.
+void TestProtocol::commandLineNamesTheRecordedSetup() {
+    QTemporaryDir data;
+    const QString path = folder.filePath(QStringLiteral("recorded.pdf"));
+    QProcess program;
+    QCOMPARE(RunProgram(program,
+                        {QStringLiteral("--batch"), QStringLiteral(KELVORN_EXAMPLE),
+                         QStringLiteral("--protocol"), path, QStringLiteral("--record"),
+                         QStringLiteral("--machine"), QStringLiteral("16К20 №3"),
+                         QStringLiteral("--part"), QStringLiteral("Вал 40h9"),
+                         QStringLiteral("--note"), QStringLiteral("зміна 2"),
+                         QStringLiteral("--journal"), data.filePath(QStringLiteral("j.sqlite"))}),
+             QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    const QString text = Simplified(
+        Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}));
+    for (const char* line :
+         {"Верстат 16К20 №3", "Деталь (креслення) Вал 40h9", "Примітка зміна 2", "Перевірив"})
+        QVERIFY2(text.contains(QString::fromUtf8(line)), line);
 }
 
 QTEST_MAIN(TestProtocol)

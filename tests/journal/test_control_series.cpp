@@ -60,8 +60,8 @@ private slots:
                 db.setUserName(l.user);
                 QVERIFY2(db.open(), qPrintable(db.lastError().text()));
                 QSqlQuery(db).exec("SET client_min_messages = warning");
-                for (const char* table :
-                     {"setups", "journal_schema", "setup_counts", "setup_phases"})
+                for (const char* table : {"setup_amendments", "setups", "journal_schema",
+                                          "setup_counts", "setup_phases"})
                     QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
                 db.close();
             }

@@ -190,6 +190,7 @@ private slots:
                 db.setUserName(l.user);
                 QVERIFY2(db.open(), qPrintable(db.lastError().text()));
                 QSqlQuery(db).exec("SET client_min_messages = warning");
+                QSqlQuery(db).exec("DROP TABLE IF EXISTS setup_amendments");
                 QSqlQuery(db).exec("DROP TABLE IF EXISTS setups");
                 QSqlQuery(db).exec("DROP TABLE IF EXISTS journal_schema");
                 QSqlQuery(db).exec("DROP TABLE IF EXISTS setup_counts");
@@ -481,6 +482,364 @@ private slots:
         QString error;
         QCOMPARE(ExportJournal(db, filter, dir_->filePath("out.txt"), &error), -1);
         QVERIFY(error.contains(".csv"));
+    }
+
+    // A record's machine, part and note corrected twice, another record withdrawn: the records
+    // show, filter and count by their current values, each amendment is kept with what it
+    // replaced, and nothing is deleted.
+    void amendmentsKeepTheHistory() {
+        JournalDatabase db;
+        QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
+        QList<JournalRecord> records;
+        for (int i = 0; i < 3; ++i) {
+            records.append(SampleRecord(i, "1К62", "Вал", SampleTime(i * 60), "перша"));
+            QVERIFY(db.Insert(records.last()));
+        }
+        const QString first = records[0].id, second = records[1].id;
+        const QDateTime when = SampleTime(600);
+        QString error;
+        QVERIFY2(db.Correct(first, "  16К20 ", "Втулка", "друга", "Коваль О.", "переплутав верстат",
+                            when, &error),
+                 qPrintable(error));
+        QVERIFY2(db.Correct(first, "16К20", "Втулка", "третя", "Коваль О.", "", when.addSecs(60),
+                            &error),
+                 qPrintable(error));
+        QVERIFY2(db.Withdraw(second, "Шевчук Т.", "пробні деталі з іншої партії", when.addSecs(120),
+                             &error),
+                 qPrintable(error));
+
+        const JournalRecord now = *db.Find(first);
+        QCOMPARE(now.machine, QStringLiteral("16К20"));
+        QCOMPARE(now.part, QStringLiteral("Втулка"));
+        QCOMPARE(now.note, QStringLiteral("третя"));
+        QCOMPARE(now.amendments, 2);
+        QVERIFY(!now.withdrawn);
+        QVERIFY(SameBits(now.dSer, records[0].dSer));
+        QCOMPARE(now.inputs, records[0].inputs);
+        const QList<JournalAmendment> history = db.History(first);
+        QCOMPARE(history.size(), 2);
+        QCOMPARE(history[0].kind, JournalAmendment::Correction);
+        QCOMPARE(history[0].person, QStringLiteral("Коваль О."));
+        QCOMPARE(history[0].LocalTime(), when);
+        QCOMPARE(history[0].wasMachine, QStringLiteral("1К62"));
+        QCOMPARE(history[0].wasPart, QStringLiteral("Вал"));
+        QCOMPARE(history[0].wasNote, QStringLiteral("перша"));
+        QCOMPARE(history[0].machine, QStringLiteral("16К20"));
+        QCOMPARE(history[0].reason, QStringLiteral("переплутав верстат"));
+        QCOMPARE(history[1].wasMachine, QStringLiteral("16К20"));
+        QCOMPARE(history[1].wasNote, QStringLiteral("друга"));
+        QCOMPARE(history[1].note, QStringLiteral("третя"));
+
+        const JournalRecord withdrawn = *db.Find(second);
+        QVERIFY(withdrawn.withdrawn);
+        QCOMPARE(withdrawn.withdrawnReason, QStringLiteral("пробні деталі з іншої партії"));
+        QCOMPARE(withdrawn.machine, QStringLiteral("1К62"));
+        const QList<JournalAmendment> withdrawal = db.History(second);
+        QCOMPARE(withdrawal.size(), 1);
+        QCOMPARE(withdrawal[0].kind, JournalAmendment::Withdrawal);
+        QCOMPARE(withdrawal[0].machine, QStringLiteral("1К62"));
+        QCOMPARE(withdrawal[0].person, QStringLiteral("Шевчук Т."));
+        QVERIFY(db.History(records[2].id).isEmpty());
+
+        // Filters and counts follow the current values, from the kept counts and record by record.
+        auto ids = [&](const JournalFilter& f) {
+            QStringList list;
+            for (const JournalRecord& r : db.Page(f, 10))
+                list.append(r.id);
+            return list;
+        };
+        JournalFilter machine;
+        machine.machine = "16К20";
+        QCOMPARE(db.Count(machine), 1);
+        QCOMPARE(ids(machine), QStringList{first});
+        machine.fromMs = SampleTime(-1).toMSecsSinceEpoch();
+        QCOMPARE(db.Count(machine), 1);
+        JournalFilter part;
+        part.part = "Вал";
+        QCOMPARE(db.Count(part), 2);
+        QCOMPARE(db.Distinct("machine"), QStringList({"16К20", "1К62"}));
+        QCOMPARE(db.Distinct("part"), QStringList({"Вал", "Втулка"}));
+        JournalFilter only;
+        only.withdrawal = JournalFilter::OnlyWithdrawn;
+        QCOMPARE(db.Count(only), 1);
+        QCOMPARE(ids(only), QStringList{second});
+        JournalFilter valid;
+        valid.withdrawal = JournalFilter::NotWithdrawn;
+        valid.part = "Вал";
+        QCOMPARE(db.Count(valid), 1);
+        QCOMPARE(ids(valid), QStringList{records[2].id});
+        QCOMPARE(db.Count({}), 3);
+    }
+
+    // What may not be done changes nothing and says why.
+    void amendmentsRefused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("blank machine") << "correct"
+                                       << " \t"
+                                       << "Вал"
+                                       << "Коваль"
+                                       << ""
+                                       << "Не вказано верстат";
+        QTest::newRow("blank part") << "correct"
+                                    << "16К20"
+                                    << "  "
+                                    << "Коваль"
+                                    << ""
+                                    << "Не вказано деталь";
+        QTest::newRow("nothing changed") << "correct"
+                                         << "1К62"
+                                         << " Вал"
+                                         << "Коваль"
+                                         << ""
+                                         << "Нічого не змінено";
+        QTest::newRow("nobody") << "correct"
+                                << "16К20"
+                                << "Вал"
+                                << " "
+                                << ""
+                                << "хто змінює";
+        QTest::newRow("withdrawal without a reason") << "withdraw"
+                                                     << ""
+                                                     << ""
+                                                     << "Коваль"
+                                                     << "  "
+                                                     << "причину відкликання";
+        QTest::newRow("withdrawn twice") << "twice"
+                                         << ""
+                                         << ""
+                                         << "Коваль"
+                                         << "помилка"
+                                         << "уже відкликано";
+        QTest::newRow("no such record") << "unknown"
+                                        << "16К20"
+                                        << "Вал"
+                                        << "Коваль"
+                                        << ""
+                                        << "немає";
+    }
+    void amendmentsRefused() {
+        QFETCH(QString, kind);
+        QFETCH(QString, machine);
+        QFETCH(QString, part);
+        QFETCH(QString, person);
+        QFETCH(QString, reason);
+        QFETCH(QString, message);
+        JournalDatabase db;
+        QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
+        const JournalRecord record = SampleRecord(1, "1К62", "Вал", SampleTime(0), "примітка");
+        QVERIFY(db.Insert(record));
+        if (kind == "twice")
+            QVERIFY(db.Withdraw(record.id, "Шевчук", "перше відкликання", SampleTime(5)));
+        const JournalRecord before = *db.Find(record.id);
+        const int kept = int(db.History(record.id).size());
+        QString error;
+        const QString id = kind == "unknown" ? TimeOrderedId(0) : record.id;
+        const bool done =
+            kind == "correct" || kind == "unknown"
+                ? db.Correct(id, machine, part, "примітка", person, reason, SampleTime(9), &error)
+                : db.Withdraw(id, person, reason, SampleTime(9), &error);
+        QVERIFY(!done);
+        QVERIFY2(error.contains(message), qPrintable(error));
+        QVERIFY(*db.Find(record.id) == before);
+        QCOMPARE(db.History(record.id).size(), kept);
+        JournalFilter f;
+        f.machine = "1К62";
+        QCOMPARE(db.Count(f), 1);
+    }
+
+    // The amendments are kept as written: the database itself refuses to change or delete them.
+    void amendmentsCannotBeChangedOrDeleted() {
+        JournalDatabase db;
+        QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
+        const JournalRecord record = SampleRecord(1, "1К62", "Вал", SampleTime(0));
+        QVERIFY(db.Insert(record));
+        QVERIFY(db.Correct(record.id, "16К20", "Вал", "", "Коваль", "", SampleTime(1)));
+        for (const char* sql :
+             {"UPDATE setup_amendments SET machine = '1К62'", "DELETE FROM setup_amendments"}) {
+            QSqlQuery q(db.Database());
+            QVERIFY2(!q.exec(sql), sql);
+        }
+        QCOMPARE(db.History(record.id).size(), 1);
+        QCOMPARE(db.Find(record.id)->machine, QStringLiteral("16К20"));
+    }
+
+    // A journal of the schema before amendments: its records are amended once it is opened.
+    void amendmentsAfterMigration() {
+        const JournalRecord record = SampleRecord(3, "16К20", "Вал", SampleTime(5));
+        {
+            JournalDatabase old;
+            QVERIFY2(old.OpenAtVersion(Location(), 5), qPrintable(old.Message()));
+            QVERIFY(old.Insert(record));
+        }
+        JournalDatabase db;
+        QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
+        QCOMPARE(db.SchemaVersion(), JournalDatabase::kSchemaVersion);
+        QVERIFY(*db.Find(record.id) == record);
+        QString error;
+        QVERIFY2(db.Correct(record.id, "1К62", "Вал", "", "Коваль", "", SampleTime(6), &error),
+                 qPrintable(error));
+        JournalFilter f;
+        f.machine = "1К62";
+        QCOMPARE(db.Count(f), 1);
+        f.machine = "16К20";
+        QCOMPARE(db.Count(f), 0);
+    }
+
+    // Records made before machine and part were required (blank ones) are no choice in the lists.
+    void distinctLeavesOutBlanks() {
+        JournalDatabase db;
+        QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
+        QVERIFY(db.Insert(SampleRecord(1, "", "Вал", SampleTime(0))));
+        QVERIFY(db.Insert(SampleRecord(2, "  ", "", SampleTime(1))));
+        QVERIFY(db.Insert(SampleRecord(3, "16К20", " ", SampleTime(2))));
+        QCOMPARE(db.Distinct("machine"), QStringList{"16К20"});
+        QCOMPARE(db.Distinct("part"), QStringList{"Вал"});
+    }
+
+    void recordNeedsMachineAndPart_data() {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no machine") << ""
+                                    << "Вал"
+                                    << "Не вказано верстат:";
+        QTest::newRow("blank machine") << " \t "
+                                       << "Вал"
+                                       << "Не вказано верстат:";
+        QTest::newRow("blank part") << "16К20"
+                                    << "   "
+                                    << "Не вказано деталь:";
+        QTest::newRow("neither") << ""
+                                 << ""
+                                 << "Не вказано верстат і деталь";
+    }
+    void recordNeedsMachineAndPart() {
+        QFETCH(QString, machine);
+        QFETCH(QString, part);
+        QFETCH(QString, message);
+        Journal journal(Location());
+        QVERIFY(journal.IsAvailable());
+        QString error;
+        QCOMPARE(journal.Record(SampleRecord(1, machine, part, SampleTime(0)), &error),
+                 Journal::Outcome::Failed);
+        QVERIFY2(error.startsWith(message), qPrintable(error));
+        QCOMPARE(journal.Reader().Count({}), 0);
+        QCOMPARE(journal.Local().Count({}), 0);
+    }
+
+    // The export gives the current values, and appends the withdrawal and the amendments to the
+    // columns it had.
+    void exportShowsAmendments() {
+        JournalDatabase db;
+        QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
+        const JournalRecord corrected = SampleRecord(1, "1К62", "Вал", SampleTime(0), "стара");
+        const JournalRecord withdrawn = SampleRecord(2, "1К62", "Вал", SampleTime(1));
+        const JournalRecord plain = SampleRecord(3, "1К62", "Вал", SampleTime(2));
+        for (const JournalRecord& r : {corrected, withdrawn, plain})
+            QVERIFY(db.Insert(r));
+        QVERIFY(db.Correct(corrected.id, "16К20", "Вал", "нова", "Коваль", "", SampleTime(10)));
+        QVERIFY(db.Withdraw(withdrawn.id, "Шевчук", "=не та партія", SampleTime(11)));
+
+        const QString csvPath = dir_->filePath("поправки.csv");
+        QCOMPARE(ExportJournal(db, {}, csvPath, nullptr), 3);
+        QFile csv(csvPath);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QList<QStringList> rows = ReadCsv(QString::fromUtf8(csv.readAll().mid(3)));
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows[0].at(2), QStringLiteral("Верстат"));
+        QCOMPARE(rows[0].at(16), QStringLiteral("Примітка"));
+        QCOMPARE(rows[0].at(18), QStringLiteral("Ідентифікатор"));
+        QCOMPARE(rows[0].mid(19),
+                 QStringList({"Відкликано", "Причина відкликання", "Змін запису"}));
+        QCOMPARE(rows[1].at(2), QStringLiteral("16К20"));
+        QCOMPARE(rows[1].at(16), QStringLiteral("нова"));
+        QCOMPARE(rows[1].mid(18), QStringList({corrected.id, "ні", "", "1"}));
+        QCOMPARE(rows[2].mid(18), QStringList({withdrawn.id, "так", "'=не та партія", "1"}));
+        QCOMPARE(rows[3].mid(18), QStringList({plain.id, "ні", "", "0"}));
+
+        const QString jsonPath = dir_->filePath("поправки.jsonl");
+        QCOMPARE(ExportJournal(db, {}, jsonPath, nullptr), 3);
+        QFile json(jsonPath);
+        QVERIFY(json.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = json.readAll().split('\n');
+        QCOMPARE(lines.size(), 4);
+        const QJsonObject one = QJsonDocument::fromJson(lines[0]).object();
+        QCOMPARE(one.value("machine").toString(), QStringLiteral("16К20"));
+        QCOMPARE(one.value("withdrawn").toBool(), false);
+        const QJsonArray amendments = one.value("amendments").toArray();
+        QCOMPARE(amendments.size(), 1);
+        const QJsonObject a = amendments[0].toObject();
+        QCOMPARE(a.value("kind").toString(), QStringLiteral("correction"));
+        QCOMPARE(a.value("person").toString(), QStringLiteral("Коваль"));
+        QCOMPARE(a.value("was_machine").toString(), QStringLiteral("1К62"));
+        QCOMPARE(a.value("was_note").toString(), QStringLiteral("стара"));
+        QCOMPARE(a.value("note").toString(), QStringLiteral("нова"));
+        QCOMPARE(QDateTime::fromString(a.value("amended_at").toString(), Qt::ISODateWithMs),
+                 SampleTime(10));
+        const QJsonObject two = QJsonDocument::fromJson(lines[1]).object();
+        QCOMPARE(two.value("withdrawn").toBool(), true);
+        QCOMPARE(two.value("withdrawn_reason").toString(), QStringLiteral("=не та партія"));
+        QCOMPARE(two.value("amendments").toArray()[0].toObject().value("kind").toString(),
+                 QStringLiteral("withdrawal"));
+        QCOMPARE(QJsonDocument::fromJson(lines[2]).object().value("amendments").toArray().size(),
+                 0);
+    }
+
+    // On a server: the workshop's insert-only role may read the amendments but neither correct
+    // nor withdraw a record; the clerk's role may do both, and nothing else.
+    void clerkAmendsWorkshopCannot() {
+        const QString workshop = qEnvironmentVariable("KELVORN_TEST_PG_WORKSHOP");
+        const QString clerk = qEnvironmentVariable("KELVORN_TEST_PG_CLERK");
+        if (workshop.isEmpty() || clerk.isEmpty())
+            QSKIP("needs the test server's workshop and clerk roles");
+        {
+            JournalDatabase owner;
+            QVERIFY2(owner.Open(Location()), qPrintable(owner.Message()));
+        }
+        JournalLocation workshopLocation, clerkLocation;
+        QVERIFY(JournalLocation::Parse(workshop, &workshopLocation, nullptr));
+        QVERIFY(JournalLocation::Parse(clerk, &clerkLocation, nullptr));
+        JournalDatabase shop;
+        QVERIFY2(shop.Open(workshopLocation), qPrintable(shop.Message()));
+        const JournalRecord record = SampleRecord(2, "1К62", "Вал", SampleTime(0));
+        QVERIFY(shop.Insert(record));
+        QString error;
+        QVERIFY(!shop.Correct(record.id, "16К20", "Вал", "", "Коваль", "", SampleTime(1), &error));
+        QVERIFY2(error.contains("не змінено"), qPrintable(error));
+        QVERIFY(!shop.Withdraw(record.id, "Коваль", "помилка", SampleTime(1), &error));
+        QVERIFY(*shop.Find(record.id) == record);
+        QVERIFY(shop.History(record.id).isEmpty());
+
+        JournalDatabase office;
+        QVERIFY2(office.Open(clerkLocation), qPrintable(office.Message()));
+        QVERIFY2(
+            office.Correct(record.id, "16К20", "Втулка", "", "Коваль", "", SampleTime(2), &error),
+            qPrintable(error));
+        QVERIFY2(office.Withdraw(record.id, "Коваль", "помилка", SampleTime(3), &error),
+                 qPrintable(error));
+        QVERIFY(!office.Insert(SampleRecord(3, "1К62", "Вал", SampleTime(4))));
+        for (const char* sql :
+             {"UPDATE setups SET withdrawn = 0", "DELETE FROM setups",
+              "UPDATE setup_amendments SET reason = 'x'", "DELETE FROM setup_amendments",
+              "TRUNCATE setup_amendments", "UPDATE setup_counts SET n = 7"}) {
+            QSqlQuery q(office.Database());
+            QVERIFY2(!q.exec(sql), sql);
+        }
+        // What the clerk did, the workshop reads, and counts by.
+        const JournalRecord now = *shop.Find(record.id);
+        QCOMPARE(now.machine, QStringLiteral("16К20"));
+        QVERIFY(now.withdrawn);
+        QCOMPARE(shop.History(record.id).size(), 2);
+        JournalFilter f;
+        f.machine = "16К20";
+        QCOMPARE(shop.Count(f), 1);
+        f.machine = "1К62";
+        QCOMPARE(shop.Count(f), 0);
     }
 
     void migrationFromFirstSchema() {

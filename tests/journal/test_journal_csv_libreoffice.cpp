@@ -327,7 +327,7 @@ private slots:
         // The headers as written, every one a text.
         const QString text = QString::fromUtf8(bytes.mid(3));
         const QStringList header = CsvFields(text.left(text.indexOf("\r\n")));
-        QCOMPARE(header.size(), 19);
+        QCOMPARE(header.size(), 22);
         QCOMPARE(header.at(7), QStringLiteral("D̄"));
         QCOMPARE(sheet.size(), 1 + records.size());
         QCOMPARE(sheet[0].size(), header.size());
@@ -366,6 +366,11 @@ private slots:
             QVERIFY(isText(2, typed.machineCell));
             QVERIFY(isText(3, typed.partCell));
             QVERIFY(isText(4, typed.personCell));
+            // After the columns it always had: not withdrawn, no reason, no amendments.
+            QVERIFY(isText(19, QStringLiteral("ні")));
+            QVERIFY(row.value(20).type.isEmpty());
+            QCOMPARE(row.value(21).type, QStringLiteral("float"));
+            QCOMPARE(row.value(21).value, QStringLiteral("0"));
 
             // Numbers as numbers: LibreOffice's 15 digits of each, and in the check rows every
             // digit.

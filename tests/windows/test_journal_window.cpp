@@ -1,6 +1,7 @@
 // The "Журнал" menu and the journal window through the real windows, against a real SQLite
 // journal in a temporary data folder.
 
+#include "documents/Protocol.h"
 #include "journal/Journal.h"
 #include "tests/journal/JournalTestData.h"
 #include "tests/support/TestWindows.h"
@@ -11,6 +12,7 @@
 #include "windows/JournalWindow.h"
 #include "windows/MainMenu.h"
 #include "windows/MainWindow.h"
+#include "windows/ProtocolActions.h"
 #include "windows/ResultsWindow.h"
 
 #include <QAction>
@@ -25,9 +27,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -182,17 +187,267 @@ private slots:
     }
 
     void recordEveryRun() {
+        // The machine and part of every run: the last ones recorded.
+        Run();
+        QVERIFY(Actions().RecordCurrent("16К20", "Вал", ""));
         Actions().recordEveryRun->setChecked(true);
+        Form1()->ui->Edit2->setText("39,92");
         Run();
         Form1()->ui->Edit2->setText("39,94");
         Run();
         JournalDatabase db;
         QVERIFY(db.OpenFile(JournalFile()));
-        QCOMPARE(db.Count({}), 2);
+        QCOMPARE(db.Count({}), 3);
+        QCOMPARE(db.Page({}, 1).first().machine, "16К20");
         Actions().recordEveryRun->setChecked(false);
         Form1()->ui->Edit2->setText("39,93");
         Run();
+        QCOMPARE(db.Count({}), 3);
+    }
+
+    // Recording every run with no machine and part known yet: the record's dialog asks once.
+    void recordEveryRunAsksForMachineAndPart() {
+        Actions().recordEveryRun->setChecked(true);
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->objectName(), "RecordDialog");
+            asked = true;
+            dialog->findChild<QComboBox*>("MachineEdit")->setEditText("1К62");
+            dialog->findChild<QComboBox*>("PartEdit")->setEditText("Втулка");
+            dialog->accept();
+        });
+        Run();
+        QVERIFY(asked);
+        QWidget* modal = nullptr;
+        QTimer::singleShot(0, [&] {
+            modal = QApplication::activeModalWidget();
+            if (modal)
+                modal->close();
+        });
+        Form1()->ui->Edit2->setText("39,94");
+        Run();
+        QVERIFY(!modal);
+        JournalDatabase db;
+        QVERIFY(db.OpenFile(JournalFile()));
         QCOMPARE(db.Count({}), 2);
+        JournalFilter f;
+        f.machine = "1К62";
+        f.part = "Втулка";
+        QCOMPARE(db.Count(f), 2);
+    }
+
+    // Machine and part are required: the dialog says which is missing and stays open with what
+    // was typed; nothing is recorded until both are there.
+    void recordDialogRequiresMachineAndPart_data() {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("blank machine") << "   "
+                                       << "Вал"
+                                       << "Не вказано верстат:";
+        QTest::newRow("no part") << "16К20"
+                                 << ""
+                                 << "Не вказано деталь:";
+        QTest::newRow("neither") << ""
+                                 << "\t"
+                                 << "Не вказано верстат і деталь";
+    }
+    void recordDialogRequiresMachineAndPart() {
+        QFETCH(QString, machine);
+        QFETCH(QString, part);
+        QFETCH(QString, message);
+        Run();
+        QString shown;
+        bool stayed = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto* m = dialog->findChild<QComboBox*>("MachineEdit");
+            auto* p = dialog->findChild<QComboBox*>("PartEdit");
+            m->setEditText(machine);
+            p->setEditText(part);
+            dialog->findChild<QLineEdit*>("NoteEdit")->setText("примітка");
+            dialog->accept();
+            stayed = dialog->isVisible() && m->currentText() == machine;
+            auto* error = dialog->findChild<QLabel*>("DialogError");
+            shown = error->isVisible() ? error->text() : QString();
+            JournalDatabase db;
+            QVERIFY(db.OpenFile(JournalFile()));
+            QCOMPARE(db.Count({}), 0);
+            m->setEditText(" 16К20 ");
+            p->setEditText("Вал");
+            dialog->accept();
+        });
+        Actions().recordAction->trigger();
+        QVERIFY(stayed);
+        QVERIFY2(shown.startsWith(message), qPrintable(shown));
+        JournalDatabase db;
+        QVERIFY(db.OpenFile(JournalFile()));
+        const QList<JournalRecord> records = db.Page({}, 10, std::nullopt, true);
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].machine, "16К20");
+        QCOMPARE(records[0].note, "примітка");
+    }
+
+    // Records made before machine and part were required: their blanks are no choice in the
+    // filter lists, whose first choice reads "усі" and empties the filter.
+    void filterListsShowNoBlank() {
+        {
+            Journal journal(JournalLocation::Load());
+            JournalDatabase& db = journal.Local();
+            QVERIFY2(db.IsReady(), qPrintable(db.Message()));
+            QVERIFY(db.Insert(SampleRecord(1, "", "Вал", SampleTime(0))));
+            QVERIFY(db.Insert(SampleRecord(2, "  ", " ", SampleTime(1))));
+            QVERIFY(db.Insert(SampleRecord(3, "16К20", "Вал", SampleTime(2))));
+        }
+        Actions().openAction->trigger();
+        JournalWindow* window = Actions().Window();
+        QVERIFY(window);
+        for (QComboBox* list : {window->machine, window->part, window->person}) {
+            QCOMPARE(list->itemText(0), "усі");
+            for (int i = 1; i < list->count(); ++i)
+                QVERIFY2(!list->itemText(i).trimmed().isEmpty(), qPrintable(list->objectName()));
+        }
+        QCOMPARE(window->machine->count(), 2);
+        QCOMPARE(window->count->text(), "Записів: 3");
+        window->machine->setCurrentIndex(1);
+        emit window->machine->activated(1);
+        QCOMPARE(window->count->text(), "Записів: 1");
+        window->machine->setCurrentIndex(0);
+        emit window->machine->activated(0);
+        QCOMPARE(window->machine->currentText(), "");
+        QCOMPARE(window->count->text(), "Записів: 3");
+    }
+
+    // A record corrected and another withdrawn, in the window's dialogs: a refusal stays in the
+    // dialog; the rows, lists, filters and counts follow; the history shows what each was.
+    void correctWithdrawAndHistory() {
+        Run();
+        QVERIFY(Actions().RecordCurrent("1К62", "Вал", "перша"));
+        Form1()->ui->Edit2->setText("39,94");
+        Run();
+        QVERIFY(Actions().RecordCurrent("1К62", "Вал", "друга"));
+        Actions().openAction->trigger();
+        JournalWindow* window = Actions().Window();
+        QVERIFY(window);
+        JournalModel* model = window->Model();
+        QCOMPARE(model->rowCount(), 2);
+        const QString older = model->At(1).id;
+
+        // The older record: its machine corrected, after a blank one is refused.
+        window->Table()->selectRow(1);
+        QString refusal;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->objectName(), "CorrectDialog");
+            auto* machine = dialog->findChild<QComboBox*>("MachineEdit");
+            QCOMPARE(machine->currentText(), "1К62");
+            QCOMPARE(dialog->findChild<QLineEdit*>("NoteEdit")->text(), "перша");
+            machine->setEditText(" ");
+            dialog->findChild<QLineEdit*>("PersonEdit")->setText("Коваль О.");
+            dialog->accept();
+            refusal = dialog->findChild<QLabel*>("DialogError")->text();
+            QVERIFY(dialog->isVisible());
+            machine->setEditText("16К20");
+            dialog->findChild<QLineEdit*>("ReasonEdit")->setText("не той верстат");
+            dialog->accept();
+        });
+        window->correctButton->click();
+        QVERIFY2(refusal.startsWith("Не вказано верстат"), qPrintable(refusal));
+        QCOMPARE(model->At(1).machine, "16К20");
+        QCOMPARE(window->machine->findText("16К20"), 1);
+
+        // The newer record withdrawn: a reason is required.
+        window->Table()->selectRow(0);
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->objectName(), "WithdrawDialog");
+            dialog->findChild<QLineEdit*>("PersonEdit")->setText("Шевчук Т.");
+            dialog->accept();
+            refusal = dialog->findChild<QLabel*>("DialogError")->text();
+            dialog->findChild<QLineEdit*>("ReasonEdit")->setText("деталі з іншої партії");
+            dialog->accept();
+        });
+        window->withdrawButton->click();
+        QVERIFY2(refusal.contains("причину"), qPrintable(refusal));
+        QCOMPARE(model->rowCount(), 2);
+        const QModelIndex withdrawn = model->index(0, JournalModel::Machine);
+        QVERIFY(model->At(0).withdrawn);
+        QCOMPARE(model->data(withdrawn, Qt::ForegroundRole).value<QColor>(),
+                 JournalModel::kWithdrawnGrey);
+        QVERIFY(model->data(withdrawn, Qt::FontRole).value<QFont>().strikeOut());
+        QVERIFY(model->data(withdrawn, Qt::ToolTipRole).toString().contains("деталі з іншої"));
+        QVERIFY(!model->data(model->index(1, 1), Qt::FontRole).value<QFont>().strikeOut());
+
+        window->withdrawal->setCurrentIndex(JournalFilter::OnlyWithdrawn);
+        QCOMPARE(window->count->text(), "Записів: 1");
+        QVERIFY(model->At(0).withdrawn);
+        window->withdrawal->setCurrentIndex(JournalFilter::NotWithdrawn);
+        QCOMPARE(window->count->text(), "Записів: 1");
+        QCOMPARE(model->At(0).id, older);
+
+        // The corrected record's history: as made, then the correction.
+        QList<QStringList> rows;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->objectName(), "HistoryDialog");
+            auto* table = dialog->findChild<QTableWidget*>("HistoryTable");
+            for (int r = 0; r < table->rowCount(); ++r) {
+                QStringList row;
+                for (int c = 0; c < table->columnCount(); ++c)
+                    row.append(table->item(r, c)->text());
+                rows.append(row);
+            }
+            QVERIFY(table->item(1, 3)->font().bold());
+            QVERIFY(!table->item(1, 4)->font().bold());
+            dialog->reject();
+        });
+        window->Table()->selectRow(0);
+        window->historyButton->click();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].mid(2, 4), QStringList({"записано", "1К62", "Вал", "перша"}));
+        QCOMPARE(rows[1].mid(1), QStringList({"Коваль О.", "виправлено", "16К20", "Вал", "перша",
+                                              "не той верстат"}));
+
+        // Nothing deleted: both records are there.
+        window->withdrawal->setCurrentIndex(JournalFilter::WithWithdrawn);
+        QCOMPARE(window->count->text(), "Записів: 2");
+    }
+
+    // The main window's protocol names the machine, part and note the run on screen was recorded
+    // with; after another run, lines to fill by hand.
+    void mainProtocolNamesTheRecordedSetup() {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        auto* protocol = Form1()->findChild<ProtocolActions*>();
+        QVERIFY(protocol);
+        QTemporaryDir dir;
+        auto text = [&](const QString& name) {
+            const QString path = dir.filePath(name);
+            if (!protocol->SaveProtocolTo(path))
+                return QString();
+            QProcess pdftotext;
+            pdftotext.start("pdftotext", {"-layout", path, "-"});
+            pdftotext.waitForFinished(30000);
+            return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+        };
+        Run();
+        QVERIFY(Actions().RecordCurrent("16К20 №3", "Вал 40h9", "після заміни різця"));
+        const QString recorded = text("recorded.pdf");
+        for (const char* line : {"Верстат 16К20 №3", "Деталь (креслення) Вал 40h9",
+                                 "Примітка після заміни різця", "Оператор", "Перевірив"})
+            QVERIFY2(recorded.contains(QString::fromUtf8(line)), line);
+        Form1()->ui->Edit2->setText("39,94");
+        Run();
+        const QString blank = text("new run.pdf");
+        QVERIFY(!blank.contains("16К20"));
+        QVERIFY(blank.contains(QStringLiteral("Верстат ") + kProtocolBlank));
+        QVERIFY(blank.contains(QStringLiteral("Деталь (креслення) ") + kProtocolBlank));
     }
 
     void journalWindowShowsFiltersAndReopens() {
