@@ -45,6 +45,8 @@ public:
         Newer,       // written by a newer program: its schema is unknown to this one
         NotJournal,  // an SQLite database with other tables
         Unreachable, // the server did not answer
+        Untrusted,   // the server's certificate did not pass the check (sslmode verify-ca,
+                     // verify-full)
         Failed,      // anything else (a folder that cannot be made, no rights, ...)
     };
 
@@ -85,6 +87,16 @@ public:
     // Whether the last failure looked like a lost connection (server kind only).
     bool ConnectionLost();
 
+    // How the connection to a server went, read from pg_stat_ssl when it was opened.
+    struct Transport {
+        bool encrypted = false;
+        bool verified = false; // encrypted, with sslmode verify-ca or verify-full in effect
+        QString protocol;      // "TLSv1.3"
+    };
+    Transport ConnectionSecurity() const { return transport_; }
+    // That in words, for the location dialog and --journal-export.
+    static QString DescribeSecurity(const Transport& transport);
+
     // The record with the id, in full.
     std::optional<JournalRecord> Find(const QString& id);
     // Up to `limit` records that pass the filter, newest first (or oldest first with
@@ -118,6 +130,7 @@ private:
     State state_ = State::Closed;
     QString message_;
     bool server_ = false;
+    Transport transport_;
 };
 
 // The journal as the program uses it: the location's database and, for a server, this computer's
