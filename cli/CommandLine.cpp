@@ -82,7 +82,8 @@ struct CommandLine {
     QCommandLineOption journal{
         QStringLiteral("journal"),
         QStringLiteral("Журнал: файл SQLite або postgresql://КОРИСТУВАЧ@СЕРВЕР:ПОРТ/БАЗА "
-                       "(без цього — збережене налаштування)."),
+                       "[?sslmode=verify-full&sslrootcert=ФАЙЛ] (без цього — збережене "
+                       "налаштування)."),
         QStringLiteral("LOCATION")};
 
     CommandLine() {

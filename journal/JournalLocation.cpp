@@ -3,6 +3,7 @@
 #include "core/Version.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -67,7 +68,21 @@ QString JournalLocation::EffectiveSslMode() const {
 
 bool JournalLocation::VerifiesCertificate() const {
     const QString mode = EffectiveSslMode();
-    return mode == QLatin1String("verify-ca") || mode == QLatin1String("verify-full");
+    if (mode == QLatin1String("verify-ca") || mode == QLatin1String("verify-full"))
+        return true;
+    if (mode != QLatin1String("require"))
+        return false;
+    // libpq checks the authority with "require" too, as with verify-ca, when the authorities' file
+    // is there: the location's, PGSSLROOTCERT, or its default one.
+    QString file = sslRootCert.isEmpty() ? qEnvironmentVariable("PGSSLROOTCERT") : sslRootCert;
+    if (file.isEmpty()) {
+#ifdef Q_OS_WIN
+        file = qEnvironmentVariable("APPDATA") + QStringLiteral("/postgresql/root.crt");
+#else
+        file = QDir::homePath() + QStringLiteral("/.postgresql/root.crt");
+#endif
+    }
+    return QFileInfo::exists(file);
 }
 
 QString JournalLocation::DefaultFile() {

@@ -46,7 +46,8 @@ struct JournalLocation {
     QString TlsConnectOptions() const;
     // The sslmode libpq uses: the location's, else PGSSLMODE, else "prefer".
     QString EffectiveSslMode() const;
-    // Whether that mode checks the server's certificate (verify-ca, verify-full).
+    // Whether that mode checks the server's certificate: verify-ca, verify-full, and require when
+    // the authorities' file is there (libpq then checks as with verify-ca).
     bool VerifiesCertificate() const;
 
     // The setting kept with QSettings ("journal/..."): the location and whether every run is

@@ -87,10 +87,15 @@ private slots:
                                                << ""
                                                << "encrypted"
                                                << "encrypted";
+        // With an authorities' file, libpq checks the authority under "require" too.
+        QTest::newRow("require, right authority") << "require"
+                                                  << "right"
+                                                  << "verified"
+                                                  << "verified";
         QTest::newRow("require, other authority") << "require"
                                                   << "other"
-                                                  << "encrypted"
-                                                  << "encrypted";
+                                                  << "refused"
+                                                  << "refused";
         QTest::newRow("prefer") << "prefer"
                                 << ""
                                 << "encrypted"
