@@ -178,6 +178,9 @@ bool JournalLocationDialog::CheckConnection() {
     if (!ok)
         SetFontColour(status, ToQColor(clRed));
     status->setText(text);
+    // A refusal's reason may take several lines: the dialog grows to show all of it.
+    if (isVisible())
+        resize(width(), qMax(height(), sizeHint().height()));
     return ok;
 }
 
