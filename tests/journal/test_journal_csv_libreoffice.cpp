@@ -510,7 +510,7 @@ private slots:
         db.Close();
 
         // Ukrainian (1058), English of the United States (1033) and of Britain (2057).
-        for (const QString& language : {"1058", "1033", "2057"}) {
+        for (const QString& language : QStringList{"1058", "1033", "2057"}) {
             const QString converted = dir_.filePath("value-like-" + language);
             QString output;
             const int status = Run(
