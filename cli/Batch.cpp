@@ -625,6 +625,11 @@ int RunJournalExport(const std::optional<JournalLocation>& location, const Journ
         Write(err, journal.Status() + QLatin1Char('\n'));
         return BatchUsageOrFileError;
     }
+    // How the records travel: encrypted or not, the server's certificate checked or not.
+    if (journal.Location().kind == JournalLocation::Server) {
+        Write(out, JournalDatabase::DescribeSecurity(journal.Remote().ConnectionSecurity()) +
+                       QLatin1Char('\n'));
+    }
     QString error;
     const qint64 count = ExportJournal(journal.Reader(), filter, path, &error);
     if (count < 0) {

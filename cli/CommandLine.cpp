@@ -91,7 +91,8 @@ struct CommandLine {
     QCommandLineOption journal{
         QStringLiteral("journal"),
         QStringLiteral("Журнал: файл SQLite або postgresql://КОРИСТУВАЧ@СЕРВЕР:ПОРТ/БАЗА "
-                       "(без цього — збережене налаштування)."),
+                       "[?sslmode=verify-full&sslrootcert=ФАЙЛ] (без цього — збережене "
+                       "налаштування)."),
         QStringLiteral("ЖУРНАЛ")};
 
     // --machine, --part and --note, and the options that use them: each of the first needs one of

@@ -56,7 +56,8 @@ if(WIN32)
         install(FILES "$<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>" DESTINATION styles)
         # The journal's database drivers: those built for this kit by
         # scripts/build-sql-drivers-windows.sh (the plug-ins in sqldrivers\, the libraries they
-        # load beside the program), else a driver the kit itself carries.
+        # load beside the program: libpq.dll and OpenSSL's libssl-3-x64.dll and
+        # libcrypto-3-x64.dll, its TLS), else a driver the kit itself carries.
         set(KELVORN_SQL_DRIVERS "" CACHE PATH
             "Folder of the SQL drivers for Windows (sqldrivers/ and bin/), shipped with the program")
         if(KELVORN_SQL_DRIVERS)

@@ -516,6 +516,7 @@ void JournalDatabase::Close() {
     }
     if (state_ == State::Ready)
         state_ = State::Closed;
+    transport_ = Transport();
 }
 
 QSqlDatabase JournalDatabase::Database() const {
@@ -530,6 +531,18 @@ bool JournalDatabase::Fail(State state, const QString& message) {
     state_ = state;
     message_ = message;
     return false;
+}
+
+QString JournalDatabase::DescribeSecurity(const Transport& transport) {
+    if (!transport.encrypted)
+        return QStringLiteral("З'єднання не зашифроване.");
+    const QString protocol =
+        transport.protocol.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(transport.protocol);
+    return transport.verified
+               ? QStringLiteral("З'єднання зашифроване%1, сертифікат сервера перевірено.")
+                     .arg(protocol)
+               : QStringLiteral("З'єднання зашифроване%1, сертифікат сервера не перевірено.")
+                     .arg(protocol);
 }
 
 bool JournalDatabase::Open(const JournalLocation& location) {
@@ -698,9 +711,25 @@ bool JournalDatabase::OpenServer(const JournalLocation& location, int targetVers
         db.setDatabaseName(location.database);
         db.setUserName(location.user);
         // No password here: libpq reads PGPASSWORD or ~/.pgpass itself.
-        db.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=kelvorn"));
+        QString options = QStringLiteral("connect_timeout=5;application_name=kelvorn");
+        // TLS: sslmode and sslrootcert of the location, each value quoted for libpq.
+        QString tlsError;
+        if (!JournalLocation::CheckTls(location.sslMode, location.sslRootCert, &tlsError))
+            return Fail(State::Failed, QStringLiteral("Журнал %1: %2").arg(shown, tlsError));
+        if (!location.TlsConnectOptions().isEmpty())
+            options += QLatin1Char(';') + location.TlsConnectOptions();
+        db.setConnectOptions(options);
         if (!db.open()) {
             const QString error = db.lastError().text().trimmed();
+            // libpq's reasons name the certificate (in English, or in its Ukrainian translation).
+            if (location.VerifiesCertificate() &&
+                (error.contains(QLatin1String("certificate"), Qt::CaseInsensitive) ||
+                 error.contains(QStringLiteral("сертифікат"), Qt::CaseInsensitive))) {
+                return Fail(State::Untrusted,
+                            QStringLiteral("Сервер журналу %1 не пройшов перевірку сертифіката "
+                                           "(sslmode=%2): %3")
+                                .arg(shown, location.EffectiveSslMode(), error));
+            }
             if (const QString why = LastingRefusal(error); !why.isEmpty()) {
                 return Fail(State::Refused,
                             QStringLiteral("Сервер журналу %1 відповів, але не приймає записів: %2 "
@@ -710,6 +739,16 @@ bool JournalDatabase::OpenServer(const JournalLocation& location, int targetVers
             return Fail(State::Unreachable,
                         QStringLiteral("Сервер журналу %1 не відповідає: %2").arg(shown, error));
         }
+        // Whether this connection is encrypted: the server's own view of it.
+        transport_ = Transport();
+        QSqlQuery ssl(db);
+        if (ssl.exec(QStringLiteral("SELECT ssl, version FROM pg_stat_ssl WHERE pid = "
+                                    "pg_backend_pid()")) &&
+            ssl.next()) {
+            transport_.encrypted = ssl.value(0).toBool();
+            transport_.protocol = ssl.value(1).toString();
+        }
+        transport_.verified = transport_.encrypted && location.VerifiesCertificate();
     }
     state_ = State::Ready;
     return Migrate(targetVersion);

@@ -55,6 +55,8 @@ public:
         Refused,     // the server answered but refuses this program for a lasting reason: a
                      // wrong password, a certificate that fails its check, no such role or
                      // database
+        Untrusted,   // the server's certificate did not pass the check (sslmode verify-ca,
+                     // verify-full)
         Failed,      // anything else (a folder that cannot be made, no rights, ...)
     };
 
@@ -103,6 +105,16 @@ public:
     // Whether the last failed insert was refused for the record's own values (a server's data,
     // integrity, size or syntax error): a refusal that sending it again would meet again.
     bool RecordRefused() const { return recordRefused_; }
+
+    // How the connection to a server went, read from pg_stat_ssl when it was opened.
+    struct Transport {
+        bool encrypted = false;
+        bool verified = false; // encrypted, with sslmode verify-ca or verify-full in effect
+        QString protocol;      // "TLSv1.3"
+    };
+    Transport ConnectionSecurity() const { return transport_; }
+    // That in words, for the location dialog and --journal-export.
+    static QString DescribeSecurity(const Transport& transport);
 
     // The record with the id, in full.
     std::optional<JournalRecord> Find(const QString& id);
@@ -161,6 +173,7 @@ private:
     bool server_ = false;
     bool readOnly_ = false;
     bool recordRefused_ = false;
+    Transport transport_;
 };
 
 // The journal as the program uses it: the location's database and, for a server, this computer's

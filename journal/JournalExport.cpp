@@ -19,24 +19,27 @@ QString Quoted(const QString& text) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-// A text the spreadsheet would read as a number, a date, a time or a truth value, losing what was
-// typed: "007" as 7, "8.01.05" as 08.01.2005, "(3)" as −3, "12:30", "1e5", "ІСТИНА".
+// Whether the spreadsheet might read a typed text as a value and lose what was typed. LibreOffice
+// Calc reads far more than plain numbers, each differently by locale: "007" as 7, "8.01.05" as
+// 08.01.2005, "(3)" as −3, "12:30" and "10 PM" as times, "12 січня 2024" and "15 лют" as dates,
+// "5 грн.", "₴5" and "$5" as amounts, "50%", "1/2", "1e5". So the rule lists none of them: every
+// such value holds a digit, and every typed text that holds a digit (of any script: "٣", "½", "²")
+// is guarded. The only values without a digit are the truth values.
 bool ReadAsValue(const QString& text) {
-    static const QRegularExpression noLetters(QStringLiteral("^[^\\p{L}]*\\d[^\\p{L}]*$"));
-    static const QRegularExpression exponent(
-        QStringLiteral("^\\s*[\\d.,\\s]*\\d[eE][+-]?\\d+\\s*$"));
+    static const QRegularExpression digit(QStringLiteral("\\p{N}"));
     static const QStringList truth{QStringLiteral("ІСТИНА"), QStringLiteral("ХИБНІСТЬ"),
                                    QStringLiteral("TRUE"), QStringLiteral("FALSE")};
-    return noLetters.match(text).hasMatch() || exponent.match(text).hasMatch() ||
-           truth.contains(text.trimmed(), Qt::CaseInsensitive);
+    return digit.match(text).hasMatch() || truth.contains(text.trimmed(), Qt::CaseInsensitive);
 }
 
 // A text the user typed (machine, part, person, note). A spreadsheet takes a cell that starts with
-// one of these for a formula: typed as "=...", it must come back as text, never run; nor may a
-// text turn into a number or a date. Such a text gets an apostrophe before it, which stays in the
-// cell ("'=...", "'007"): LibreOffice Calc and Excel both show it.
+// one of "=+-@" (or a tab or carriage return before them) for a formula: typed as "=...", it must
+// come back as text, never run; "#" starts its error values ("#N/A"). Nor may a text turn into a
+// value (ReadAsValue). Such a text gets an apostrophe before it, which stays in the cell ("'=...",
+// "'007", "'Вал 40"): LibreOffice Calc and Excel both show it. A text without a digit that starts
+// with none of these ("Петренко І. В.", "Токарний «Вектор»") is written as it is.
 QString TypedText(const QString& text) {
-    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    static const QString formulaStarts = QStringLiteral("=+-@#\t\r");
     if ((!text.isEmpty() && formulaStarts.contains(text.front())) || ReadAsValue(text))
         return Quoted(QLatin1Char('\'') + text);
     return Quoted(text);

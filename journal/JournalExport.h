@@ -9,8 +9,9 @@
 //   ';' between fields, a decimal comma, every text field quoted (quotes doubled), the date and
 //   time as "ДД.ММ.РРРР ГГ:ХХ:СС" in the recording computer's local time, its offset as
 //   "UTC+02:00", the program as "Kelvorn 1.1.0" (so that neither is read as a time or a date),
-//   a typed text that would be run as a formula or read as a number or a date with an apostrophe
-//   before it, CRLF line ends;
+//   a typed text that holds a digit, is a truth value or starts as a formula or an error value
+//   ("=+-@#") with an apostrophe before it, so that the spreadsheet neither runs it nor reads it
+//   as a number, date, time, percentage or amount; CRLF line ends;
 // - ".jsonl": one JSON object a line, every record in full (inputs as the input file's object).
 // Machine, part and note are the current ones; both end with whether the record is withdrawn and
 // why; the CSV then gives the number of the record's amendments, the JSON the amendments

@@ -3,9 +3,87 @@
 #include "core/Version.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <algorithm>
+
+namespace {
+const QString kSslModeKey = QStringLiteral("sslmode");
+const QString kSslRootCertKey = QStringLiteral("sslrootcert");
+const QString kPasswordRefused =
+    QStringLiteral("пароль у розташуванні журналу не приймається (його не показано): вкажіть "
+                   "postgresql://КОРИСТУВАЧ@СЕРВЕР:ПОРТ/БАЗА, а пароль — у ~/.pgpass або "
+                   "PGPASSWORD");
+
+// One value in libpq's connection string: in single quotes, with backslashes and quotes escaped.
+QString Quoted(QString value) {
+    value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    value.replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QLatin1Char('\'') + value + QLatin1Char('\'');
+}
+} // namespace
+
+QStringList JournalLocation::SslModes() {
+    return {QStringLiteral("disable"), QStringLiteral("allow"),     QStringLiteral("prefer"),
+            QStringLiteral("require"), QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+}
+
+bool JournalLocation::CheckTls(const QString& sslMode, const QString& sslRootCert, QString* error) {
+    if (!sslMode.isEmpty() && !SslModes().contains(sslMode)) {
+        if (error)
+            *error = QStringLiteral("sslmode «%1» невідомий: можна %2")
+                         .arg(sslMode.left(20), SslModes().join(QStringLiteral(", ")));
+        return false;
+    }
+    const bool control = std::any_of(sslRootCert.begin(), sslRootCert.end(),
+                                     [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (control || sslRootCert.contains(QLatin1Char(';'))) {
+        if (error)
+            *error = QStringLiteral("sslrootcert: ім'я файлу сертифікатів не може містити «;» чи "
+                                    "керівні символи");
+        return false;
+    }
+    return true;
+}
+
+QString JournalLocation::TlsConnectOptions() const {
+    QStringList options;
+    if (!sslMode.isEmpty())
+        options.append(kSslModeKey + QLatin1Char('=') + Quoted(sslMode));
+    if (!sslRootCert.isEmpty())
+        options.append(kSslRootCertKey + QLatin1Char('=') + Quoted(sslRootCert));
+    return options.join(QLatin1Char(';'));
+}
+
+QString JournalLocation::EffectiveSslMode() const {
+    if (!sslMode.isEmpty())
+        return sslMode;
+    const QString fromEnvironment = qEnvironmentVariable("PGSSLMODE");
+    return fromEnvironment.isEmpty() ? QStringLiteral("prefer") : fromEnvironment;
+}
+
+bool JournalLocation::VerifiesCertificate() const {
+    const QString mode = EffectiveSslMode();
+    if (mode == QLatin1String("verify-ca") || mode == QLatin1String("verify-full"))
+        return true;
+    if (mode != QLatin1String("require"))
+        return false;
+    // libpq checks the authority with "require" too, as with verify-ca, when the authorities' file
+    // is there: the location's, PGSSLROOTCERT, or its default one.
+    QString file = sslRootCert.isEmpty() ? qEnvironmentVariable("PGSSLROOTCERT") : sslRootCert;
+    if (file.isEmpty()) {
+#ifdef Q_OS_WIN
+        file = qEnvironmentVariable("APPDATA") + QStringLiteral("/postgresql/root.crt");
+#else
+        file = QDir::homePath() + QStringLiteral("/.postgresql/root.crt");
+#endif
+    }
+    return QFileInfo::exists(file);
+}
 
 QString JournalLocation::DefaultFile() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
@@ -20,6 +98,49 @@ bool JournalLocation::Parse(const QString& text, JournalLocation* location, QStr
             rest = text.mid(scheme.size());
     }
     if (!rest.isEmpty()) {
+        // ?sslmode=...&sslrootcert=...: libpq's names; nothing else (a password least of all).
+        const int question = int(rest.indexOf(QLatin1Char('?')));
+        if (question >= 0) {
+            const QString query = rest.mid(question + 1);
+            rest = rest.left(question);
+            for (const QString& pair : query.split(QLatin1Char('&'))) {
+                const int equals = int(pair.indexOf(QLatin1Char('=')));
+                const QString key = QUrl::fromPercentEncoding(pair.left(equals).toUtf8());
+                const QString value = QUrl::fromPercentEncoding(pair.mid(equals + 1).toUtf8());
+                if (key == QLatin1String("password")) {
+                    if (error)
+                        *error = kPasswordRefused;
+                    return false;
+                }
+                QString* field = key == kSslModeKey       ? &result.sslMode
+                                 : key == kSslRootCertKey ? &result.sslRootCert
+                                                          : nullptr;
+                // The value is not repeated, nor a name that does not look like one: whatever
+                // it is, it may be a secret.
+                if (!field) {
+                    static const QRegularExpression name(QStringLiteral("^[a-z_]{1,30}$"));
+                    if (error)
+                        *error = (name.match(key).hasMatch()
+                                      ? QStringLiteral("параметр «%1» у розташуванні журналу "
+                                                       "невідомий")
+                                            .arg(key)
+                                      : QStringLiteral("невідомий параметр у розташуванні "
+                                                       "журналу (його не показано)")) +
+                                 QStringLiteral(": можна лише sslmode і sslrootcert");
+                    return false;
+                }
+                if (equals < 0 || value.isEmpty() || !field->isEmpty()) {
+                    if (error)
+                        *error = QStringLiteral("параметр %1 у розташуванні журналу: очікується "
+                                                "одне непорожнє значення (%1=…)")
+                                     .arg(key);
+                    return false;
+                }
+                *field = value;
+            }
+            if (!CheckTls(result.sslMode, result.sslRootCert, error))
+                return false;
+        }
         // USER@HOST:PORT/DATABASE; the host may be a Unix socket's folder, percent-encoded.
         const int slash = int(rest.indexOf(QLatin1Char('/')));
         const QString authority = slash >= 0 ? rest.left(slash) : rest;
@@ -30,9 +151,7 @@ bool JournalLocation::Parse(const QString& text, JournalLocation* location, QStr
         // PostgreSQL's client library reads it from ~/.pgpass or PGPASSWORD.
         if (user.contains(QLatin1Char(':'))) {
             if (error)
-                *error = QStringLiteral("пароль у розташуванні журналу не приймається (його не "
-                                        "показано): вкажіть postgresql://КОРИСТУВАЧ@СЕРВЕР:ПОРТ/"
-                                        "БАЗА, а пароль — у ~/.pgpass або PGPASSWORD");
+                *error = kPasswordRefused;
             return false;
         }
         QString host = authority.mid(at + 1);
@@ -47,7 +166,7 @@ bool JournalLocation::Parse(const QString& text, JournalLocation* location, QStr
             host = host.mid(1, host.size() - 2);
         host = QUrl::fromPercentEncoding(host.toUtf8());
         if (!ok || port <= 0 || port > 65535 || host.isEmpty() || database.isEmpty() ||
-            database.contains(QLatin1Char('/')) || database.contains(QLatin1Char('?'))) {
+            database.contains(QLatin1Char('/'))) {
             if (error)
                 *error = QStringLiteral("«%1»: очікується postgresql://КОРИСТУВАЧ@СЕРВЕР:ПОРТ/БАЗА")
                              .arg(text);
@@ -76,7 +195,19 @@ bool JournalLocation::Parse(const QString& text, JournalLocation* location, QStr
 QString JournalLocation::Describe() const {
     if (kind == ThisComputer)
         return QDir::toNativeSeparators(File());
-    return QStringLiteral("postgresql://%1@%2:%3/%4").arg(user, host).arg(port).arg(database);
+    QString text =
+        QStringLiteral("postgresql://%1@%2:%3/%4").arg(user, host).arg(port).arg(database);
+    QStringList query;
+    if (!sslMode.isEmpty())
+        query.append(kSslModeKey + QLatin1Char('=') + sslMode);
+    if (!sslRootCert.isEmpty()) {
+        // Readable paths, on Windows too; what would end or split the parameter is encoded.
+        query.append(kSslRootCertKey + QLatin1Char('=') +
+                     QString::fromUtf8(QUrl::toPercentEncoding(sslRootCert, "/\\:.-_~")));
+    }
+    if (!query.isEmpty())
+        text += QLatin1Char('?') + query.join(QLatin1Char('&'));
+    return text;
 }
 
 namespace {
@@ -97,6 +228,8 @@ JournalLocation JournalLocation::Load() {
     location.port = settings.value(QStringLiteral("journal/port"), 5432).toInt();
     location.database = settings.value(QStringLiteral("journal/database")).toString();
     location.user = settings.value(QStringLiteral("journal/user")).toString();
+    location.sslMode = settings.value(QStringLiteral("journal/sslmode")).toString();
+    location.sslRootCert = settings.value(QStringLiteral("journal/sslrootcert")).toString();
     return location;
 }
 
@@ -109,4 +242,6 @@ void JournalLocation::Save() const {
     settings.setValue(QStringLiteral("journal/port"), port);
     settings.setValue(QStringLiteral("journal/database"), database);
     settings.setValue(QStringLiteral("journal/user"), user);
+    settings.setValue(QStringLiteral("journal/sslmode"), sslMode);
+    settings.setValue(QStringLiteral("journal/sslrootcert"), sslRootCert);
 }

@@ -3,13 +3,15 @@
 # scripts/build-qt-windows.sh: Qt's SQLite driver (qsqlite.dll) from the kit's own Qt source, with
 # SQLite compiled into it from Debian's sqlite3 source package (Debian's Qt source does not carry
 # Qt's copy of SQLite), and Qt's PostgreSQL driver (qsqlpsql.dll) with PostgreSQL's client library
-# (libpq.dll) from Debian's postgresql-15 source package. All with Debian's MinGW-w64 compiler in
-# its POSIX thread model, as the kit.
+# (libpq.dll) from Debian's postgresql-15 source package, with TLS through OpenSSL cross-built from
+# Debian's openssl source package (scripts/build-openssl-windows.sh, cached in a folder of its own).
+# All with Debian's MinGW-w64 compiler in its POSIX thread model, as the kit.
 #
 # Usage: scripts/build-sql-drivers-windows.sh KIT
 # The drivers are cached outside the clone, in ~/.cache/kelvorn/sql-drivers-<hash>/ (or
-# KELVORN_CACHE), the hash of this script and the kit's folder; a second run finds them and does
-# nothing. That folder holds sqldrivers/ (the plug-ins) and bin/ (the libraries they load); the
+# KELVORN_CACHE), the hash of this script, of the OpenSSL script and the kit's folder; a second run
+# finds them and does nothing. That folder holds sqldrivers/ (the plug-ins) and bin/ (the libraries
+# they load: libpq.dll and OpenSSL's libssl-3-x64.dll and libcrypto-3-x64.dll); the
 # last line printed is its path. The sources come from Debian's source archive through the same
 # private apt configuration as the kit's (the machine's own package lists stay untouched).
 #
@@ -21,8 +23,11 @@ kit=$(cd "$kit" && pwd)
 [ -f "$kit/.complete" ] || { echo "$kit is not a finished Qt kit (scripts/build-qt-windows.sh)" >&2; exit 1; }
 cache="${KELVORN_CACHE:-$HOME/.cache/kelvorn}"
 jobs="${KELVORN_JOBS:-2}"
-# The key: everything in this script but its comments and blank lines, and the kit.
-script_hash=$( (grep -v -E '^[[:space:]]*(#|$)' "$0"; echo "$kit") | sha256sum | cut -c1-12)
+# The key: everything in this script and in the OpenSSL script but their comments and blank lines,
+# and the kit.
+openssl_script="$(dirname "$0")/build-openssl-windows.sh"
+script_hash=$( (grep -h -v -E '^[[:space:]]*(#|$)' "$0" "$openssl_script"; echo "$kit") \
+    | sha256sum | cut -c1-12)
 drivers="$cache/sql-drivers-$script_hash"
 
 if [ -f "$drivers/.complete" ]; then
@@ -31,7 +36,7 @@ if [ -f "$drivers/.complete" ]; then
     exit 0
 fi
 for tool in x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-ar \
-            x86_64-w64-mingw32-strip ninja tclsh make; do
+            x86_64-w64-mingw32-strip x86_64-w64-mingw32-objdump ninja tclsh make; do
     command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh --with-checks)" >&2; exit 1; }
 done
 qt_source=$(find "$cache/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
@@ -112,16 +117,24 @@ cp "$build_dir/sqlite/sqlite3.h" "$build_dir/sqlite/sqlite3ext.h" "$prefix/inclu
 sqlite_version=$(sed -n 's/^#define SQLITE_VERSION *"\(.*\)"/\1/p' "$prefix/include/sqlite3.h")
 
 # --- PostgreSQL's client library ------------------------------------------------------------------
+# TLS: OpenSSL for Windows, built (or found in its cache) by its own script; its last line is its
+# folder.
+openssl_lines="$build_dir/openssl.txt"
+"$openssl_script" | tee "$openssl_lines" >&2
+openssl=$(tail -1 "$openssl_lines")
+[ -f "$openssl/.complete" ] || { echo "no OpenSSL for Windows" >&2; exit 1; }
 echo "== libpq from Debian's postgresql-15 source =="
 postgresql_source=$(fetch_source postgresql-15)
 # Only the client library (with the parts of src/common and src/port it takes in: on Windows libpq
-# links both their shared-library variants and their plain ones): no server, no command-line tools; without readline, zlib, ICU,
-# OpenSSL (connections without TLS), GSSAPI and LDAP.
+# links both their shared-library variants and their plain ones): no server, no command-line tools;
+# with OpenSSL (TLS, certificate checks: sslmode, sslrootcert); without readline, zlib, ICU, GSSAPI
+# and LDAP.
 mkdir -p "$build_dir/postgresql"
 (cd "$build_dir/postgresql" \
     && "$postgresql_source/configure" --host=x86_64-w64-mingw32 CC="$cc" --without-readline \
-        --without-zlib --without-icu --without-openssl --without-gssapi --without-ldap \
-        --without-llvm --without-lz4 --without-zstd >configure.log 2>&1 \
+        --without-zlib --without-icu --with-ssl=openssl --without-gssapi --without-ldap \
+        --without-llvm --without-lz4 --without-zstd \
+        CPPFLAGS="-I$openssl/include" LDFLAGS="-L$openssl/lib" >configure.log 2>&1 \
     && { nice -n 10 make -C src/backend generated-headers \
          && nice -n 10 make -C src/port -j"$jobs" libpgport.a libpgport_shlib.a \
          && nice -n 10 make -C src/common -j"$jobs" libpgcommon.a libpgcommon_shlib.a \
@@ -130,6 +143,8 @@ mkdir -p "$build_dir/postgresql"
     || { echo "building libpq failed, see $build_dir/postgresql" >&2;
          tail -n 20 "$build_dir/postgresql/make.log" "$build_dir/postgresql/configure.log" >&2; exit 1; }
 libpq_dir="$build_dir/postgresql/src/interfaces/libpq"
+x86_64-w64-mingw32-objdump -p "$libpq_dir/libpq.dll" | grep 'DLL Name: libssl-3-x64.dll' >/dev/null \
+    || { echo "libpq.dll does not load OpenSSL's libssl-3-x64.dll: it has no TLS" >&2; exit 1; }
 cp "$libpq_dir/libpq.dll" "$prefix/bin/"
 cp "$libpq_dir/libpq.a" "$prefix/lib/libpq.dll.a"   # on Windows libpq.a is libpq.dll's import library
 cp "$postgresql_source/src/interfaces/libpq/libpq-fe.h" "$postgresql_source/src/include/postgres_ext.h" \
@@ -181,7 +196,8 @@ cmake --install "$build_dir/plugins" >"$build_dir/plugins-install.log"
 rm -rf "$drivers"
 mkdir -p "$drivers/sqldrivers" "$drivers/bin"
 cp "$build_dir/install/plugins/sqldrivers/"*.dll "$drivers/sqldrivers/"
-cp "$prefix/bin/libpq.dll" "$drivers/bin/"
+cp "$prefix/bin/libpq.dll" "$openssl/bin/libssl-3-x64.dll" "$openssl/bin/libcrypto-3-x64.dll" \
+    "$drivers/bin/"
 x86_64-w64-mingw32-strip --strip-unneeded "$drivers/sqldrivers/"*.dll "$drivers/bin/"*.dll
 for plugin in qsqlite qsqlpsql; do
     [ -f "$drivers/sqldrivers/$plugin.dll" ] || { echo "$plugin.dll was not built" >&2; exit 1; }
@@ -191,6 +207,8 @@ end=$(date +%s)
     echo "Qt's SQL drivers for $kit"
     echo "SQLite $sqlite_version ($(basename "$sqlite_source")) in qsqlite.dll"
     echo "libpq of PostgreSQL $postgresql_version ($(basename "$postgresql_source")) for qsqlpsql.dll"
+    head -1 "$openssl/build-info.txt"
+    echo "  from $openssl"
     echo "built $(date -u +%Y-%m-%dT%H:%M:%SZ) in $(((end - start) / 60)) min $(((end - start) % 60)) s with $jobs jobs"
     (cd "$drivers" && find . -name '*.dll' -printf '%P %s bytes\n' | sort)
 } >"$drivers/build-info.txt"

@@ -27,6 +27,8 @@ if [ "${1:-}" = "--with-checks" ]; then
     packages+=(g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64 wine64)
     # The journal's tests start a throw-away PostgreSQL 15 server of their own.
     packages+=(postgresql-15 postgresql-client-15)
+    # Its TLS tests make a throw-away certificate authority with the openssl command.
+    packages+=(openssl)
     # The journal's CSV export is opened by LibreOffice Calc, headless, and read back.
     packages+=(libreoffice-calc-nogui)
     # The Windows program: Qt cross-built from Debian's source (fetched with apt-get source,

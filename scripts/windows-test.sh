@@ -4,8 +4,9 @@
 # when the cache lacks it), installs silently into a throw-away wine prefix, and checks the
 # installed program: --version, the --batch JSON and the --protocol PDF's text byte for byte against
 # the Linux program's, a run recorded into an SQLite journal and exported to CSV and JSON Lines
-# against the Linux program's (all but time and identifier), that the PostgreSQL driver loads, the
-# main window test typing the default example into the real window on a virtual display, a grab
+# against the Linux program's (all but time and identifier), that the PostgreSQL driver loads, a
+# run recorded over TLS with verify-full to a throw-away server and a server whose certificate is
+# for another name refused, the main window test typing the default example into the real window on a virtual display, a grab
 # of the main window against the Linux one's (differing pixels counted), and that the uninstaller
 # leaves nothing behind. Pictures and outputs stay in build-windows/tried/ to be looked at.
 set -euo pipefail
@@ -177,6 +178,49 @@ run "$installed_exe" --journal 'postgresql://kelvorn@127.0.0.1:9/kelvorn' \
 tr -d '\r' <"$out/windows-server.txt" | head -3
 check "the PostgreSQL driver (qsqlpsql.dll with libpq.dll) loads and reaches libpq" bash -c \
     'grep -q "не відповідає" "$0" && ! grep -q "немає драйвера" "$0"' "$out/windows-server.txt"
+# The journal on a server over TLS, through libpq.dll with OpenSSL: a throw-away PostgreSQL server
+# on localhost (scripts/throwaway-postgresql.sh --tls) with a certificate for "localhost" from a
+# throw-away authority. The installed program records the example with sslmode=verify-full and
+# exports it, saying that the connection is encrypted and the certificate verified; restarted with
+# a certificate for another name, the server is refused with the certificate named. In a subshell:
+# the server's own clean-up runs when it ends.
+check "OpenSSL's DLLs beside libpq.dll" test -f "$installed_dir/libssl-3-x64.dll" \
+    -a -f "$installed_dir/libcrypto-3-x64.dll" -a -f "$installed_dir/libpq.dll"
+if [ -x /usr/lib/postgresql/15/bin/initdb ]; then
+    tls_failures=0
+    (
+        failures=0
+        . scripts/throwaway-postgresql.sh
+        throwaway_postgresql kelvorn-wine-tls 54334 --tls "fsync = off" >/dev/null
+        authority=$(run winepath -w "$ca" | tr -d '\r')
+        location="postgresql://kelvorn_owner@localhost:$port/kelvorn?sslmode=verify-full&sslrootcert=$authority"
+        echo "== Windows: the journal over TLS ($location) =="
+        LC_ALL=C.UTF-8 run "$installed_exe" "${journal_args[@]}" --journal "$location" \
+            >"$out/windows-tls-record.txt" 2>&1 && status=0 || status=$?
+        tr -d '\r' <"$out/windows-tls-record.txt" | head -3
+        check "--record to the server with verify-full (exit status $status)" bash -c \
+            '[ "$1" -eq 0 ] && ! grep -q "не відповідає" "$0"' "$out/windows-tls-record.txt" "$status"
+        run "$installed_exe" --journal-export 'C:\tls-export.csv' --journal "$location" \
+            >"$out/windows-tls-export.txt" 2>&1 && status=0 || status=$?
+        tr -d '\r' <"$out/windows-tls-export.txt" | head -3
+        check "--journal-export over TLS: encrypted, certificate verified, the record there" bash -c \
+            '[ "$1" -eq 0 ] && grep -q "З.єднання зашифроване (TLSv1\.[23]), сертифікат сервера перевірено" "$0" &&
+             grep -q "Вивантажено записів: 1" "$0"' "$out/windows-tls-export.txt" "$status"
+        server_certificate wrong.example
+        run "$installed_exe" --journal-export 'C:\tls-wrong.csv' --journal "$location" \
+            >"$out/windows-tls-wrong.txt" 2>&1 && status=0 || status=$?
+        tr -d '\r' <"$out/windows-tls-wrong.txt" | head -3
+        check "the server with a certificate for another name refused (exit status $status)" bash -c \
+            '[ "$1" -ne 0 ] && grep -q "не пройшов перевірку сертифіката" "$0" &&
+             grep -q "does not match host name" "$0"' "$out/windows-tls-wrong.txt" "$status"
+        rm -f "$WINEPREFIX/drive_c/tls-export.csv" "$WINEPREFIX/drive_c/tls-wrong.csv"
+        exit "$failures"
+    ) || tls_failures=$?
+    failures=$((failures + tls_failures))
+else
+    echo "FAILED  the journal over TLS: postgresql-15 is not installed"
+    failures=$((failures + 1))
+fi
 # That run opened this computer's journal for unsent records in the user's data folder: the user's
 # own data, which uninstallers leave; removed here so that the checks below see only the program's.
 find "$WINEPREFIX/drive_c/users" -ipath '*/AppData/*' -name 'journal.sqlite*' -delete

@@ -2,29 +2,23 @@
 
 #include "core/Version.h"
 #include "windows/JournalAmendments.h"
+#include "windows/JournalLocationDialog.h"
 #include "windows/JournalWindow.h"
 #include "windows/MainMenu.h"
 #include "windows/MainWindow.h"
 #include "windows/ResultsWindow.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFormLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSettings>
-#include <QSpinBox>
-#include <QVBoxLayout>
 
 #include <tuple>
 
@@ -256,66 +250,10 @@ void JournalActions::OpenJournal() {
 }
 
 void JournalActions::ChooseLocation() {
-    JournalLocation location = JournalLocation::Load();
-    QDialog dialog(window_);
-    dialog.setObjectName(QStringLiteral("JournalLocationDialog"));
-    dialog.setWindowTitle(QStringLiteral("Розташування журналу"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* here = new QRadioButton(QStringLiteral("на цьому комп'ютері"), &dialog);
-    auto* server = new QRadioButton(QStringLiteral("на сервері"), &dialog);
-    here->setObjectName(QStringLiteral("ThisComputer"));
-    server->setObjectName(QStringLiteral("Server"));
-    layout->addWidget(here);
-    auto* file = new QLabel(QDir::toNativeSeparators(location.File()), &dialog);
-    file->setIndent(24);
-    file->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(file);
-    layout->addWidget(server);
-    auto* box = new QGroupBox(&dialog);
-    auto* form = new QFormLayout(box);
-    auto* host = new QLineEdit(location.host, box);
-    auto* port = new QSpinBox(box);
-    port->setRange(1, 65535);
-    port->setValue(location.port);
-    auto* database = new QLineEdit(location.database, box);
-    auto* user = new QLineEdit(location.user, box);
-    host->setObjectName(QStringLiteral("HostEdit"));
-    database->setObjectName(QStringLiteral("DatabaseEdit"));
-    user->setObjectName(QStringLiteral("UserEdit"));
-    form->addRow(QStringLiteral("Сервер:"), host);
-    form->addRow(QStringLiteral("Порт:"), port);
-    form->addRow(QStringLiteral("База даних:"), database);
-    form->addRow(QStringLiteral("Користувач:"), user);
-    auto* password = new QLabel(QStringLiteral("Пароль програма не зберігає: його дає PostgreSQL "
-                                               "з ~/.pgpass або PGPASSWORD."),
-                                box);
-    password->setWordWrap(true);
-    form->addRow(password);
-    layout->addWidget(box);
-    (location.kind == JournalLocation::Server ? server : here)->setChecked(true);
-    box->setEnabled(server->isChecked());
-    connect(server, &QRadioButton::toggled, box, &QWidget::setEnabled);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Зберегти"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Скасувати"));
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
-        if (server->isChecked() &&
-            (host->text().trimmed().isEmpty() || database->text().trimmed().isEmpty())) {
-            Say(QStringLiteral("Для журналу на сервері вкажіть сервер і базу даних."), true);
-            return;
-        }
-        dialog.accept();
-    });
-    layout->addWidget(buttons);
+    JournalLocationDialog dialog(JournalLocation::Load(), window_);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    location.kind = server->isChecked() ? JournalLocation::Server : JournalLocation::ThisComputer;
-    location.host = host->text().trimmed();
-    location.port = port->value();
-    location.database = database->text().trimmed();
-    location.user = user->text().trimmed();
-    location.Save();
+    dialog.Location().Save();
     // The journal opens again at the new place at its next use.
     delete journalWindow_;
     journal_.reset();

@@ -412,7 +412,8 @@ private slots:
             QCOMPARE(row.size(), rows[0].size());
             QCOMPARE(row.at(0), r.LocalTime().toString("dd.MM.yyyy HH:mm:ss"));
             QCOMPARE(row.at(1), QStringLiteral("UTC+02:00"));
-            QCOMPARE(row.at(2), QStringLiteral("1К62"));
+            // A typed text with a digit keeps an apostrophe before it.
+            QCOMPARE(row.at(2), QStringLiteral("'1К62"));
             QVERIFY(!row.at(7).contains('.'));
             QVERIFY(SameBits(CsvNumber(row.at(7)), r.dSer));
             QVERIFY(SameBits(CsvNumber(row.at(8)), r.dNalag));
@@ -1262,6 +1263,130 @@ private slots:
         QCOMPARE(location.host, host);
         QCOMPARE(location.port, port);
         QCOMPARE(location.kind == JournalLocation::Server, !host.isEmpty());
+    }
+
+    // sslmode and sslrootcert in the location: libpq's names and values, read, shown again the
+    // same (Describe reads back to the same location) and passed to libpq quoted; anything else
+    // refused with a text that names what is wrong but never repeats a secret.
+    void locationTls_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("sslMode");
+        QTest::addColumn<QString>("sslRootCert");
+        QTest::addColumn<QString>("options"); // for libpq, or the error's words
+        QTest::newRow("verify-full")
+            << "postgresql://u@cex.lan:5432/k?sslmode=verify-full&sslrootcert=/etc/kelvorn/ca.crt"
+            << true << "verify-full"
+            << "/etc/kelvorn/ca.crt"
+            << "sslmode='verify-full';sslrootcert='/etc/kelvorn/ca.crt'";
+        QTest::newRow("file first")
+            << "postgresql://u@h/k?sslrootcert=ca.pem&sslmode=require" << true << "require"
+            << "ca.pem"
+            << "sslmode='require';sslrootcert='ca.pem'";
+        QTest::newRow("Windows file, quote, space, &")
+            << "postgresql://u@h:5432/k?sslmode=verify-ca&sslrootcert=C:%5CЦС%20цеху%5Co'%26.crt"
+            << true << "verify-ca"
+            << "C:\\ЦС цеху\\o'&.crt"
+            << "sslmode='verify-ca';sslrootcert='C:\\\\ЦС цеху\\\\o\\'&.crt'";
+        QTest::newRow("disable") << "postgres://u@h/k?sslmode=disable" << true << "disable"
+                                 << ""
+                                 << "sslmode='disable'";
+        QTest::newRow("none") << "postgresql://u@h/k" << true << ""
+                              << ""
+                              << "";
+        QTest::newRow("unknown mode") << "postgresql://u@h/k?sslmode=verify" << false << ""
+                                      << ""
+                                      << "verify-full";
+        QTest::newRow("mode in capitals") << "postgresql://u@h/k?sslmode=REQUIRE" << false << ""
+                                          << ""
+                                          << "sslmode";
+        QTest::newRow("unknown parameter") << "postgresql://u@h/k?sslcompression=1" << false << ""
+                                           << ""
+                                           << "sslcompression";
+        QTest::newRow("password parameter")
+            << "postgresql://u@h/k?password=Секрет-42" << false << ""
+            << ""
+            << "пароль";
+        QTest::newRow("secret as a name") << "postgresql://u@h/k?Секрет-42" << false << ""
+                                          << ""
+                                          << "не показано";
+        QTest::newRow("twice") << "postgresql://u@h/k?sslmode=require&sslmode=disable" << false
+                               << ""
+                               << ""
+                               << "sslmode";
+        QTest::newRow("empty value") << "postgresql://u@h/k?sslrootcert=" << false << ""
+                                     << ""
+                                     << "sslrootcert";
+        QTest::newRow("separator in the file")
+            << "postgresql://u@h/k?sslrootcert=/a%3Bhost=x" << false << ""
+            << ""
+            << "«;»";
+        QTest::newRow("line end in the file")
+            << "postgresql://u@h/k?sslrootcert=/a%0Ab" << false << ""
+            << ""
+            << "керівні";
+        QTest::newRow("no database before it") << "postgresql://u@h/?sslmode=require" << false << ""
+                                               << ""
+                                               << "postgresql://";
+    }
+    void locationTls() {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(QString, sslMode);
+        QFETCH(QString, sslRootCert);
+        QFETCH(QString, options);
+        JournalLocation location;
+        QString error;
+        QCOMPARE(JournalLocation::Parse(text, &location, &error), ok);
+        if (!ok) {
+            QVERIFY2(error.contains(options), qPrintable(error));
+            QVERIFY2(!error.contains(QStringLiteral("Секрет")), qPrintable(error));
+            return;
+        }
+        QCOMPARE(location.kind, JournalLocation::Server);
+        QCOMPARE(location.sslMode, sslMode);
+        QCOMPARE(location.sslRootCert, sslRootCert);
+        QCOMPARE(location.TlsConnectOptions(), options);
+        JournalLocation again;
+        QVERIFY2(JournalLocation::Parse(location.Describe(), &again, &error),
+                 qPrintable(location.Describe() + ": " + error));
+        QCOMPARE(again, location);
+    }
+
+    // Whether the certificate is checked: the location's sslmode, else PGSSLMODE, else libpq's
+    // "prefer"; and the words for each kind of connection.
+    void certificateCheckInEffect() {
+        const QByteArray saved = qgetenv("PGSSLMODE");
+        const bool had = qEnvironmentVariableIsSet("PGSSLMODE");
+        JournalLocation location;
+        QVERIFY(JournalLocation::Parse("postgresql://u@h/k", &location, nullptr));
+        qunsetenv("PGSSLMODE");
+        QCOMPARE(location.EffectiveSslMode(), QStringLiteral("prefer"));
+        QVERIFY(!location.VerifiesCertificate());
+        qputenv("PGSSLMODE", "verify-full");
+        QVERIFY(location.VerifiesCertificate());
+        location.sslMode = QStringLiteral("require");
+        QVERIFY(!location.VerifiesCertificate());
+        location.sslMode = QStringLiteral("verify-ca");
+        qputenv("PGSSLMODE", "disable");
+        QVERIFY(location.VerifiesCertificate());
+        if (had)
+            qputenv("PGSSLMODE", saved);
+        else
+            qunsetenv("PGSSLMODE");
+
+        JournalDatabase::Transport transport;
+        QCOMPARE(JournalDatabase::DescribeSecurity(transport),
+                 QStringLiteral("З'єднання не зашифроване."));
+        transport.encrypted = true;
+        transport.protocol = QStringLiteral("TLSv1.3");
+        QCOMPARE(JournalDatabase::DescribeSecurity(transport),
+                 QStringLiteral("З'єднання зашифроване (TLSv1.3), сертифікат сервера не "
+                                "перевірено."));
+        transport.verified = true;
+        QCOMPARE(JournalDatabase::DescribeSecurity(transport),
+                 QStringLiteral("З'єднання зашифроване (TLSv1.3), сертифікат сервера "
+                                "перевірено."));
     }
 
     void workshopRoleInsertsAndReads() {

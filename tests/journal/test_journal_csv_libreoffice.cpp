@@ -5,6 +5,8 @@
 // LibreOffice (Debian's libreoffice-calc-nogui) is installed by scripts/install-deps.sh
 // --with-checks; without it the test fails, it does not skip.
 
+#include "journal/Journal.h"
+#include "journal/JournalExport.h"
 #include "journal/JournalRecord.h"
 #include "tests/journal/JournalTestData.h"
 
@@ -155,12 +157,80 @@ struct TypedRun {
 
 const QString kNote = QStringLiteral("Ґрунтовна перевірка: різець Т15К6, їжак і ще щось; «лапки»");
 const TypedRun kRuns[] = {
-    {"Оператор", "Токарний №3", "Вал 40", kNote, "Оператор", "Токарний №3", "Вал 40", kNote},
+    {"Оператор", "Токарний №3", "Вал 40", kNote, "Оператор", "'Токарний №3", "'Вал 40",
+     "'" + kNote},
     {"=1+2", "Токарний \"Вектор\"; 16К20", "=СУМ(1;2)+1", "@примітка", "'=1+2",
-     "Токарний \"Вектор\"; 16К20", "'=СУМ(1;2)+1", "'@примітка"},
-    {"Петренко І. В.", "Токарний №3", "Вал 40", kNote, "Петренко І. В.", "Токарний №3", "Вал 40",
-     kNote},
+     "'Токарний \"Вектор\"; 16К20", "'=СУМ(1;2)+1", "'@примітка"},
+    {"Петренко І. В.", "Токарний №3", "Вал 40", kNote, "Петренко І. В.", "'Токарний №3", "'Вал 40",
+     "'" + kNote},
     {"ІСТИНА", "007", "8.01.05", "(3)", "'ІСТИНА", "'007", "'8.01.05", "'(3)"},
+};
+
+// Typed texts that LibreOffice Calc reads as a number, a date, a time, a percentage, an amount, a
+// truth value or an error value in the Ukrainian or the English locale.
+const char* const kValueLike[] = {
+    // Dates with month names, Ukrainian (genitive, nominative, short) and English.
+    "12 січня 2024",
+    "15 лют",
+    "1 берез. 2024",
+    "березень 2024",
+    "3 травня",
+    "лютий 15",
+    "12 January 2024",
+    "15 Feb",
+    "Feb 15",
+    "March 2024",
+    "1-Jan-24",
+    "Jan-24",
+    // Dates and times in digits.
+    "8.01.05",
+    "2024-01-12",
+    "12/01/2024",
+    "1/2",
+    "10:30",
+    "10:30:15",
+    "10 PM",
+    "10:30 am",
+    "10 AM",
+    "11:30 PM",
+    "2024-01-12 10:30",
+    "12.01",
+    // Numbers, signs, exponents, percentages, fractions.
+    "007",
+    "(3)",
+    "1e5",
+    "1E-3",
+    "50%",
+    "5 %",
+    "1 1/2",
+    "0,5",
+    "1 000",
+    "1,5e3",
+    "٣",
+    // Currency words and signs.
+    "5 грн.",
+    "5 грн",
+    "₴5",
+    "5 ₴",
+    "$5",
+    "5 $",
+    "€5",
+    "5 €",
+    "5,00 грн",
+    "-5 грн.",
+    "5 UAH",
+    "USD 5",
+    // Truth values and error values.
+    "ІСТИНА",
+    "хибність",
+    "TRUE",
+    "False",
+    "#N/A",
+    "#DIV/0!",
+};
+// Words with no digit: they stay exactly as typed, with no apostrophe.
+const char* const kPlainWords[] = {
+    "січня", "лют", "PM", "грн", "Вал", "Петренко І. В.", "Токарний «Вектор»", "ЄС", "Істина?",
 };
 
 } // namespace
@@ -413,6 +483,74 @@ private slots:
         // The failing set-up is there: its verdicts are not those of the example.
         QVERIFY(!records[1].value("quality_pass").toBool());
         QVERIFY(records[0].value("quality_pass").toBool());
+    }
+
+    // Every value-like typed text comes back as the text typed, in the Ukrainian locale and in
+    // the English ones: in each of the four typed columns a text cell, with at most the
+    // apostrophe before it that guards it; plain words without one. Records are written straight
+    // into a journal and exported by the same function as --journal-export.
+    void valueLikeTextsStayTexts() {
+        JournalDatabase db;
+        const QString journal = dir_.filePath("value-like.sqlite");
+        QVERIFY2(db.OpenFile(journal), qPrintable(db.Message()));
+        QHash<QString, QString> typedById;
+        QSet<QString> plain;
+        QStringList texts;
+        for (const char* typed : kValueLike)
+            texts.append(QString::fromUtf8(typed));
+        for (const char* typed : kPlainWords) {
+            texts.append(QString::fromUtf8(typed));
+            plain.insert(texts.last());
+        }
+        for (int i = 0; i < texts.size(); ++i) {
+            const QString& text = texts[i];
+            JournalRecord record = SampleRecord(i, text, text, SampleTime(i), text);
+            record.person = text;
+            QVERIFY(db.Insert(record));
+            typedById.insert(record.id, text);
+        }
+        const QString csv = dir_.filePath("value-like.csv");
+        QString error;
+        QCOMPARE(ExportJournal(db, JournalFilter(), csv, &error), qint64(typedById.size()));
+        db.Close();
+
+        // Ukrainian (1058), English of the United States (1033) and of Britain (2057).
+        for (const QString& language : QStringList{"1058", "1033", "2057"}) {
+            const QString converted = dir_.filePath("value-like-" + language);
+            QString output;
+            const int status = Run(
+                soffice_,
+                {"--headless", "--norestore", "--nologo",
+                 "-env:UserInstallation=" +
+                     QUrl::fromLocalFile(dir_.filePath("lo-profile")).toString(QUrl::FullyEncoded),
+                 "--infilter=CSV:59,34,76,1,," + language, "--convert-to", "fods", "--outdir",
+                 converted, csv},
+                180, &output);
+            QVERIFY2(status == 0, qPrintable(output));
+            const Sheet sheet = ReadFods(converted + "/value-like.fods", &error);
+            QVERIFY2(error.isEmpty(), qPrintable(error + "\n" + output));
+            QCOMPARE(sheet.size(), 1 + typedById.size());
+            QStringList wrong;
+            for (int r = 1; r < sheet.size(); ++r) {
+                const QList<Cell>& row = sheet[r];
+                const QString typed = typedById.value(row.value(18).text);
+                QVERIFY2(!typed.isEmpty(), qPrintable(row.value(18).text));
+                const bool word = plain.contains(typed);
+                for (int column : {2, 3, 4, 16}) {
+                    const Cell& cell = row.value(column);
+                    const QString shown =
+                        cell.text.startsWith('\'') && !word ? cell.text.mid(1) : cell.text;
+                    if (cell.type != QLatin1String("string") || shown != typed ||
+                        !cell.formula.isEmpty())
+                        wrong.append(QStringLiteral("«%1» in column %2: %3 «%4»")
+                                         .arg(typed)
+                                         .arg(column + 1)
+                                         .arg(cell.type, cell.text));
+                }
+            }
+            QVERIFY2(wrong.isEmpty(),
+                     qPrintable("language " + language + ":\n" + wrong.join('\n')));
+        }
     }
 };
 
