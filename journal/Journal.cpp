@@ -316,6 +316,10 @@ const QString kListColumns = QStringLiteral(
     "delta, quality_pass, accuracy_pass, accepted, cp, cpk, program_version, withdrawn, "
     "withdrawn_reason, amendments");
 const QString kFullColumns = kListColumns + QStringLiteral(", note, inputs, details");
+const QString kNoteColumns = kListColumns + QStringLiteral(", note");
+
+// Which columns a query reads: those of the list, with the note, or all.
+enum class Columns { List, WithNote, Full };
 
 // Every journal on the thread gets its own connection name.
 QString NewConnectionName() {
@@ -331,7 +335,7 @@ QVariant OptionalDouble(const std::optional<double>& value) {
     return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Double));
 }
 
-JournalRecord ReadRow(const QSqlQuery& q, bool full, bool withUnsent) {
+JournalRecord ReadRow(const QSqlQuery& q, Columns columns, bool withUnsent) {
     JournalRecord r;
     r.id = q.value(0).toString();
     r.recordedAtMs = q.value(1).toLongLong();
@@ -357,8 +361,9 @@ JournalRecord ReadRow(const QSqlQuery& q, bool full, bool withUnsent) {
     r.withdrawnReason = q.value(19).toString();
     r.amendments = q.value(20).toInt();
     int next = 21;
-    if (full) {
+    if (columns != Columns::List)
         r.note = q.value(next++).toString();
+    if (columns == Columns::Full) {
         r.inputs = q.value(next++).toString().toUtf8();
         r.details = QJsonDocument::fromJson(q.value(next++).toString().toUtf8()).object();
     }
@@ -939,12 +944,15 @@ std::optional<JournalRecord> JournalDatabase::Find(const QString& id) {
     q.addBindValue(id);
     if (!q.exec() || !q.next())
         return std::nullopt;
-    return ReadRow(q, true, true);
+    return ReadRow(q, Columns::Full, true);
 }
 
-QList<JournalRecord> JournalDatabase::Page(const JournalFilter& filter, int limit,
-                                           const std::optional<JournalKey>& after, bool full,
-                                           bool ascending) {
+namespace {
+
+// Up to `limit` records of the filter after `after`, in the order asked, with the columns asked.
+QList<JournalRecord> ReadPage(QSqlDatabase database, const JournalFilter& filter, int limit,
+                              const std::optional<JournalKey>& after, Columns columns,
+                              bool ascending) {
     QVariantList values;
     QString where = Where(filter, values);
     if (after) {
@@ -956,19 +964,36 @@ QList<JournalRecord> JournalDatabase::Page(const JournalFilter& filter, int limi
         values << after->recordedAtMs << after->id;
     }
     const QString order = ascending ? QStringLiteral("ASC") : QStringLiteral("DESC");
-    QSqlQuery q(Database());
+    QSqlQuery q(database);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1, unsent FROM setups%2 ORDER BY recorded_at %3, id %3 "
-                             "LIMIT ?")
-                  .arg(full ? kFullColumns : kListColumns,
-                       where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where, order));
+    const QString& read = columns == Columns::Full       ? kFullColumns
+                          : columns == Columns::WithNote ? kNoteColumns
+                                                         : kListColumns;
+    q.prepare(
+        QStringLiteral("SELECT %1, unsent FROM setups%2 ORDER BY recorded_at %3, id %3 "
+                       "LIMIT ?")
+            .arg(read, where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where, order));
     values.append(limit);
     QList<JournalRecord> page;
     if (!Run(q, values))
         return page;
     while (q.next())
-        page.append(ReadRow(q, full, true));
+        page.append(ReadRow(q, columns, true));
     return page;
+}
+
+} // namespace
+
+QList<JournalRecord> JournalDatabase::Page(const JournalFilter& filter, int limit,
+                                           const std::optional<JournalKey>& after, bool full,
+                                           bool ascending) {
+    return ReadPage(Database(), filter, limit, after, full ? Columns::Full : Columns::List,
+                    ascending);
+}
+
+QList<JournalRecord> JournalDatabase::PageWithNotes(const JournalFilter& filter, int limit,
+                                                    const std::optional<JournalKey>& after) {
+    return ReadPage(Database(), filter, limit, after, Columns::WithNote, true);
 }
 
 qint64 JournalDatabase::Count(const JournalFilter& filter) {
@@ -1197,7 +1222,7 @@ QList<JournalRecord> JournalDatabase::Unsent(int limit) {
     if (!q.exec())
         return records;
     while (q.next())
-        records.append(ReadRow(q, true, true));
+        records.append(ReadRow(q, Columns::Full, true));
     return records;
 }
 

@@ -123,6 +123,10 @@ public:
     QList<JournalRecord> Page(const JournalFilter& filter, int limit,
                               const std::optional<JournalKey>& after = std::nullopt,
                               bool full = false, bool ascending = false);
+    // The same, oldest first, with the note but without the inputs and the details: what the CSV
+    // export writes, read without the few kilobytes of each record that it does not.
+    QList<JournalRecord> PageWithNotes(const JournalFilter& filter, int limit,
+                                       const std::optional<JournalKey>& after);
     // The number of records that pass the filter, exact: the whole thirty-day periods in its
     // range are summed from counts the database keeps with every insert, the rest counted.
     qint64 Count(const JournalFilter& filter);

@@ -213,7 +213,8 @@ qint64 ExportJournal(JournalDatabase& database, const JournalFilter& filter, con
     qint64 count = 0;
     std::optional<JournalKey> after;
     for (;;) {
-        const QList<JournalRecord> page = database.Page(filter, 1000, after, true, true);
+        const QList<JournalRecord> page = csv ? database.PageWithNotes(filter, 1000, after)
+                                              : database.Page(filter, 1000, after, true, true);
         for (const JournalRecord& record : page) {
             if (csv) {
                 put(CsvLine(record).toUtf8() + "\r\n");

@@ -42,12 +42,6 @@ QString When(const ControlSetup& s) {
     return s.LocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 ControlChartData ChartData(const QList<ControlSetup>& setups, const control::Chart& chart) {
     ControlChartData d;
     d.chart = chart;
@@ -363,8 +357,8 @@ void ControlChartView::FillMachines() {
         const QStringList cells{name,
                                 QString::number(setups.size()),
                                 Fixed(100.0 * accepted / setups.size(), 0),
-                                cp.empty() ? QStringLiteral("—") : Fixed(Median(cp), 2),
-                                cpk.empty() ? QStringLiteral("—") : Fixed(Median(cpk), 2),
+                                cp.empty() ? QStringLiteral("—") : Fixed(*Median(cp), 2),
+                                cpk.empty() ? QStringLiteral("—") : Fixed(*Median(cpk), 2),
                                 last,
                                 rule};
         for (int c = 0; c < cells.size(); ++c)
