@@ -104,6 +104,8 @@ private slots:
     void closingAsksToSave();
     void recentFilesAndLastFolder();
     void helpAndAbout();
+    void helpNamesWhatTheWindowsOffer_data();
+    void helpNamesWhatTheWindowsOffer();
     void oneFontEverywhere();
     void chartFromTheCommandLineIsTheWindowsPicture_data();
     void chartFromTheCommandLineIsTheWindowsPicture();
@@ -492,6 +494,54 @@ void TestMainMenu::helpAndAbout() {
     QVERIFY2(help.answered(), qPrintable(help.failure()));
     QCOMPARE(help.objectName, QStringLiteral("HelpDialog"));
     QVERIFY(MainMenu::HelpText().contains(QStringLiteral("Розрахувати")));
+}
+
+// The help page names the limits dialog, the protocol, the journal and the instrument by the texts
+// the user sees; an entry of the main window's menus is named as it is, with its real shortcut.
+void TestMainMenu::helpNamesWhatTheWindowsOffer_data() {
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<bool>("menuEntry");
+    QTest::addColumn<QString>("shortcut");
+    QTest::newRow("limits dialog") << "Межі за позначенням…" << true << "Ctrl+L";
+    QTest::newRow("limits: a hole's code") << "«40 H7»" << false << "";
+    QTest::newRow("limits: written deviations") << "«40 ±0,05»" << false << "";
+    QTest::newRow("protocol: save") << "Зберегти протокол (PDF)…" << true << "";
+    QTest::newRow("protocol: print") << "Друкувати протокол…" << true << "Ctrl+P";
+    QTest::newRow("protocol: signatures") << "підписів" << false << "";
+    QTest::newRow("journal: record") << "Записати налагодження" << true << "Ctrl+J";
+    QTest::newRow("journal: every run") << "Записувати кожен розрахунок" << true << "";
+    QTest::newRow("journal: window") << "Відкрити журнал…" << true << "";
+    QTest::newRow("journal: location") << "Розташування журналу…" << true << "";
+    QTest::newRow("journal: record's protocol") << "«Протокол запису…»" << false << "";
+    QTest::newRow("journal: report") << "«Звіт за період…»" << false << "";
+    QTest::newRow("journal: export") << "«Вивантажити…»" << false << "";
+    QTest::newRow("journal: correct") << "«Виправити…»" << false << "";
+    QTest::newRow("journal: withdraw") << "«Відкликати…»" << false << "";
+    QTest::newRow("journal: history") << "«Історія…»" << false << "";
+    QTest::newRow("journal: control chart") << "«Контрольна карта…»" << false << "";
+    QTest::newRow("instrument") << "Прилад…" << true << "";
+    QTest::newRow("instrument: check") << "«Перевірити»" << false << "";
+}
+
+void TestMainMenu::helpNamesWhatTheWindowsOffer() {
+    QFETCH(QString, phrase);
+    QFETCH(bool, menuEntry);
+    QFETCH(QString, shortcut);
+    const QString help = MainMenu::HelpText();
+    QVERIFY2(help.contains(phrase), qPrintable(phrase));
+    if (!menuEntry)
+        return;
+    QAction* entry = nullptr;
+    for (QAction* action : Form1()->findChildren<QAction*>()) {
+        if (action->text().remove(QLatin1Char('&')) == phrase)
+            entry = action;
+    }
+    QVERIFY2(entry, qPrintable(phrase));
+    if (shortcut.isEmpty())
+        return;
+    QCOMPARE(entry->shortcut(), QKeySequence(shortcut));
+    const QString named = phrase + QStringLiteral("» (") + shortcut + QLatin1Char(')');
+    QVERIFY2(help.contains(named), qPrintable(named));
 }
 
 // Everything the program draws is drawn in the carried family, whatever the system's fonts: the
