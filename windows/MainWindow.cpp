@@ -272,11 +272,10 @@ void TForm1::BitBtn1Click() {
         emit reportReady(report);
     }
     FocusAfterRun(outcome.go);
-    // The first slip's field takes the focus and shows at once why the set-up was not judged.
-    if (slipField) {
-        slipField->setFocus(Qt::OtherFocusReason);
+    // The first slip's field shows at once why the set-up was not judged; the focus stays where
+    // a complete run puts it.
+    if (slipField)
         note->ShowAt(slipField, slipText);
-    }
 }
 
 InputMarks TForm1::AcceptedMarks() const {

@@ -229,13 +229,15 @@ private slots:
         const QString csv = dir_->filePath("out.csv");
         Run run = Kelvorn(QStringList{"--journal-export", csv, "--journal", JournalText()});
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.out, "Вивантажено записів: 0: журнал порожній\n");
+        // A server's export first says how the connection is protected.
+        QVERIFY2(run.out.endsWith("Вивантажено записів: 0: журнал порожній\n"),
+                 qPrintable(run.out));
         run = Kelvorn({"--batch", Input("a.kelvorn.json", SampleInputs(0)), "--record", "--machine",
-                       "16К20", "--journal", JournalText()});
+                       "16К20", "--part", "Вал", "--journal", JournalText()});
         QCOMPARE(run.status, 0);
         run = Kelvorn(QStringList{"--journal-export", csv, "--journal", JournalText()} + filter);
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.out, said);
+        QVERIFY2(run.out.endsWith(said), qPrintable(run.out));
     }
 
     // Texts the journal cannot keep are refused at input, before anything is recorded: the
@@ -266,8 +268,9 @@ private slots:
         if (!user.isEmpty())
             data.user = user;
         const QString file = Input("a.kelvorn.json", data);
-        const Run run = Kelvorn(
-            QStringList{"--batch", file, "--record", "--journal", JournalText()} + arguments);
+        const Run run = Kelvorn(QStringList{"--batch", file, "--record", "--machine", "16К20",
+                                            "--part", "Вал", "--journal", JournalText()} +
+                                arguments);
         QCOMPARE(run.status, 2);
         QVERIFY2(run.err.contains(message) && run.err.contains("Нічого не записано"),
                  qPrintable(run.err));
@@ -290,11 +293,13 @@ private slots:
         QStringList files;
         for (int i = 0; i < 3; ++i)
             files << Input(QStringLiteral("%1.kelvorn.json").arg(i), SampleInputs(i));
-        Run run = Kelvorn({"--batch", files[0], "--record", "--journal", location});
+        Run run = Kelvorn({"--batch", files[0], "--record", "--machine", "16К20", "--part", "Вал",
+                           "--journal", location});
         QCOMPARE(run.status, 0);
         const int one = silent.Taken();
         QVERIFY(one >= 1);
-        run = Kelvorn({"--batch", files[0], files[1], files[2], "--record", "--journal", location});
+        run = Kelvorn({"--batch", files[0], files[1], files[2], "--record", "--machine", "16К20",
+                       "--part", "Вал", "--journal", location});
         QCOMPARE(run.status, 0);
         QVERIFY2(run.err.contains("не відповідає"), qPrintable(run.err));
         QCOMPARE(silent.Taken(), one);
@@ -331,10 +336,12 @@ private slots:
             environment << "PGPASSWORD=not the password";
         }
         const Run run = Kelvorn({"--batch", Input("a.kelvorn.json", SampleInputs(1)), "--record",
-                                 "--journal", location},
+                                 "--machine", "16К20", "--part", "Вал", "--journal", location},
                                 environment);
         if (refusal == "newer")
-            QVERIFY(QSqlQuery(owner.Database()).exec("UPDATE journal_schema SET version = 6"));
+            QVERIFY(QSqlQuery(owner.Database())
+                        .exec(QStringLiteral("UPDATE journal_schema SET version = %1")
+                                  .arg(JournalDatabase::kSchemaVersion)));
         QCOMPARE(run.status, 2);
         QVERIFY2(run.err.contains(said) && !run.err.contains("не відповідає"), qPrintable(run.err));
         QVERIFY(run.out.contains("D налаг"));
@@ -358,7 +365,7 @@ private slots:
             QVERIFY(here.Insert(refused));
         }
         const Run run = Kelvorn({"--batch", Input("a.kelvorn.json", SampleInputs(1)), "--record",
-                                 "--journal", server_});
+                                 "--machine", "16К20", "--part", "Вал", "--journal", server_});
         QCOMPARE(run.status, 2);
         QVERIFY2(run.err.contains("не прийняв"), qPrintable(run.err));
         JournalDatabase db;
@@ -405,12 +412,13 @@ private slots:
         // silently dropped.
         QTest::newRow("machine without record")
             << QStringList{"--batch", "@/a.kelvorn.json", "--machine", "16К20"} << 2
-            << "--machine діє лише з --record або --journal-export";
+            << "--machine діє лише з --record, --journal-export або --control-chart";
         QTest::newRow("part for the windows")
             << QStringList{"--part", "Вал", "@/a.kelvorn.json"} << 2
-            << "--part діє лише з --record або --journal-export";
-        QTest::newRow("note with limits") << QStringList{"--limits", "40 h11", "--note", "перша"}
-                                          << 2 << "--note діє лише з --record або --journal-export";
+            << "--part діє лише з --record, --journal-export або --control-chart";
+        QTest::newRow("note with limits")
+            << QStringList{"--limits", "40 h11", "--note", "перша"} << 2
+            << "--note діє лише з --record, --journal-export або --control-chart";
         QTest::newRow("record without batch")
             << QStringList{"--record", "@/a.kelvorn.json"} << 2 << "--batch";
         // A record is found by its machine and part: both are required, not blank.

@@ -350,7 +350,7 @@ void TestProtocol::commandLineNeedsWhatTheHelpSays() {
     QCOMPARE(RunProgram(program, {QStringLiteral("--help")}), QProcess::NormalExit);
     const QString help = QString::fromUtf8(program.readAllStandardOutput()).simplified();
     const QString said =
-        After(help, QStringLiteral("--protocol <OUT.pdf> "), QStringLiteral(" --limits"));
+        After(help, QStringLiteral("--protocol <ФАЙЛ.pdf> "), QStringLiteral(" --limits"));
     QVERIFY2(said.startsWith(QStringLiteral("Лише з одним файлом, з --batch або без: записати "
                                             "протокол налагодження в PDF, коли розрахунок "
                                             "завершено")),

@@ -149,8 +149,8 @@ private slots:
         const JournalRecord record = SampleRecord(1, "16К20", "Вал", SampleTime(0));
         {
             JournalDatabase old;
-            QVERIFY2(old.OpenAtVersion(Location(), JournalDatabase::kSchemaVersion - 1),
-                     qPrintable(old.Message()));
+            // Schema 6: the last before the phase marks.
+            QVERIFY2(old.OpenAtVersion(Location(), 6), qPrintable(old.Message()));
             QVERIFY(old.Insert(record));
             QVERIFY(!old.Database().tables().contains(QStringLiteral("setup_phases")));
         }

@@ -757,7 +757,7 @@ private slots:
         QCOMPARE(rows[0].at(18), QStringLiteral("Ідентифікатор"));
         QCOMPARE(rows[0].mid(19),
                  QStringList({"Відкликано", "Причина відкликання", "Змін запису"}));
-        QCOMPARE(rows[1].at(2), QStringLiteral("16К20"));
+        QCOMPARE(rows[1].at(2), QStringLiteral("'16К20"));
         QCOMPARE(rows[1].at(16), QStringLiteral("нова"));
         QCOMPARE(rows[1].mid(18), QStringList({corrected.id, "ні", "", "1"}));
         QCOMPARE(rows[2].mid(18), QStringList({withdrawn.id, "так", "'=не та партія", "1"}));
@@ -1698,7 +1698,8 @@ private slots:
         QCOMPARE(journal.UnsentCount(), 1);
         QVERIFY(journal.Local().Find(record.id).has_value());
         if (refusal == "newer")
-            Exec(owner, "UPDATE journal_schema SET version = 6");
+            Exec(owner, QStringLiteral("UPDATE journal_schema SET version = %1")
+                            .arg(JournalDatabase::kSchemaVersion));
     }
 
     // A journal that this program may not write is opened for reading, said as it is (never
