@@ -141,11 +141,13 @@ for format in csv jsonl; do
     env -u DISPLAY QT_QPA_PLATFORM= build/kelvorn --journal-export "$out/linux-journal.$format" \
         --journal "$out/linux-journal/journal.sqlite" >/dev/null 2>&1 || true
 done
-# CSV: every column but the first two (the local time and its offset) and the last (the identifier).
+# CSV: every column but the first two (the local time and its offset) and the identifier.
 journal_columns() {
     python3 -c 'import csv, sys
-for row in csv.reader(open(sys.argv[1], encoding="utf-8-sig", newline=""), delimiter=";"):
-    print(";".join(row[2:-1]))' "$1"
+rows = list(csv.reader(open(sys.argv[1], encoding="utf-8-sig", newline=""), delimiter=";"))
+key = rows[0].index("Ідентифікатор")
+for row in rows:
+    print(";".join(row[2:key] + row[key + 1:]))' "$1"
 }
 journal_columns "$out/linux-journal.csv" >"$out/linux-journal-columns.txt" 2>/dev/null || true
 journal_columns "$out/windows-journal.csv" >"$out/windows-journal-columns.txt" 2>/dev/null || true
