@@ -142,6 +142,11 @@ void TrendView::paintEvent(QPaintEvent*) {
     TrendChart(model_, ChartArea(), QFontMetricsF(font()), QLocale().decimalPoint()).Paint(painter);
 }
 
+JournalWindow::~JournalWindow() {
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
+
 JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFileData&)> openInputs,
                              QWidget* parent)
     : QWidget(parent, Qt::Window), journal_(journal), openInputs_(std::move(openInputs)) {

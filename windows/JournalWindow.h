@@ -73,6 +73,9 @@ public:
 
     JournalWindow(Journal* journal, std::function<void(const InputFileData&)> openInputs,
                   QWidget* parent = nullptr);
+    // Its controls' signals are cut first: a combo box that loses the focus as the window goes
+    // would otherwise call the filter of a window already half destroyed.
+    ~JournalWindow() override;
 
     // Reads the journal again: the lists of the filters, the rows, the count, the chart, the state.
     // The chart follows the rows and the count: it reads up to kTrendRecords records, so it is
