@@ -1,4 +1,5 @@
 #include "journal/Journal.h"
+#include "journal/JournalConnector.h"
 
 #include <QDir>
 #include <QFile>
@@ -1235,6 +1236,14 @@ qint64 JournalDatabase::UnsentCount() {
     return q.value(0).toLongLong();
 }
 
+void JournalDatabase::MarkUnreachable(const JournalLocation& location, const QString& message) {
+    Close();
+    location_ = location;
+    server_ = location.kind == JournalLocation::Server;
+    state_ = State::Unreachable;
+    message_ = message;
+}
+
 bool JournalDatabase::MarkSent(const QString& id) {
     QSqlQuery q(Database());
     q.prepare(QStringLiteral("UPDATE setups SET unsent = 0 WHERE id = ?"));
@@ -1280,7 +1289,8 @@ qint64 NowMs() {
 
 } // namespace
 
-Journal::Journal(const JournalLocation& location) : location_(location) {
+Journal::Journal(const JournalLocation& location, Connect connect)
+    : location_(location), background_(connect == Connect::InBackground) {
     if (location.kind == JournalLocation::ThisComputer) {
         local_.Open(location);
         return;
@@ -1289,7 +1299,41 @@ Journal::Journal(const JournalLocation& location) : location_(location) {
     JournalLocation here;
     here.file = location.file;
     local_.Open(here);
-    OpenServer();
+    if (!background_)
+        OpenServer();
+}
+
+Journal::~Journal() = default;
+
+bool Journal::Connecting() const {
+    return connector_ && connector_->Running();
+}
+
+bool Journal::ReachInBackground() {
+    if (!background_ || location_.kind != JournalLocation::Server)
+        return false;
+    if (Connecting())
+        return true;
+    if (server_.IsReady() || server_.GetState() == JournalDatabase::State::NoDriver)
+        return false;
+    if (failedAt_ >= 0 && NowMs() - failedAt_ < kRetryAfterMs)
+        return false;
+    if (!connector_)
+        connector_ = std::make_unique<JournalConnector>();
+    return connector_->Start(location_, JournalDatabase::kSchemaVersion,
+                             [this](const ServerAnswer& answer) { AttemptEnded(answer); });
+}
+
+void Journal::AttemptEnded(const ServerAnswer& answer) {
+    if (answer.state == JournalDatabase::State::Unreachable) {
+        server_.MarkUnreachable(location_, answer.message);
+        failedAt_ = NowMs();
+    } else if (OpenServer()) {
+        // The server answered (and its schema is up to date): this thread's own connection.
+        SendPending();
+    }
+    if (attemptEnded_)
+        attemptEnded_();
 }
 
 bool Journal::IsAvailable() const {
@@ -1313,11 +1357,16 @@ QString Journal::Status() {
     if (location_.kind == JournalLocation::ThisComputer)
         return local_.IsReady() && !local_.IsReadOnly() ? QString() : local_.Message();
     QStringList lines;
-    if (!server_.IsReady())
+    if (Connecting() && !server_.IsReady())
+        lines.append(
+            QStringLiteral("Під'єднання до сервера журналу %1…").arg(location_.Describe()));
+    else if (!server_.IsReady() && !server_.Message().isEmpty())
         lines.append(server_.Message());
     const qint64 unsent = UnsentCount();
     if (unsent > 0) {
-        lines.append(server_.GetState() == JournalDatabase::State::Unreachable || server_.IsReady()
+        lines.append(server_.GetState() == JournalDatabase::State::Unreachable ||
+                             server_.GetState() == JournalDatabase::State::Closed ||
+                             server_.IsReady()
                          ? QStringLiteral("Не надіслано на сервер: %1 записів; їх буде надіслано, "
                                           "щойно сервер відповість.")
                                .arg(unsent)
@@ -1350,6 +1399,15 @@ bool Journal::ReachServer() {
         return true;
     if (server_.GetState() == JournalDatabase::State::NoDriver)
         return false;
+    // In the background: never waited for here; the records wait until the attempt ends.
+    if (background_) {
+        if (server_.IsReady())
+            server_.MarkUnreachable(
+                location_,
+                QStringLiteral("Сервер журналу %1 не відповідає.").arg(location_.Describe()));
+        ReachInBackground();
+        return false;
+    }
     // A server that did not answer a moment ago is not asked again per record.
     if (failedAt_ >= 0 && NowMs() - failedAt_ < kRetryAfterMs)
         return false;
@@ -1464,8 +1522,12 @@ Journal::Outcome Journal::Record(const JournalRecord& record, QString* message) 
             return Keep(record, error + kept, message);
         }
         // The connection was lost (the server may have restarted): once more on a new one. The
-        // id keeps the record once even if the first insert reached the server.
-        if (OpenServer()) {
+        // id keeps the record once even if the first insert reached the server. In the
+        // background, the record waits for the new connection made there.
+        if (background_) {
+            server_.MarkUnreachable(location_, error);
+            ReachInBackground();
+        } else if (OpenServer()) {
             if (server_.Insert(copy, &error))
                 return Outcome::Recorded;
             server_.Close();
@@ -1481,8 +1543,12 @@ Journal::Outcome Journal::Record(const JournalRecord& record, QString* message) 
     waiting.unsent = true;
     if (!local_.Insert(waiting, message))
         return Outcome::Failed;
-    if (message)
-        *message = QStringLiteral("Сервер журналу не відповідає; запис збережено на цьому "
-                                  "комп'ютері й буде надіслано, щойно сервер відповість.");
+    if (message) {
+        *message = Connecting()
+                       ? QStringLiteral("Сервер журналу ще не відповів; запис збережено на цьому "
+                                        "комп'ютері й буде надіслано, щойно сервер відповість.")
+                       : QStringLiteral("Сервер журналу не відповідає; запис збережено на цьому "
+                                        "комп'ютері й буде надіслано, щойно сервер відповість.");
+    }
     return Outcome::KeptUnsent;
 }

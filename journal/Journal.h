@@ -9,8 +9,13 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
+
+class JournalConnector;
+struct ServerAnswer;
 
 // The records shown, counted and exported: every condition that is set must hold.
 struct JournalFilter {
@@ -152,6 +157,9 @@ public:
     QList<JournalRecord> Unsent(int limit = 1000);
     qint64 UnsentCount();
     bool MarkSent(const QString& id);
+    // Takes the outcome of an attempt that did not reach the location's server (made on another
+    // connection): closed, Unreachable, with the attempt's message.
+    void MarkUnreachable(const JournalLocation& location, const QString& message);
     // Sets a waiting record aside with the server's reason for refusing it: it stays on this
     // computer and is no longer sent, so that it never holds back the records after it.
     bool SetAside(const QString& id, const QString& reason);
@@ -185,7 +193,15 @@ private:
 // once, when the server answers again.
 class Journal {
 public:
-    explicit Journal(const JournalLocation& location);
+    // Waiting: the server is opened, when needed, on the calling thread, each attempt bound by the
+    // connection's time limit (the command line). InBackground: the calling thread never waits for
+    // the server's connection: it is reached on a thread of its own (see ReachInBackground), and
+    // meanwhile the records are read and kept on this computer (the windows).
+    enum class Connect { Waiting, InBackground };
+    explicit Journal(const JournalLocation& location, Connect connect = Connect::Waiting);
+    ~Journal();
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
 
     // Whether records can be kept at all (in the location's database, or unsent on this
     // computer).
@@ -216,6 +232,16 @@ public:
     int SendPending();
     // Forgets the last failed attempt: the next use tries the server at once.
     void RetryServer() { failedAt_ = -1; }
+
+    // InBackground: starts reaching the server on a thread of its own, unless it is connected, an
+    // attempt runs, or it did not answer within the last kRetryAfterMs. When the attempt ends
+    // (through this thread's event loop) and the server answered, this thread's own connection
+    // opens (at once: the server answers) and what waits is sent; then the function given to
+    // OnAttemptEnded is called. Returns whether an attempt runs.
+    bool ReachInBackground();
+    // Whether an attempt to reach the server runs on its own thread.
+    bool Connecting() const;
+    void OnAttemptEnded(std::function<void()> ended) { attemptEnded_ = std::move(ended); }
     // The messages of the records the server refused for good since the last call.
     QStringList TakeRefusals();
 
@@ -231,10 +257,14 @@ private:
     bool ReachServer();
     bool OpenServer();
     Outcome Keep(JournalRecord record, const QString& reason, QString* message);
+    void AttemptEnded(const ServerAnswer& answer);
 
     JournalLocation location_;
     JournalDatabase local_;
     JournalDatabase server_;
     qint64 failedAt_ = -1; // when the server last failed to open (monotonic ms), or -1
     QStringList refusals_;
+    bool background_ = false;
+    std::unique_ptr<JournalConnector> connector_;
+    std::function<void()> attemptEnded_;
 };

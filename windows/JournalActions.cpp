@@ -72,6 +72,11 @@ JournalActions::JournalActions(TForm1* window, TForm3* results, MainMenu* mainMe
     // A new run, or inputs changed: the run on screen is not the one recorded.
     connect(results, &TForm3::reportChanged, this, [this] { recorded_.reset(); });
     connect(results, &TForm3::reportShown, this, &JournalActions::RunShown);
+    retry_.setSingleShot(true);
+    connect(&retry_, &QTimer::timeout, this, [this] {
+        if (journal_)
+            journal_->ReachInBackground();
+    });
     Update();
 }
 
@@ -86,10 +91,25 @@ void JournalActions::Update() {
 
 Journal* JournalActions::GetJournal() {
     if (!journal_) {
-        const BusyCursor busy;
-        journal_ = std::make_unique<Journal>(JournalLocation::Load());
+        // A server is reached on a thread of its own: the windows never wait for its connection,
+        // and meanwhile the records are read and kept on this computer.
+        journal_ =
+            std::make_unique<Journal>(JournalLocation::Load(), Journal::Connect::InBackground);
+        journal_->OnAttemptEnded([this] { ServerAttemptEnded(); });
+        journal_->ReachInBackground();
     }
     return journal_.get();
+}
+
+void JournalActions::ServerAttemptEnded() {
+    const QStringList refusals = journal_->TakeRefusals();
+    if (journalWindow_)
+        journalWindow_->Refresh();
+    // Records still waiting are sent once the server answers: it is asked again after the pause.
+    if (journal_->UnsentCount() > 0 && !journal_->ServerReachable())
+        retry_.start(int(Journal::kRetryAfterMs) + 1000);
+    if (!refusals.isEmpty())
+        Say(refusals.join(QStringLiteral("\n\n")), true);
 }
 
 QString JournalActions::LastMachine() {
@@ -128,7 +148,8 @@ bool JournalActions::RecordCurrent(const QString& machine, const QString& part, 
     Journal::Outcome outcome;
     QStringList refusals;
     {
-        // A server is waited for at most its connection's time limit, once a minute at most.
+        // A server's connection is never waited for here: the record waits on this computer
+        // while the server is being reached.
         const BusyCursor busy;
         outcome = journal->Record(record, &message);
         refusals = journal->TakeRefusals();

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -59,6 +60,8 @@ public slots:
 private:
     void RunShown();
     void Say(const QString& message, bool warning);
+    // An attempt to reach the journal's server ended: the window shows the outcome.
+    void ServerAttemptEnded();
 
     TForm1* window_;
     TForm3* results_;
@@ -67,4 +70,5 @@ private:
     QPointer<JournalWindow> journalWindow_;
     bool unsentTold_ = false;
     std::optional<RecordedSetup> recorded_;
+    QTimer retry_;
 };

@@ -290,11 +290,8 @@ BusyCursor::~BusyCursor() {
 
 void JournalWindow::Refresh() {
     if (journal_->Location().kind == JournalLocation::Server) {
-        // Sending may wait for the server (at most its connection's time limit): the window says
-        // so rather than look frozen.
-        status->setText(QStringLiteral("З'єднання з сервером журналу…"));
-        status->setVisible(true);
-        status->repaint();
+        // What waits is sent when the server is connected; otherwise it is reached in the
+        // background and the status says so, while the window shows this computer's records.
         const BusyCursor busy;
         journal_->SendPending();
     }

@@ -4,10 +4,12 @@
 #include "documents/Protocol.h"
 #include "journal/Journal.h"
 #include "tests/journal/JournalTestData.h"
+#include "tests/support/SilentServer.h"
 #include "tests/support/TestWindows.h"
 #include "ui_MainWindow.h"
 #include "windows/Application.h"
 #include "windows/JournalActions.h"
+#include "windows/JournalLocationDialog.h"
 #include "windows/JournalModel.h"
 #include "windows/JournalWindow.h"
 #include "windows/MainMenu.h"
@@ -21,6 +23,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +32,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
@@ -98,6 +102,39 @@ QPushButton* SaveButton(JournalWindow* window, const QString& name) {
 QString Home() {
     return QDir::homePath();
 }
+
+// The event loop's heartbeat: a timer ticking every 50 ms, and the longest pause between its
+// ticks, which stays far below a connection's time limit while the loop runs.
+class Heartbeat {
+public:
+    Heartbeat() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const qint64 now = clock_.elapsed();
+            longest_ = qMax(longest_, now - last_);
+            last_ = now;
+        });
+        clock_.start();
+        timer_.start(50);
+    }
+    qint64 LongestPauseMs() const { return qMax(longest_, clock_.elapsed() - last_); }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+};
+
+#ifndef _WIN32
+// The journal's location: the workshop's server at a silent server's port.
+void PointJournalAt(const SilentServer& silent) {
+    JournalLocation location;
+    QVERIFY(JournalLocation::Parse(
+        QStringLiteral("postgresql://kelvorn_workshop@127.0.0.1:%1/kelvorn").arg(silent.Port()),
+        &location, nullptr));
+    location.Save();
+}
+#endif
 
 } // namespace
 
@@ -739,6 +776,95 @@ private slots:
         JournalDatabase db;
         QVERIFY(db.OpenFile(JournalFile()));
         QCOMPARE(db.Count({}), 0);
+    }
+
+    // A server that takes the connection and never answers: the windows go on while it is reached
+    // on a thread of their journal's own; the window says so and shows this computer's records,
+    // and a set-up recorded meanwhile waits here, unsent, once.
+    void silentServerNeverFreezesTheWindows() {
+#ifdef _WIN32
+        QSKIP("a Unix-like system's sockets");
+#else
+        SilentServer silent;
+        QVERIFY(silent.IsListening());
+        PointJournalAt(silent);
+        Run();
+        const Heartbeat heartbeat;
+        Actions().openAction->trigger();
+        JournalWindow* window = Actions().Window();
+        QVERIFY(window);
+        Journal* journal = Actions().GetJournal();
+        QVERIFY(journal->Connecting());
+        QVERIFY2(window->status->isVisibleTo(window) &&
+                     window->status->text().startsWith("Під'єднання до сервера журналу"),
+                 qPrintable(window->status->text()));
+        QString text;
+        CloseBoxLater(&text);
+        QVERIFY(Actions().RecordCurrent("16К20", "Вал", "під час з'єднання"));
+        QVERIFY2(text.contains("ще не відповів"), qPrintable(text));
+        QCOMPARE(window->Model()->Total(), 1);
+        QCOMPARE(window->Model()->At(0).machine, "16К20");
+        QCOMPARE(journal->UnsentCount(), 1);
+        // The attempt ends at the connection's time limit; the window tells the outcome.
+        QTRY_VERIFY_WITH_TIMEOUT(!journal->Connecting(), 60000);
+        QVERIFY2(heartbeat.LongestPauseMs() < 1500,
+                 qPrintable(QStringLiteral("the event loop stood still for %1 ms")
+                                .arg(heartbeat.LongestPauseMs())));
+        QVERIFY2(window->status->text().contains("не відповідає") &&
+                     window->status->text().contains("Не надіслано на сервер: 1"),
+                 qPrintable(window->status->text()));
+        // Within the pause after a failed attempt, a refresh does not ask the server again.
+        window->Refresh();
+        QVERIFY(!journal->Connecting());
+        JournalDatabase here;
+        QVERIFY(here.OpenFile(JournalFile()));
+        QCOMPARE(here.UnsentCount(), 1);
+        QCOMPARE(here.Count({}), 1);
+#endif
+    }
+
+    // Closing the journal window, choosing another location or quitting while the server is
+    // being reached neither waits for it nor crashes: the attempt ends on its own.
+    void closingWhileReachingTheServer_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("closing the window") << "close";
+        QTest::newRow("another location") << "location";
+        QTest::newRow("quitting") << "quit";
+    }
+    void closingWhileReachingTheServer() {
+#ifdef _WIN32
+        QSKIP("a Unix-like system's sockets");
+#else
+        QFETCH(QString, how);
+        SilentServer silent;
+        QVERIFY(silent.IsListening());
+        PointJournalAt(silent);
+        const Heartbeat heartbeat;
+        Actions().openAction->trigger();
+        QVERIFY(Actions().Window());
+        QVERIFY(Actions().GetJournal()->Connecting());
+        if (how == "close") {
+            Actions().Window()->close();
+        } else if (how == "location") {
+            QTimer::singleShot(0, [] {
+                if (auto* dialog =
+                        qobject_cast<JournalLocationDialog*>(QApplication::activeModalWidget())) {
+                    dialog->thisComputer->setChecked(true);
+                    dialog->accept();
+                }
+            });
+            Actions().locationAction->trigger();
+            QVERIFY(!Actions().Window());
+        } else {
+            Form1()->removeEventFilter(MainMenuOf(Form1()));
+            DestroyWindows();
+            CreateWindows();
+        }
+        QTest::qWait(200);
+        QVERIFY2(heartbeat.LongestPauseMs() < 1500,
+                 qPrintable(QStringLiteral("the event loop stood still for %1 ms")
+                                .arg(heartbeat.LongestPauseMs())));
+#endif
     }
 
     void damagedJournalLeftAlone() {
