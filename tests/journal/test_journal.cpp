@@ -8,6 +8,7 @@
 #include "journal/JournalExport.h"
 #include "tests/journal/JournalTestData.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/SilentServer.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -1838,6 +1839,74 @@ private slots:
         QVERIFY(q.exec("SELECT COUNT(DISTINCT id), MAX(unsent) FROM setups") && q.next());
         QCOMPARE(q.value(0).toInt(), 5);
         QCOMPARE(q.value(1).toInt(), 0);
+    }
+
+    // Reached in the background (as the windows do): while a silent server holds the location
+    // (it takes the connection and never answers), records wait here and the server is not asked
+    // again within the pause; once the real server takes the location again, one attempt sends
+    // every waiting record, each once.
+    void backgroundAttemptSendsWhenTheServerAnswers() {
+        if (!OnServer())
+            QSKIP("needs the test server");
+        const JournalLocation location = Location();
+        if (!location.host.startsWith('/'))
+            QSKIP("needs the test server on a Unix socket");
+        const QString stop = qEnvironmentVariable("KELVORN_TEST_PG_STOP");
+        const QString start = qEnvironmentVariable("KELVORN_TEST_PG_START");
+        QVERIFY(!stop.isEmpty() && !start.isEmpty());
+        QCOMPARE(QProcess::execute("sh", {"-c", stop}), 0);
+        bool started = false;
+        const auto restart = qScopeGuard([&] {
+            if (!started)
+                QProcess::execute("sh", {"-c", start});
+        });
+        SilentServer silent(location.host + QStringLiteral("/.s.PGSQL.%1").arg(location.port));
+        QVERIFY(silent.IsListening());
+
+        Journal journal(location, Journal::Connect::InBackground);
+        int ended = 0;
+        journal.OnAttemptEnded([&] { ++ended; });
+        QVERIFY(journal.IsAvailable());
+        QVERIFY(journal.ReachInBackground());
+        QVERIFY(journal.Connecting());
+        QVERIFY2(journal.Status().startsWith("Під'єднання до сервера журналу"),
+                 qPrintable(journal.Status()));
+        const JournalRecord first = SampleRecord(1, "A", "P", SampleTime(0));
+        QString message;
+        QCOMPARE(journal.Record(first, &message), Journal::Outcome::KeptUnsent);
+        QVERIFY2(message.contains("ще не відповів"), qPrintable(message));
+        QTRY_COMPARE_WITH_TIMEOUT(ended, 1, 60000);
+        QVERIFY(!journal.ServerReachable());
+        QVERIFY2(journal.Status().contains("не відповідає"), qPrintable(journal.Status()));
+        // Within the pause after the failure the server is not asked again.
+        QVERIFY(!journal.ReachInBackground());
+        const JournalRecord second = SampleRecord(2, "A", "P", SampleTime(1));
+        QCOMPARE(journal.Record(second, &message), Journal::Outcome::KeptUnsent);
+        QVERIFY(!journal.Connecting());
+        QCOMPARE(journal.UnsentCount(), 2);
+        QCOMPARE(journal.Reader().Count({}), 2);
+
+        silent.Close();
+        QCOMPARE(QProcess::execute("sh", {"-c", start}), 0);
+        started = true;
+        journal.RetryServer();
+        QVERIFY(journal.ReachInBackground());
+        QTRY_COMPARE_WITH_TIMEOUT(ended, 2, 60000);
+        QVERIFY(journal.ServerReachable());
+        QCOMPARE(journal.UnsentCount(), 0);
+        QVERIFY2(journal.Status().isEmpty(), qPrintable(journal.Status()));
+        const JournalRecord third = SampleRecord(3, "A", "P", SampleTime(2));
+        QCOMPARE(journal.Record(third), Journal::Outcome::Recorded);
+
+        JournalDatabase server;
+        QVERIFY2(server.Open(Location()), qPrintable(server.Message()));
+        QSqlQuery q(server.Database());
+        QVERIFY(q.exec("SELECT COUNT(*), COUNT(DISTINCT id), MAX(unsent) FROM setups") && q.next());
+        QCOMPARE(q.value(0).toInt(), 3);
+        QCOMPARE(q.value(1).toInt(), 3);
+        QCOMPARE(q.value(2).toInt(), 0);
+        for (const JournalRecord& record : {first, second, third})
+            QVERIFY(server.Find(record.id).has_value());
     }
 };
 
