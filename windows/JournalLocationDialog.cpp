@@ -2,11 +2,13 @@
 
 #include "core/Version.h"
 #include "journal/Journal.h"
+#include "journal/JournalConnector.h"
 #include "windows/Colours.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -18,6 +20,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -166,12 +170,30 @@ bool JournalLocationDialog::CheckConnection() {
     bool ok = false;
     QString text = problem;
     if (problem.isEmpty()) {
-        // Schema version 0: the journal is read, never created or migrated, by a check.
-        JournalDatabase db;
-        ok = db.OpenAtVersion(Location(), 0);
-        text = ok ? JournalDatabase::DescribeSecurity(db.ConnectionSecurity()) : db.Message();
+        // The server is reached on a thread of its own, at most for the connection's time limit:
+        // meanwhile the dialog is painted and answers, saying what it does. Schema version 0: the
+        // journal is read, never created or migrated, by a check.
+        SetFontColour(status, palette().color(QPalette::WindowText));
+        status->setText(QStringLiteral("Перевірка з'єднання з сервером журналу…"));
+        checkButton->setEnabled(false);
+        std::optional<ServerAnswer> answer;
+        {
+            QEventLoop loop;
+            JournalConnector connector;
+            connector.Start(Location(), 0, [&](const ServerAnswer& a) {
+                answer = a;
+                loop.quit();
+            });
+            // The program quitting ends the wait too; the check is then left unfinished.
+            loop.exec();
+        }
+        checkButton->setEnabled(true);
+        ok = answer && answer->state == JournalDatabase::State::Ready;
+        text = !answer ? QStringLiteral("Перевірку з'єднання перервано.")
+               : ok    ? JournalDatabase::DescribeSecurity(answer->transport)
+                       : answer->message;
         if (ok)
-            SetFontColour(status, db.ConnectionSecurity().verified
+            SetFontColour(status, answer->transport.verified
                                       ? ToQColor(clGreen)
                                       : palette().color(QPalette::WindowText));
     }

@@ -24,7 +24,8 @@ public:
     // The location the controls show.
     JournalLocation Location() const;
     // Connects to the server the controls show and tells how in the status line; returns whether
-    // the connection was made. A location that cannot be used is told there too.
+    // the connection was made. A location that cannot be used is told there too. The connection
+    // is made on a thread of its own: the dialog goes on answering while the server is waited for.
     bool CheckConnection();
 
     QRadioButton* thisComputer;

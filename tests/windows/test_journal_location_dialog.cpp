@@ -7,10 +7,12 @@
 
 #include "journal/Journal.h"
 #include "journal/JournalLocation.h"
+#include "tests/support/SilentServer.h"
 #include "windows/JournalLocationDialog.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,6 +149,48 @@ private slots:
             QDir().mkpath(grabs);
             QVERIFY(dialog.grab().save(QDir(grabs).filePath("location-" + row + ".png")));
         }
+    }
+
+    // A server that takes the connection and never answers: while the check waits for it, the
+    // dialog says so and its event loop runs (a timer every 50 ms keeps ticking); then the check
+    // says, in red, that the server does not answer.
+    void checkNeverFreezesTheDialog() {
+#ifdef _WIN32
+        QSKIP("a Unix-like system's sockets");
+#else
+        SilentServer silent;
+        QVERIFY(silent.IsListening());
+        JournalLocation location;
+        QVERIFY(JournalLocation::Parse(
+            QStringLiteral("postgresql://kelvorn_workshop@127.0.0.1:%1/kelvorn").arg(silent.Port()),
+            &location, nullptr));
+        JournalLocationDialog dialog(location);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QElapsedTimer clock;
+        qint64 last = 0, longest = 0;
+        QString during;
+        QTimer heartbeat;
+        connect(&heartbeat, &QTimer::timeout, [&] {
+            longest = qMax(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+            if (during.isEmpty())
+                during = dialog.status->text();
+        });
+        clock.start();
+        heartbeat.start(50);
+        QVERIFY(!dialog.CheckConnection());
+        longest = qMax(longest, clock.elapsed() - last);
+        heartbeat.stop();
+        QVERIFY2(during.startsWith(QStringLiteral("Перевірка з'єднання")), qPrintable(during));
+        QVERIFY2(longest < 1500,
+                 qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(longest)));
+        QVERIFY2(dialog.status->text().contains(QStringLiteral("не відповідає")),
+                 qPrintable(dialog.status->text()));
+        QVERIFY(dialog.checkButton->isEnabled());
+        QApplication::processEvents();
+        QVERIFY(PixelsOf(dialog.status, Qt::red) > 0);
+#endif
     }
 };
 
