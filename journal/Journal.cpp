@@ -1236,11 +1236,12 @@ qint64 JournalDatabase::UnsentCount() {
     return q.value(0).toLongLong();
 }
 
-void JournalDatabase::MarkUnreachable(const JournalLocation& location, const QString& message) {
+void JournalDatabase::TakeFailure(const JournalLocation& location, State state,
+                                  const QString& message) {
     Close();
     location_ = location;
     server_ = location.kind == JournalLocation::Server;
-    state_ = State::Unreachable;
+    state_ = state;
     message_ = message;
 }
 
@@ -1325,11 +1326,12 @@ bool Journal::ReachInBackground() {
 }
 
 void Journal::AttemptEnded(const ServerAnswer& answer) {
-    if (answer.state == JournalDatabase::State::Unreachable) {
-        server_.MarkUnreachable(location_, answer.message);
+    // Only a server that took the attempt's connection is connected to again, here: it answers
+    // at once, and its schema is up to date. Any other outcome is taken as it is.
+    if (answer.state != JournalDatabase::State::Ready) {
+        server_.TakeFailure(location_, answer.state, answer.message);
         failedAt_ = NowMs();
     } else if (OpenServer()) {
-        // The server answered (and its schema is up to date): this thread's own connection.
         SendPending();
     }
     if (attemptEnded_)
@@ -1402,8 +1404,8 @@ bool Journal::ReachServer() {
     // In the background: never waited for here; the records wait until the attempt ends.
     if (background_) {
         if (server_.IsReady())
-            server_.MarkUnreachable(
-                location_,
+            server_.TakeFailure(
+                location_, JournalDatabase::State::Unreachable,
                 QStringLiteral("Сервер журналу %1 не відповідає.").arg(location_.Describe()));
         ReachInBackground();
         return false;
@@ -1525,7 +1527,7 @@ Journal::Outcome Journal::Record(const JournalRecord& record, QString* message) 
         // id keeps the record once even if the first insert reached the server. In the
         // background, the record waits for the new connection made there.
         if (background_) {
-            server_.MarkUnreachable(location_, error);
+            server_.TakeFailure(location_, JournalDatabase::State::Unreachable, error);
             ReachInBackground();
         } else if (OpenServer()) {
             if (server_.Insert(copy, &error))

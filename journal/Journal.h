@@ -157,9 +157,9 @@ public:
     QList<JournalRecord> Unsent(int limit = 1000);
     qint64 UnsentCount();
     bool MarkSent(const QString& id);
-    // Takes the outcome of an attempt that did not reach the location's server (made on another
-    // connection): closed, Unreachable, with the attempt's message.
-    void MarkUnreachable(const JournalLocation& location, const QString& message);
+    // Takes the outcome of an attempt at the location that failed on another connection (another
+    // thread's): closed, in the attempt's state, with its message.
+    void TakeFailure(const JournalLocation& location, State state, const QString& message);
     // Sets a waiting record aside with the server's reason for refusing it: it stays on this
     // computer and is no longer sent, so that it never holds back the records after it.
     bool SetAside(const QString& id, const QString& reason);
