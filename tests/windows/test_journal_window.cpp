@@ -805,6 +805,11 @@ private slots:
         QCOMPARE(window->Model()->Total(), 1);
         QCOMPARE(window->Model()->At(0).machine, "16К20");
         QCOMPARE(journal->UnsentCount(), 1);
+        const QString grabs = qEnvironmentVariable("KELVORN_GRABS");
+        if (!grabs.isEmpty()) {
+            QDir().mkpath(grabs);
+            QVERIFY(window->grab().save(QDir(grabs).filePath("journal-connecting.png")));
+        }
         // The attempt ends at the connection's time limit; the window tells the outcome.
         QTRY_VERIFY_WITH_TIMEOUT(!journal->Connecting(), 60000);
         QVERIFY2(heartbeat.LongestPauseMs() < 1500,
