@@ -118,12 +118,9 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         if (!server_.isEmpty()) {
             // The amendments are never deleted: the tables go, and are made again.
+            const QString error = EmptyServerJournal(Location());
+            QVERIFY2(error.isEmpty(), qPrintable(error));
             JournalDatabase db;
-            QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
-            for (const char* table :
-                 {"setup_amendments", "setups", "setup_counts", "journal_schema", "setup_phases"})
-                QVERIFY(
-                    QSqlQuery(db.Database()).exec(QStringLiteral("DROP TABLE IF EXISTS ") + table));
             QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
         }
     }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "files/InputFile.h"
+#include "journal/JournalLocation.h"
 #include "journal/JournalRecord.h"
 
 #include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTimeZone>
 
 // Inputs of a complete run: the default example with its parts shifted by `i` thousandths (every
@@ -42,4 +46,35 @@ inline JournalRecord SampleRecord(int i, const QString& machine, const QString& 
 // A moment on 1 March 2026 plus `minutes`, in a zone two hours ahead of UTC.
 inline QDateTime SampleTime(int minutes) {
     return QDateTime(QDate(2026, 3, 1), QTime(8, 0), QTimeZone(7200)).addSecs(qint64(minutes) * 60);
+}
+
+// Empties the test server's database named by `location`: every table the journal makes goes
+// (amendments first: they refer to the set-ups), and the next Open makes them again. Returns an
+// empty text, or why the server could not be emptied.
+inline QString EmptyServerJournal(const JournalLocation& location) {
+    QString error;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("drop"));
+        db.setHostName(location.host);
+        db.setPort(location.port);
+        db.setDatabaseName(location.database);
+        db.setUserName(location.user);
+        if (!db.open()) {
+            error = db.lastError().text();
+        } else {
+            QSqlQuery(db).exec(QStringLiteral("SET client_min_messages = warning"));
+            for (const char* table :
+                 {"setup_amendments", "setups", "journal_schema", "setup_counts", "setup_phases"}) {
+                QSqlQuery drop(db);
+                if (!drop.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(table))))
+                    error = drop.lastError().text();
+            }
+            if (error.isEmpty() && !db.tables().isEmpty())
+                error = QStringLiteral("tables left: ") + db.tables().join(QLatin1Char(' '));
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("drop"));
+    return error;
 }

@@ -51,21 +51,8 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
         if (OnServer()) {
-            const JournalLocation l = Location();
-            {
-                QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "drop");
-                db.setHostName(l.host);
-                db.setPort(l.port);
-                db.setDatabaseName(l.database);
-                db.setUserName(l.user);
-                QVERIFY2(db.open(), qPrintable(db.lastError().text()));
-                QSqlQuery(db).exec("SET client_min_messages = warning");
-                for (const char* table : {"setup_amendments", "setups", "journal_schema",
-                                          "setup_counts", "setup_phases"})
-                    QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
-                db.close();
-            }
-            QSqlDatabase::removeDatabase("drop");
+            const QString error = EmptyServerJournal(Location());
+            QVERIFY2(error.isEmpty(), qPrintable(error));
         }
     }
 

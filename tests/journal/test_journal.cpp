@@ -182,24 +182,8 @@ private slots:
         QVERIFY(dir_->isValid());
         if (OnServer()) {
             // Every test starts from an empty server database.
-            const JournalLocation l = Location();
-            {
-                QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "drop");
-                db.setHostName(l.host);
-                db.setPort(l.port);
-                db.setDatabaseName(l.database);
-                db.setUserName(l.user);
-                QVERIFY2(db.open(), qPrintable(db.lastError().text()));
-                QSqlQuery(db).exec("SET client_min_messages = warning");
-                QSqlQuery(db).exec("DROP TABLE IF EXISTS setup_amendments");
-                QSqlQuery(db).exec("DROP TABLE IF EXISTS setups");
-                QSqlQuery(db).exec("DROP TABLE IF EXISTS journal_schema");
-                QSqlQuery(db).exec("DROP TABLE IF EXISTS setup_counts");
-                QSqlQuery(db).exec("DROP TABLE IF EXISTS setup_phases");
-                QVERIFY(db.tables().isEmpty());
-                db.close();
-            }
-            QSqlDatabase::removeDatabase("drop");
+            const QString error = EmptyServerJournal(Location());
+            QVERIFY2(error.isEmpty(), qPrintable(error));
         }
     }
 
