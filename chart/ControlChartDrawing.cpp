@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSet>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -326,12 +327,21 @@ void PaintControlChart(QPainter& painter, const QRectF& area, const ControlChart
                 painter.drawEllipse(spreads[int(i)], r, r);
         }
     }
+    // Flagged points, each pixel once: of many thousands of set-ups, hundreds may share one.
     painter.setBrush(kFlag);
+    QSet<qint64> drawn;
+    auto flag = [&](const QPointF& at) {
+        const qint64 key = (qint64(std::lround(at.x())) << 32) ^ qint64(std::lround(at.y()));
+        if (room || !drawn.contains(key)) {
+            drawn.insert(key);
+            painter.drawEllipse(at, r + 1, r + 1);
+        }
+    };
     for (size_t i = 0; i < pts.size(); ++i) {
         if (!pts[i].rulesMean.empty())
-            painter.drawEllipse(means[int(i)], r + 1, r + 1);
+            flag(means[int(i)]);
         if (!pts[i].rulesS.empty())
-            painter.drawEllipse(spreads[int(i)], r + 1, r + 1);
+            flag(spreads[int(i)]);
     }
     painter.setBrush(Qt::NoBrush);
 

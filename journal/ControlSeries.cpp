@@ -9,28 +9,52 @@
 #include <QSqlQuery>
 #include <QTimeZone>
 
+#include <charconv>
+#include <optional>
+#include <utility>
 #include <vector>
 
 QDateTime ControlSetup::LocalTime() const {
-    return QDateTime::fromMSecsSinceEpoch(recordedAtMs, QTimeZone(utcOffset));
+    // The zone of the last offset asked for is kept: a chart's set-ups mostly share one, and
+    // making a zone costs more than the moment itself.
+    thread_local std::optional<std::pair<int, QTimeZone>> last;
+    if (!last || last->first != utcOffset)
+        last.emplace(utcOffset, QTimeZone(utcOffset));
+    return QDateTime::fromMSecsSinceEpoch(recordedAtMs, last->second);
 }
 
 namespace {
 
 // The first `n` numbers of a JSON array of numbers ("[39.87,39.95,...]"); false when the text is
-// not one, or holds fewer.
-bool ReadDiameters(const QByteArray& text, int n, std::vector<double>& out) {
-    if (n < 1 || text.size() < 2 || text.front() != '[' || text.back() != ']')
+// not one, or holds fewer. Each number is read from its text as written, correctly rounded, so it
+// reads back to the bit.
+bool ReadDiameters(QStringView text, int n, std::vector<double>& out) {
+    if (n < 1 || text.size() < 2 || text.front() != u'[' || text.back() != u']')
         return false;
-    const QList<QByteArray> items = text.mid(1, text.size() - 2).split(',');
-    if (items.size() < n)
-        return false;
+    qsizetype at = 1;
+    char digits[64];
     for (int k = 0; k < n; ++k) {
-        bool ok = false;
-        const double v = items[k].trimmed().toDouble(&ok);
-        if (!ok)
+        while (at < text.size() && text[at] == u' ')
+            ++at;
+        qsizetype length = 0;
+        for (; at < text.size() && text[at] != u',' && text[at] != u']' && text[at] != u' '; ++at) {
+            const char16_t c = text[at].unicode();
+            if (c > 0x7f || length == qsizetype(sizeof digits))
+                return false;
+            digits[length++] = char(c);
+        }
+        double v = 0;
+        const auto [end, error] = std::from_chars(digits, digits + length, v);
+        if (length == 0 || error != std::errc() || end != digits + length)
             return false;
         out.push_back(v);
+        while (at < text.size() && text[at] == u' ')
+            ++at;
+        if (at >= text.size() || (text[at] != u',' && text[at] != u']'))
+            return false;
+        if (text[at] == u']' && k + 1 < n)
+            return false;
+        ++at;
     }
     return true;
 }
@@ -107,14 +131,23 @@ ControlSeries ReadControlSeries(JournalDatabase& db, const JournalFilter& filter
     // (the text of each number as it was written, so they read back to the bit); the whole
     // details are read and parsed only where those give nothing.
     const bool server = db.Database().driverName() == QStringLiteral("QPSQL");
-    const QString extract = server ? QStringLiteral("(details::json -> 'values' ->> 'D'), "
-                                                      "(details::json -> 'values' ->> 'N')")
-                                     : QStringLiteral("json_extract(details, '$.values.D'), "
-                                                      "json_extract(details, '$.values.N')");
-    q.prepare(QStringLiteral("SELECT id, recorded_at, utc_offset, machine, part, d_nm, d_nb, "
-                             "d_nalag, accepted, cp, cpk, %1 FROM setups%2 ORDER BY "
-                             "recorded_at, id")
-                  .arg(extract, where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
+    // On a server the details are taken as JSON once a record (a lateral subquery), and only their
+    // values' object is looked into twice.
+    const QString extract = server ? QStringLiteral("(measured.v ->> 'D'), (measured.v ->> 'N')")
+                                   : QStringLiteral("json_extract(details, '$.values.D'), "
+                                                    "json_extract(details, '$.values.N')");
+    const QString from = server ? QStringLiteral("setups CROSS JOIN LATERAL (SELECT details::json "
+                                                 "-> 'values' AS v) AS measured")
+                                : QStringLiteral("setups");
+    // A machine or part the filter names is every record's: it is not read again for each.
+    const QString machineColumn =
+        filter.machine.isEmpty() ? QStringLiteral("machine") : QStringLiteral("NULL");
+    const QString partColumn =
+        filter.part.isEmpty() ? QStringLiteral("part") : QStringLiteral("NULL");
+    q.prepare(QStringLiteral("SELECT id, recorded_at, utc_offset, %1, %2, d_nm, d_nb, d_nalag, "
+                             "accepted, cp, cpk, %3 FROM %4%5 ORDER BY recorded_at, id")
+                  .arg(machineColumn, partColumn, extract, from,
+                       where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
     for (const QVariant& v : values)
         q.addBindValue(v);
     if (!q.exec()) {
@@ -128,8 +161,8 @@ ControlSeries ReadControlSeries(JournalDatabase& db, const JournalFilter& filter
         s.id = q.value(0).toString();
         s.recordedAtMs = q.value(1).toLongLong();
         s.utcOffset = q.value(2).toInt();
-        s.machine = q.value(3).toString();
-        s.part = q.value(4).toString();
+        s.machine = filter.machine.isEmpty() ? q.value(3).toString() : filter.machine;
+        s.part = filter.part.isEmpty() ? q.value(4).toString() : filter.part;
         s.dNm = q.value(5).toDouble();
         s.dNb = q.value(6).toDouble();
         s.dNalag = q.value(7).toDouble();
@@ -139,7 +172,7 @@ ControlSeries ReadControlSeries(JournalDatabase& db, const JournalFilter& filter
         if (!q.isNull(10))
             s.cpk = q.value(10).toDouble();
         diameters.clear();
-        if (!ReadDiameters(q.value(11).toString().toLatin1(), q.value(12).toInt(), diameters)) {
+        if (!ReadDiameters(q.value(11).toString(), q.value(12).toInt(), diameters)) {
             const std::optional<JournalRecord> full = db.Find(s.id);
             const TSetupData v = full ? DetailsValues(full->details) : TSetupData{};
             diameters.clear();
