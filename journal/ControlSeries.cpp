@@ -28,17 +28,19 @@ namespace {
 // The first `n` numbers of a JSON array of numbers ("[39.87,39.95,...]"); false when the text is
 // not one, or holds fewer. Each number is read from its text as written, correctly rounded, so it
 // reads back to the bit.
-bool ReadDiameters(QStringView text, int n, std::vector<double>& out) {
-    if (n < 1 || text.size() < 2 || text.front() != u'[' || text.back() != u']')
+template <typename Text> bool ReadDiameters(const Text& text, int n, std::vector<double>& out) {
+    const auto charAt = [&](qsizetype i) { return QChar(text[i]).unicode(); };
+    if (n < 1 || text.size() < 2 || charAt(0) != u'[' || charAt(text.size() - 1) != u']')
         return false;
     qsizetype at = 1;
     char digits[64];
     for (int k = 0; k < n; ++k) {
-        while (at < text.size() && text[at] == u' ')
+        while (at < text.size() && charAt(at) == u' ')
             ++at;
         qsizetype length = 0;
-        for (; at < text.size() && text[at] != u',' && text[at] != u']' && text[at] != u' '; ++at) {
-            const char16_t c = text[at].unicode();
+        for (; at < text.size() && charAt(at) != u',' && charAt(at) != u']' && charAt(at) != u' ';
+             ++at) {
+            const char16_t c = charAt(at);
             if (c > 0x7f || length == qsizetype(sizeof digits))
                 return false;
             digits[length++] = char(c);
@@ -48,15 +50,26 @@ bool ReadDiameters(QStringView text, int n, std::vector<double>& out) {
         if (length == 0 || error != std::errc() || end != digits + length)
             return false;
         out.push_back(v);
-        while (at < text.size() && text[at] == u' ')
+        while (at < text.size() && charAt(at) == u' ')
             ++at;
-        if (at >= text.size() || (text[at] != u',' && text[at] != u']'))
+        if (at >= text.size() || (charAt(at) != u',' && charAt(at) != u']'))
             return false;
-        if (text[at] == u']' && k + 1 < n)
+        if (charAt(at) == u']' && k + 1 < n)
             return false;
         ++at;
     }
     return true;
+}
+
+// The diameters' text as the database gives it: bytes from SQLite (asked for as a blob, so that
+// it is not converted to UTF-16 first), a text from a server.
+bool ReadDiameters(const QVariant& value, int n, std::vector<double>& out) {
+    if (value.typeId() == QMetaType::QByteArray) {
+        const QByteArray bytes = value.toByteArray();
+        return ReadDiameters(QLatin1String(bytes), n, out);
+    }
+    const QString text = value.toString();
+    return ReadDiameters(QStringView(text), n, out);
 }
 
 } // namespace
@@ -134,7 +147,8 @@ ControlSeries ReadControlSeries(JournalDatabase& db, const JournalFilter& filter
     // On a server the details are taken as JSON once a record (a lateral subquery), and only their
     // values' object is looked into twice.
     const QString extract = server ? QStringLiteral("(measured.v ->> 'D'), (measured.v ->> 'N')")
-                                   : QStringLiteral("json_extract(details, '$.values.D'), "
+                                   : QStringLiteral("CAST(json_extract(details, '$.values.D') AS "
+                                                    "BLOB), "
                                                     "json_extract(details, '$.values.N')");
     const QString from = server ? QStringLiteral("setups CROSS JOIN LATERAL (SELECT details::json "
                                                  "-> 'values' AS v) AS measured")
@@ -172,7 +186,7 @@ ControlSeries ReadControlSeries(JournalDatabase& db, const JournalFilter& filter
         if (!q.isNull(10))
             s.cpk = q.value(10).toDouble();
         diameters.clear();
-        if (!ReadDiameters(q.value(11).toString(), q.value(12).toInt(), diameters)) {
+        if (!ReadDiameters(q.value(11), q.value(12).toInt(), diameters)) {
             const std::optional<JournalRecord> full = db.Find(s.id);
             const TSetupData v = full ? DetailsValues(full->details) : TSetupData{};
             diameters.clear();
