@@ -2,7 +2,6 @@
 
 #include "files/RecordValues.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 #include <QSqlError>
@@ -10,6 +9,7 @@
 #include <QTimeZone>
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -25,21 +25,16 @@ QDateTime ControlSetup::LocalTime() const {
 
 namespace {
 
-// The first `n` numbers of a JSON array of numbers ("[39.87,39.95,...]"); false when the text is
-// not one, or holds fewer. Each number is read from its text as written, correctly rounded, so it
-// reads back to the bit.
-template <typename Text> bool ReadDiameters(const Text& text, int n, std::vector<double>& out) {
+// The numbers of a record's diameters' column ("39.87,39.95,..."); false when the text is not
+// such a list. Each number is read from its text as written, correctly rounded, so it reads back
+// to the bit.
+template <typename Text> bool ReadDiameters(const Text& text, std::vector<double>& out) {
     const auto charAt = [&](qsizetype i) { return QChar(text[i]).unicode(); };
-    if (n < 1 || text.size() < 2 || charAt(0) != u'[' || charAt(text.size() - 1) != u']')
-        return false;
-    qsizetype at = 1;
     char digits[64];
-    for (int k = 0; k < n; ++k) {
-        while (at < text.size() && charAt(at) == u' ')
-            ++at;
+    qsizetype at = 0;
+    do {
         qsizetype length = 0;
-        for (; at < text.size() && charAt(at) != u',' && charAt(at) != u']' && charAt(at) != u' ';
-             ++at) {
+        for (; at < text.size() && charAt(at) != u','; ++at) {
             const char16_t c = charAt(at);
             if (c > 0x7f || length == qsizetype(sizeof digits))
                 return false;
@@ -47,29 +42,24 @@ template <typename Text> bool ReadDiameters(const Text& text, int n, std::vector
         }
         double v = 0;
         const auto [end, error] = std::from_chars(digits, digits + length, v);
-        if (length == 0 || error != std::errc() || end != digits + length)
+        if (length == 0 || error != std::errc() || end != digits + length || !std::isfinite(v))
             return false;
         out.push_back(v);
-        while (at < text.size() && charAt(at) == u' ')
-            ++at;
-        if (at >= text.size() || (charAt(at) != u',' && charAt(at) != u']'))
-            return false;
-        if (charAt(at) == u']' && k + 1 < n)
-            return false;
-        ++at;
-    }
+    } while (at++ < text.size());
     return true;
 }
 
-// The diameters' text as the database gives it: bytes from SQLite (asked for as a blob, so that
-// it is not converted to UTF-16 first), a text from a server.
-bool ReadDiameters(const QVariant& value, int n, std::vector<double>& out) {
+// The column as the database gives it: bytes from SQLite (asked for as a blob, so that it is not
+// converted to UTF-16 first), a text from a server; NULL is no list.
+bool ReadDiameters(const QVariant& value, std::vector<double>& out) {
+    if (value.isNull())
+        return false;
     if (value.typeId() == QMetaType::QByteArray) {
         const QByteArray bytes = value.toByteArray();
-        return ReadDiameters(QLatin1String(bytes), n, out);
+        return ReadDiameters(QLatin1String(bytes), out);
     }
     const QString text = value.toString();
-    return ReadDiameters(QStringView(text), n, out);
+    return ReadDiameters(QStringView(text), out);
 }
 
 } // namespace
@@ -140,27 +130,19 @@ ControlSeries ReadControlSeries(JournalDatabase& db, const JournalFilter& filter
     const QString where = FilterCondition(filter, values);
     QSqlQuery q(db.Database());
     q.setForwardOnly(true);
-    // Only the measured diameters of the details are read, by the database's own JSON functions
-    // (the text of each number as it was written, so they read back to the bit); the whole
-    // details are read and parsed only where those give nothing.
+    // The measured diameters come from their own column; the details are read and parsed only
+    // for a record whose column holds no list.
     const bool server = db.Database().driverName() == QStringLiteral("QPSQL");
-    // On a server the details are taken as JSON once a record (a lateral subquery), and only their
-    // values' object is looked into twice.
-    const QString extract = server ? QStringLiteral("(measured.v ->> 'D'), (measured.v ->> 'N')")
-                                   : QStringLiteral("CAST(json_extract(details, '$.values.D') AS "
-                                                    "BLOB), "
-                                                    "json_extract(details, '$.values.N')");
-    const QString from = server ? QStringLiteral("setups CROSS JOIN LATERAL (SELECT details::json "
-                                                 "-> 'values' AS v) AS measured")
-                                : QStringLiteral("setups");
+    const QString diametersColumn =
+        server ? QStringLiteral("diameters") : QStringLiteral("CAST(diameters AS BLOB)");
     // A machine or part the filter names is every record's: it is not read again for each.
     const QString machineColumn =
         filter.machine.isEmpty() ? QStringLiteral("machine") : QStringLiteral("NULL");
     const QString partColumn =
         filter.part.isEmpty() ? QStringLiteral("part") : QStringLiteral("NULL");
     q.prepare(QStringLiteral("SELECT id, recorded_at, utc_offset, %1, %2, d_nm, d_nb, d_nalag, "
-                             "accepted, cp, cpk, %3 FROM %4%5 ORDER BY recorded_at, id")
-                  .arg(machineColumn, partColumn, extract, from,
+                             "accepted, cp, cpk, %3 FROM setups%4 ORDER BY recorded_at, id")
+                  .arg(machineColumn, partColumn, diametersColumn,
                        where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
     for (const QVariant& v : values)
         q.addBindValue(v);
@@ -186,7 +168,7 @@ ControlSeries ReadControlSeries(JournalDatabase& db, const JournalFilter& filter
         if (!q.isNull(10))
             s.cpk = q.value(10).toDouble();
         diameters.clear();
-        if (!ReadDiameters(q.value(11), q.value(12).toInt(), diameters)) {
+        if (!ReadDiameters(q.value(11), diameters)) {
             const std::optional<JournalRecord> full = db.Find(s.id);
             const TSetupData v = full ? DetailsValues(full->details) : TSetupData{};
             diameters.clear();
