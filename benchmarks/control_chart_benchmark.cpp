@@ -167,10 +167,10 @@ int main(int argc, char** argv) {
             q.prepare(QStringLiteral(
                 "INSERT INTO setups (id, recorded_at, utc_offset, person, machine, part, note, "
                 "inputs, d_nm, d_nb, d_ser, d_nalag, t_nalag, delta, quality_pass, accuracy_pass, "
-                "accepted, cp, cpk, details, program_version) SELECT id || '-' || ?, "
+                "accepted, cp, cpk, details, program_version, diameters) SELECT id || '-' || ?, "
                 "recorded_at + ?, utc_offset, person, ?, part, note, inputs, d_nm, d_nb, d_ser, "
                 "d_nalag, t_nalag, delta, quality_pass, accuracy_pass, accepted, cp, cpk, details, "
-                "program_version FROM setups WHERE machine = '16К20' LIMIT ?"));
+                "program_version, diameters FROM setups WHERE machine = '16К20' LIMIT ?"));
             q.addBindValue(copy);
             q.addBindValue(qint64(copy) * 7);
             q.addBindValue(QStringLiteral("верстат %1").arg(copy % 97));

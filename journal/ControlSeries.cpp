@@ -152,6 +152,7 @@ ControlSeries ReadControlSeries(JournalDatabase& db, const JournalFilter& filter
     }
     QSet<QString> machines, parts;
     std::vector<double> diameters;
+    QList<qsizetype> fromDetails;
     while (q.next()) {
         ControlSetup s;
         s.id = q.value(0).toString();
@@ -168,18 +169,28 @@ ControlSeries ReadControlSeries(JournalDatabase& db, const JournalFilter& filter
         if (!q.isNull(10))
             s.cpk = q.value(10).toDouble();
         diameters.clear();
-        if (!ReadDiameters(q.value(11), diameters)) {
-            const std::optional<JournalRecord> full = db.Find(s.id);
-            const TSetupData v = full ? DetailsValues(full->details) : TSetupData{};
-            diameters.clear();
-            for (int k = 0; full && k < v.N && k < static_cast<int>(v.D.size()); ++k)
-                diameters.push_back(v.D[k]);
-        }
-        s.group = control::Summarise(diameters);
+        if (ReadDiameters(q.value(11), diameters))
+            s.group = control::Summarise(diameters);
+        else
+            fromDetails.append(out.setups.size());
         s.group.phaseStart = starts.contains(s.id);
         machines.insert(s.machine);
         parts.insert(s.part);
         out.setups.append(s);
+    }
+    // The records without the column's list, from their details: after the query, whose rows a
+    // server would drop for another query.
+    q.finish();
+    for (qsizetype i : fromDetails) {
+        ControlSetup& s = out.setups[i];
+        const std::optional<JournalRecord> full = db.Find(s.id);
+        const TSetupData v = full ? DetailsValues(full->details) : TSetupData{};
+        diameters.clear();
+        for (int k = 0; full && k < v.N && k < static_cast<int>(v.D.size()); ++k)
+            diameters.push_back(v.D[k]);
+        const bool phaseStart = s.group.phaseStart;
+        s.group = control::Summarise(diameters);
+        s.group.phaseStart = phaseStart;
     }
     out.machines = QStringList(machines.begin(), machines.end());
     out.parts = QStringList(parts.begin(), parts.end());
