@@ -530,7 +530,7 @@ bool RefusedForItsValues(const QSqlError& e) {
 // The diameters' column of a record (DiametersStep): the same text that the step makes of the
 // same details, or NULL.
 QVariant ControlDiameters(const QJsonObject& details) {
-    const QVariant none(QMetaType(QMetaType::QString));
+    const QVariant none{QMetaType(QMetaType::QString)};
     const QJsonObject values = details.value(QStringLiteral("values")).toObject();
     const QJsonValue n = values.value(QStringLiteral("N"));
     const QJsonValue d = values.value(QStringLiteral("D"));
