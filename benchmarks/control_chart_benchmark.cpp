@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -166,10 +167,10 @@ int main(int argc, char** argv) {
             q.prepare(QStringLiteral(
                 "INSERT INTO setups (id, recorded_at, utc_offset, person, machine, part, note, "
                 "inputs, d_nm, d_nb, d_ser, d_nalag, t_nalag, delta, quality_pass, accuracy_pass, "
-                "accepted, cp, cpk, details, program_version) SELECT id || '-' || ?, "
+                "accepted, cp, cpk, details, program_version, diameters) SELECT id || '-' || ?, "
                 "recorded_at + ?, utc_offset, person, ?, part, note, inputs, d_nm, d_nb, d_ser, "
                 "d_nalag, t_nalag, delta, quality_pass, accuracy_pass, accepted, cp, cpk, details, "
-                "program_version FROM setups WHERE machine = '16К20' LIMIT ?"));
+                "program_version, diameters FROM setups WHERE machine = '16К20' LIMIT ?"));
             q.addBindValue(copy);
             q.addBindValue(qint64(copy) * 7);
             q.addBindValue(QStringLiteral("верстат %1").arg(copy % 97));
@@ -183,31 +184,46 @@ int main(int argc, char** argv) {
         have = db.Count({});
     }
     std::printf("journal of %lld records, %lld of them the chart's\n", have, db.Count(filter));
-    std::vector<double> read, compute, draw, whole;
+    // Each stage's wall-clock time, and the process's processor time (std::clock), which other
+    // work on a shared machine does not lengthen.
+    std::vector<double> read, compute, draw, whole, readCpu, computeCpu, drawCpu, wholeCpu;
     QImage image(800, 560, QImage::Format_RGB32);
     RegisterCarriedFonts();
     QFont font(CarriedFontFamily());
     font.setPixelSize(12);
+    const auto cpuMs = [](std::clock_t from) {
+        return double(std::clock() - from) * 1000.0 / CLOCKS_PER_SEC;
+    };
     for (int round = 0; round < 7; ++round) {
         QElapsedTimer t;
         t.start();
+        const std::clock_t t0 = std::clock();
         const ControlSeries series = ReadControlSeries(db, filter);
         read.push_back(t.nsecsElapsed() / 1e6);
+        readCpu.push_back(cpuMs(t0));
         QElapsedTimer c;
         c.start();
+        const std::clock_t c0 = std::clock();
         const ControlChartData d = ChartOf(series, 0, control::RuleSet::Nelson);
         compute.push_back(c.nsecsElapsed() / 1e6);
+        computeCpu.push_back(cpuMs(c0));
         QElapsedTimer p;
         p.start();
+        const std::clock_t p0 = std::clock();
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setFont(font);
         PaintControlChart(painter, QRectF(0, 0, 800, 560), d, QStringLiteral(","));
         painter.end();
         draw.push_back(p.nsecsElapsed() / 1e6);
+        drawCpu.push_back(cpuMs(p0));
         whole.push_back(t.nsecsElapsed() / 1e6);
+        wholeCpu.push_back(cpuMs(t0));
     }
     std::printf("median ms: whole %.1f  read %.1f  compute %.1f  draw %.1f\n", Median(whole),
                 Median(read), Median(compute), Median(draw));
+    std::printf("median processor ms of this process: whole %.1f  read %.1f  compute %.1f  draw "
+                "%.1f\n",
+                Median(wholeCpu), Median(readCpu), Median(computeCpu), Median(drawCpu));
     return 0;
 }

@@ -1,11 +1,13 @@
 #include "chart/ControlChartDrawing.h"
 
 #include "chart/CarriedFonts.h"
+#include "chart/Trend.h"
 #include "core/Numbers.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSet>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -24,8 +26,10 @@ const QColor kPoint(40, 40, 40);
 const QColor kFlag(230, 0, 0);
 const QColor kPhase(120, 0, 160);
 
+// A number as the program writes it: the separator, and "−" for a negative one.
 QString Number(double value, int digits, const QString& separator) {
-    return QString::fromStdString(FormatFixed(value, digits, separator.toStdString()));
+    return QString::fromStdString(FormatFixed(value, digits, separator.toStdString()))
+        .replace(QLatin1Char('-'), QChar(0x2212));
 }
 
 // Where everything goes: both plots, the time scale and each chart's value scale.
@@ -35,6 +39,7 @@ struct Layout {
     qreal labelWidth = 0;
     qint64 first = 0, last = 0;
     double meanLow = 0, meanHigh = 1, sLow = 0, sHigh = 1;
+    AxisTicks meanTicks, sTicks; // round values on each chart's value scale
     std::vector<qreal> xs;
 
     qreal X(size_t i) const { return xs[i]; }
@@ -72,12 +77,21 @@ Layout Lay(const QFontMetricsF& metrics, const QRectF& area, const ControlChartD
     l.meanHigh = high + pad;
     l.sLow = 0;
     l.sHigh = sHigh > 0 ? sHigh * 1.08 : 1;
-    l.labelWidth = metrics.horizontalAdvance(Number(l.meanHigh, 4, QStringLiteral(","))) + l.line;
     const qreal top = area.top() + l.line * 1.8;
     const qreal bottom = area.bottom() - l.line * 1.6;
     const qreal gap = l.line * 1.6;
     const qreal total = std::max<qreal>(10, bottom - top - gap);
     const qreal meanHeight = total * 0.62;
+    // Round ticks no closer than 1.8 lines, labelled with the digits that show each exactly.
+    const auto most = [&](qreal height) { return std::max(2, int(height / (l.line * 1.8))); };
+    l.meanTicks = RoundTicks(l.meanLow, l.meanHigh, most(meanHeight));
+    l.sTicks = RoundTicks(l.sLow, l.sHigh, most(total - meanHeight));
+    qreal labels = metrics.horizontalAdvance(QStringLiteral("0,000"));
+    for (const AxisTicks* ticks : {&l.meanTicks, &l.sTicks})
+        for (double v : ticks->values)
+            labels = std::max(
+                labels, metrics.horizontalAdvance(Number(v, ticks->decimals, QStringLiteral(","))));
+    l.labelWidth = labels + l.line;
     const qreal left = area.left() + l.labelWidth;
     const qreal width = std::max<qreal>(10, area.width() - l.labelWidth - l.line * 0.5);
     l.meanPlot = QRectF(left, top, width, meanHeight);
@@ -161,17 +175,19 @@ template <typename Y> QPolygonF Line(const Layout& l, const std::vector<control:
     return out;
 }
 
-void ValueTicks(QPainter& painter, const Layout& l, const QRectF& plot, double low, double high,
-                int digits, const QString& separator, auto y) {
-    const int ticks = 4;
-    for (int k = 0; k <= ticks; ++k) {
-        const double v = low + (high - low) * k / ticks;
+// The value scale's round ticks: a grid line across the plot, a mark outside its left edge and
+// the value beside it.
+void ValueTicks(QPainter& painter, const Layout& l, const QRectF& plot, const AxisTicks& ticks,
+                const QString& separator, auto y) {
+    for (double v : ticks.values) {
+        const qreal at = y(v);
         painter.setPen(QPen(QColor(230, 230, 230), 0));
-        painter.drawLine(QPointF(plot.left(), y(v)), QPointF(plot.right(), y(v)));
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(plot.left() - l.labelWidth, y(v) - l.line / 2,
-                                l.labelWidth - l.line / 3, l.line),
-                         Qt::AlignRight | Qt::AlignVCenter, Number(v, digits, separator));
+        painter.drawLine(QPointF(plot.left(), at), QPointF(plot.right(), at));
+        painter.setPen(QPen(Qt::black, 0));
+        painter.drawLine(QPointF(plot.left() - l.line * 0.3, at), QPointF(plot.left(), at));
+        painter.drawText(QRectF(plot.left() - l.labelWidth, at - l.line / 2,
+                                l.labelWidth - l.line * 0.45, l.line),
+                         Qt::AlignRight | Qt::AlignVCenter, Number(v, ticks.decimals, separator));
     }
 }
 
@@ -231,8 +247,8 @@ void PaintControlChart(QPainter& painter, const QRectF& area, const ControlChart
         painter.drawPolygon(upper);
     }
     painter.setBrush(Qt::NoBrush);
-    ValueTicks(painter, l, l.meanPlot, l.meanLow, l.meanHigh, 4, separator, meanY);
-    ValueTicks(painter, l, l.sPlot, l.sLow, l.sHigh, 4, separator, sY);
+    ValueTicks(painter, l, l.meanPlot, l.meanTicks, separator, meanY);
+    ValueTicks(painter, l, l.sPlot, l.sTicks, separator, sY);
 
     // The baselines, shaded on the time scale's edge, and the starts of phases.
     for (size_t k = 0; k < data.chart.phases.size(); ++k) {
@@ -311,12 +327,21 @@ void PaintControlChart(QPainter& painter, const QRectF& area, const ControlChart
                 painter.drawEllipse(spreads[int(i)], r, r);
         }
     }
+    // Flagged points, each pixel once: of many thousands of set-ups, hundreds may share one.
     painter.setBrush(kFlag);
+    QSet<qint64> drawn;
+    auto flag = [&](const QPointF& at) {
+        const qint64 key = (qint64(std::lround(at.x())) << 32) ^ qint64(std::lround(at.y()));
+        if (room || !drawn.contains(key)) {
+            drawn.insert(key);
+            painter.drawEllipse(at, r + 1, r + 1);
+        }
+    };
     for (size_t i = 0; i < pts.size(); ++i) {
         if (!pts[i].rulesMean.empty())
-            painter.drawEllipse(means[int(i)], r + 1, r + 1);
+            flag(means[int(i)]);
         if (!pts[i].rulesS.empty())
-            painter.drawEllipse(spreads[int(i)], r + 1, r + 1);
+            flag(spreads[int(i)]);
     }
     painter.setBrush(Qt::NoBrush);
 
@@ -384,6 +409,21 @@ QPointF ControlChartPointPosition(const QFont& font, const QRectF& area,
         return {};
     const Layout l = Lay(QFontMetricsF(font), area, data);
     return QPointF(l.X(size_t(index)), l.MeanY(data.chart.points[size_t(index)].mean));
+}
+
+ControlChartScales ControlChartValueScales(const QFont& font, const QRectF& area,
+                                           const ControlChartData& data) {
+    ControlChartScales out;
+    if (data.chart.points.empty())
+        return out;
+    const Layout l = Lay(QFontMetricsF(font), area, data);
+    out.mean = {l.meanPlot, l.meanTicks, {}};
+    for (double v : l.meanTicks.values)
+        out.mean.ys.push_back(l.MeanY(v));
+    out.s = {l.sPlot, l.sTicks, {}};
+    for (double v : l.sTicks.values)
+        out.s.ys.push_back(l.SY(v));
+    return out;
 }
 
 QImage ControlChartPicture(const ControlChartData& data, const QSize& size,

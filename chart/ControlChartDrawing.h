@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/Trend.h"
 #include "core/ControlChart.h"
 
 #include <QDateTime>
@@ -37,6 +38,19 @@ int ControlChartPointAt(const QFont& font, const QRectF& area, const ControlChar
 // Where the point is drawn on the X̄ chart.
 QPointF ControlChartPointPosition(const QFont& font, const QRectF& area,
                                   const ControlChartData& data, int index);
+
+// The value scales as drawn: each chart's plot, its round ticks (1, 2 or 5 times a power of ten
+// millimetres) and the height at which each is drawn.
+struct ControlChartScale {
+    QRectF plot;
+    AxisTicks ticks;
+    std::vector<qreal> ys;
+};
+struct ControlChartScales {
+    ControlChartScale mean, s;
+};
+ControlChartScales ControlChartValueScales(const QFont& font, const QRectF& area,
+                                           const ControlChartData& data);
 
 // The same on a white picture of the size, drawn with the carried face.
 QImage ControlChartPicture(const ControlChartData& data, const QSize& size,

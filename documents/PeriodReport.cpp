@@ -157,51 +157,6 @@ TrendPoint TrendPointOf(const JournalRecord& r) {
     return p;
 }
 
-std::optional<double> Median(std::vector<double> values) {
-    values.erase(
-        std::remove_if(values.begin(), values.end(), [](double v) { return !std::isfinite(v); }),
-        values.end());
-    if (values.empty())
-        return std::nullopt;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-std::vector<MachineSummary> SummariseByMachine(const QList<JournalRecord>& records) {
-    std::vector<const JournalRecord*> oldestFirst;
-    for (const JournalRecord& r : records)
-        oldestFirst.push_back(&r);
-    std::stable_sort(oldestFirst.begin(), oldestFirst.end(),
-                     [](const JournalRecord* a, const JournalRecord* b) {
-                         return a->recordedAtMs < b->recordedAtMs;
-                     });
-    std::vector<MachineSummary> summaries;
-    std::vector<std::vector<double>> cps, cpks;
-    for (const JournalRecord* r : oldestFirst) {
-        auto it = std::find_if(summaries.begin(), summaries.end(),
-                               [&](const MachineSummary& s) { return s.machine == r->machine; });
-        if (it == summaries.end()) {
-            summaries.push_back({r->machine, 0, 0, std::nullopt, std::nullopt});
-            cps.emplace_back();
-            cpks.emplace_back();
-            it = summaries.end() - 1;
-        }
-        const size_t k = size_t(it - summaries.begin());
-        ++it->setups;
-        it->accepted += r->accepted;
-        if (r->cp)
-            cps[k].push_back(*r->cp);
-        if (r->cpk)
-            cpks[k].push_back(*r->cpk);
-    }
-    for (size_t k = 0; k < summaries.size(); ++k) {
-        summaries[k].medianCp = Median(cps[k]);
-        summaries[k].medianCpk = Median(cpks[k]);
-    }
-    return summaries;
-}
-
 PageFlow::PageFlow(QPagedPaintDevice& device, QPainter& painter, int pages)
     : device_(device), painter_(painter), pages_(pages) {
     const QFont footFont = Font(8);

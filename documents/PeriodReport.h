@@ -2,6 +2,7 @@
 
 #include "chart/Trend.h"
 #include "journal/JournalRecord.h"
+#include "journal/MachineSummary.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -24,19 +25,6 @@ class QPainter;
 
 // A record as a point of the trend chart.
 TrendPoint TrendPointOf(const JournalRecord& record);
-
-// One machine's set-ups in the selection.
-struct MachineSummary {
-    QString machine;
-    int setups = 0;
-    int accepted = 0;                          // set-ups the advice let be kept
-    std::optional<double> medianCp, medianCpk; // over the set-ups that have them
-};
-// Per machine, in the order the machines first appear, oldest record first.
-std::vector<MachineSummary> SummariseByMachine(const QList<JournalRecord>& records);
-
-// The median of the values; none of none.
-std::optional<double> Median(std::vector<double> values);
 
 struct PeriodReportCell {
     QString text;

@@ -2,37 +2,64 @@
 
 #include "files/RecordValues.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
 
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 QDateTime ControlSetup::LocalTime() const {
-    return QDateTime::fromMSecsSinceEpoch(recordedAtMs, QTimeZone(utcOffset));
+    // The zone of the last offset asked for is kept: a chart's set-ups mostly share one, and
+    // making a zone costs more than the moment itself.
+    thread_local std::optional<std::pair<int, QTimeZone>> last;
+    if (!last || last->first != utcOffset)
+        last.emplace(utcOffset, QTimeZone(utcOffset));
+    return QDateTime::fromMSecsSinceEpoch(recordedAtMs, last->second);
 }
 
 namespace {
 
-// The first `n` numbers of a JSON array of numbers ("[39.87,39.95,...]"); false when the text is
-// not one, or holds fewer.
-bool ReadDiameters(const QByteArray& text, int n, std::vector<double>& out) {
-    if (n < 1 || text.size() < 2 || text.front() != '[' || text.back() != ']')
-        return false;
-    const QList<QByteArray> items = text.mid(1, text.size() - 2).split(',');
-    if (items.size() < n)
-        return false;
-    for (int k = 0; k < n; ++k) {
-        bool ok = false;
-        const double v = items[k].trimmed().toDouble(&ok);
-        if (!ok)
+// The numbers of a record's diameters' column ("39.87,39.95,..."); false when the text is not
+// such a list. Each number is read from its text as written, correctly rounded, so it reads back
+// to the bit.
+template <typename Text> bool ReadDiameters(const Text& text, std::vector<double>& out) {
+    const auto charAt = [&](qsizetype i) { return QChar(text[i]).unicode(); };
+    char digits[64];
+    qsizetype at = 0;
+    do {
+        qsizetype length = 0;
+        for (; at < text.size() && charAt(at) != u','; ++at) {
+            const char16_t c = charAt(at);
+            if (c > 0x7f || length == qsizetype(sizeof digits))
+                return false;
+            digits[length++] = char(c);
+        }
+        double v = 0;
+        const auto [end, error] = std::from_chars(digits, digits + length, v);
+        if (length == 0 || error != std::errc() || end != digits + length || !std::isfinite(v))
             return false;
         out.push_back(v);
-    }
+    } while (at++ < text.size());
     return true;
+}
+
+// The column as the database gives it: bytes from SQLite (asked for as a blob, so that it is not
+// converted to UTF-16 first), a text from a server; NULL is no list.
+bool ReadDiameters(const QVariant& value, std::vector<double>& out) {
+    if (value.isNull())
+        return false;
+    if (value.typeId() == QMetaType::QByteArray) {
+        const QByteArray bytes = value.toByteArray();
+        return ReadDiameters(QLatin1String(bytes), out);
+    }
+    const QString text = value.toString();
+    return ReadDiameters(QStringView(text), out);
 }
 
 } // namespace
@@ -103,18 +130,20 @@ ControlSeries ReadControlSeries(JournalDatabase& db, const JournalFilter& filter
     const QString where = FilterCondition(filter, values);
     QSqlQuery q(db.Database());
     q.setForwardOnly(true);
-    // Only the measured diameters of the details are read, by the database's own JSON functions
-    // (the text of each number as it was written, so they read back to the bit); the whole
-    // details are read and parsed only where those give nothing.
+    // The measured diameters come from their own column; the details are read and parsed only
+    // for a record whose column holds no list.
     const bool server = db.Database().driverName() == QStringLiteral("QPSQL");
-    const QString extract = server ? QStringLiteral("(details::json -> 'values' ->> 'D'), "
-                                                      "(details::json -> 'values' ->> 'N')")
-                                     : QStringLiteral("json_extract(details, '$.values.D'), "
-                                                      "json_extract(details, '$.values.N')");
-    q.prepare(QStringLiteral("SELECT id, recorded_at, utc_offset, machine, part, d_nm, d_nb, "
-                             "d_nalag, accepted, cp, cpk, %1 FROM setups%2 ORDER BY "
-                             "recorded_at, id")
-                  .arg(extract, where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
+    const QString diametersColumn =
+        server ? QStringLiteral("diameters") : QStringLiteral("CAST(diameters AS BLOB)");
+    // A machine or part the filter names is every record's: it is not read again for each.
+    const QString machineColumn =
+        filter.machine.isEmpty() ? QStringLiteral("machine") : QStringLiteral("NULL");
+    const QString partColumn =
+        filter.part.isEmpty() ? QStringLiteral("part") : QStringLiteral("NULL");
+    q.prepare(QStringLiteral("SELECT id, recorded_at, utc_offset, %1, %2, d_nm, d_nb, d_nalag, "
+                             "accepted, cp, cpk, %3 FROM setups%4 ORDER BY recorded_at, id")
+                  .arg(machineColumn, partColumn, diametersColumn,
+                       where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
     for (const QVariant& v : values)
         q.addBindValue(v);
     if (!q.exec()) {
@@ -123,13 +152,14 @@ ControlSeries ReadControlSeries(JournalDatabase& db, const JournalFilter& filter
     }
     QSet<QString> machines, parts;
     std::vector<double> diameters;
+    QList<qsizetype> fromDetails;
     while (q.next()) {
         ControlSetup s;
         s.id = q.value(0).toString();
         s.recordedAtMs = q.value(1).toLongLong();
         s.utcOffset = q.value(2).toInt();
-        s.machine = q.value(3).toString();
-        s.part = q.value(4).toString();
+        s.machine = filter.machine.isEmpty() ? q.value(3).toString() : filter.machine;
+        s.part = filter.part.isEmpty() ? q.value(4).toString() : filter.part;
         s.dNm = q.value(5).toDouble();
         s.dNb = q.value(6).toDouble();
         s.dNalag = q.value(7).toDouble();
@@ -139,18 +169,28 @@ ControlSeries ReadControlSeries(JournalDatabase& db, const JournalFilter& filter
         if (!q.isNull(10))
             s.cpk = q.value(10).toDouble();
         diameters.clear();
-        if (!ReadDiameters(q.value(11).toString().toLatin1(), q.value(12).toInt(), diameters)) {
-            const std::optional<JournalRecord> full = db.Find(s.id);
-            const TSetupData v = full ? DetailsValues(full->details) : TSetupData{};
-            diameters.clear();
-            for (int k = 0; full && k < v.N && k < static_cast<int>(v.D.size()); ++k)
-                diameters.push_back(v.D[k]);
-        }
-        s.group = control::Summarise(diameters);
+        if (ReadDiameters(q.value(11), diameters))
+            s.group = control::Summarise(diameters);
+        else
+            fromDetails.append(out.setups.size());
         s.group.phaseStart = starts.contains(s.id);
         machines.insert(s.machine);
         parts.insert(s.part);
         out.setups.append(s);
+    }
+    // The records without the column's list, from their details: after the query, whose rows a
+    // server would drop for another query.
+    q.finish();
+    for (qsizetype i : fromDetails) {
+        ControlSetup& s = out.setups[i];
+        const std::optional<JournalRecord> full = db.Find(s.id);
+        const TSetupData v = full ? DetailsValues(full->details) : TSetupData{};
+        diameters.clear();
+        for (int k = 0; full && k < v.N && k < static_cast<int>(v.D.size()); ++k)
+            diameters.push_back(v.D[k]);
+        const bool phaseStart = s.group.phaseStart;
+        s.group = control::Summarise(diameters);
+        s.group.phaseStart = phaseStart;
     }
     out.machines = QStringList(machines.begin(), machines.end());
     out.parts = QStringList(parts.begin(), parts.end());

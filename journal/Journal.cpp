@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -165,6 +166,38 @@ QList<Statement> AmendmentsStep() {
     };
 }
 
+// The schema whose step adds the diameters' column (DiametersStep).
+constexpr int kDiametersVersion = 9;
+
+// The measured diameters of each record in a column of their own, so that a control chart reads
+// them without the details: the first N numbers of the details' values.D, each as the details'
+// JSON writes it (so that it reads back to the bit), separated by commas; NULL where the details
+// hold no such list (the reader then takes the details). Filled here once from the details by
+// each database's JSON functions, and with every new record by Insert (ControlDiameters).
+QList<Statement> DiametersStep() {
+    return {
+        {Statement::Both, QStringLiteral("ALTER TABLE setups ADD COLUMN diameters TEXT")},
+        {Statement::File,
+         QStringLiteral("UPDATE setups SET diameters = (SELECT CASE WHEN min(type IN ('integer', "
+                        "'real')) THEN group_concat(setups.details -> ('$.values.D[' || key || "
+                        "']'), ',') END FROM json_each(setups.details, '$.values.D') WHERE key < "
+                        "CASE WHEN json_type(setups.details, '$.values.N') = 'integer' AND "
+                        "json_extract(setups.details, '$.values.N') BETWEEN 1 AND 999999 AND "
+                        "json_type(setups.details, '$.values.D') = 'array' AND "
+                        "json_array_length(setups.details, '$.values.D') >= "
+                        "json_extract(setups.details, '$.values.N') THEN "
+                        "json_extract(setups.details, '$.values.N') ELSE 0 END)")},
+        {Statement::Server,
+         QStringLiteral("UPDATE setups SET diameters = (SELECT CASE WHEN bool_and(json_typeof(e.v) "
+                        "= 'number') THEN string_agg(e.v::text, ',' ORDER BY e.i) END FROM "
+                        "(SELECT details::json -> 'values' AS vs) AS d, json_array_elements(CASE "
+                        "WHEN json_typeof(d.vs -> 'D') = 'array' THEN d.vs -> 'D' END) WITH "
+                        "ORDINALITY AS e(v, i) WHERE e.i <= CASE WHEN (d.vs ->> 'N') ~ "
+                        "'^[0-9]{1,6}$' THEN CASE WHEN json_array_length(d.vs -> 'D') >= (d.vs "
+                        "->> 'N')::int THEN (d.vs ->> 'N')::int ELSE 0 END ELSE 0 END)")},
+    };
+}
+
 // The schema, one text for both databases: SQLite reads BIGINT, SMALLINT and DOUBLE PRECISION
 // by their affinity, PostgreSQL as they are; only the triggers are written in each database's
 // own language. Each step takes the journal one version forward. Version 1: the records; 2:
@@ -175,7 +208,7 @@ QList<Statement> AmendmentsStep() {
 // records of a verdict are read in order without reading the others; 6: the schema's version in a
 // table of one row that only its owner writes (a key that can only be 1), and the reason why the
 // server refused a record that waits on this computer; 7: the phase marks of the control charts
-// (setup_phases); 8: amendments (above).
+// (setup_phases); 8: amendments (above); 9: the measured diameters in a column (above).
 const QList<QList<Statement>>& Migrations() {
     static const QString keyColumns =
         QStringLiteral("recorded_at, machine, part, person, quality_pass, accuracy_pass");
@@ -307,6 +340,7 @@ const QList<QList<Statement>>& Migrations() {
          {Statement::Both, QStringLiteral("CREATE INDEX setup_phases_record ON setup_phases "
                                           "(record_id, set_at, id)")}},
         AmendmentsStep(),
+        DiametersStep(),
     };
     return steps;
 }
@@ -494,6 +528,30 @@ bool RefusedForItsValues(const QSqlError& e) {
            code.startsWith(QLatin1String("54")) || code == QLatin1String("42601");
 }
 
+// The diameters' column of a record (DiametersStep): the same text that the step makes of the
+// same details, or NULL.
+QVariant ControlDiameters(const QJsonObject& details) {
+    const QVariant none{QMetaType(QMetaType::QString)};
+    const QJsonObject values = details.value(QStringLiteral("values")).toObject();
+    const QJsonValue n = values.value(QStringLiteral("N"));
+    const QJsonValue d = values.value(QStringLiteral("D"));
+    const double count = n.toDouble(-1);
+    const QJsonArray all = d.toArray();
+    if (!n.isDouble() || !d.isArray() || count < 1 || count > 999999 ||
+        count != double(qint64(count)) || all.size() < qsizetype(count))
+        return none;
+    QJsonArray first;
+    for (qsizetype k = 0; k < all.size() && k < qsizetype(count); ++k) {
+        if (!all.at(k).isDouble())
+            return none;
+        first.append(all.at(k));
+    }
+    if (first.isEmpty())
+        return none;
+    const QByteArray text = QJsonDocument(first).toJson(QJsonDocument::Compact);
+    return QString::fromLatin1(text.mid(1, text.size() - 2));
+}
+
 bool Run(QSqlQuery& q, const QVariantList& values) {
     for (const QVariant& v : values)
         q.addBindValue(v);
@@ -673,6 +731,7 @@ bool JournalDatabase::OpenSqlite(const QString& path, int targetVersion) {
             }
         }
         if (readOnly_) {
+            version_ = version;
             if (version < kReadableSchemaVersion) {
                 return Fail(State::Failed,
                             QStringLiteral("Журнал «%1» доступний лише для читання (%2), а його "
@@ -848,6 +907,7 @@ bool JournalDatabase::Migrate(int targetVersion) {
     if (!commit.exec(QStringLiteral("COMMIT")))
         return abort(State::Failed, QStringLiteral("Схему журналу %1 не вдається оновити: %2")
                                         .arg(shown, commit.lastError().text()));
+    version_ = std::max(version, targetVersion);
     return true;
 }
 
@@ -879,12 +939,16 @@ bool JournalDatabase::InsertMany(const QList<JournalRecord>& records, QString* e
         !begin.exec(server_ ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE")))
         return fail(begin.lastError());
     QSqlQuery q(db);
+    // The diameters' column from schema 9 on (older tables only in the migration tests).
+    const bool diameters = version_ >= kDiametersVersion;
     q.prepare(QStringLiteral(
-        "INSERT INTO setups (id, recorded_at, utc_offset, person, machine, part, note, inputs, "
-        "d_nm, d_nb, d_ser, d_nalag, t_nalag, delta, quality_pass, accuracy_pass, accepted, cp, "
-        "cpk, details, program_version, unsent) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-        "ON CONFLICT (id) DO NOTHING"));
+                  "INSERT INTO setups (id, recorded_at, utc_offset, person, machine, part, note, "
+                  "inputs, d_nm, d_nb, d_ser, d_nalag, t_nalag, delta, quality_pass, "
+                  "accuracy_pass, accepted, cp, cpk, details, program_version, unsent%1) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?%2) "
+                  "ON CONFLICT (id) DO NOTHING")
+                  .arg(diameters ? QStringLiteral(", diameters") : QString(),
+                       diameters ? QStringLiteral(", ?") : QString()));
     for (const JournalRecord& r : records) {
         const QVariantList values{
             Text(r.id),
@@ -912,6 +976,8 @@ bool JournalDatabase::InsertMany(const QList<JournalRecord>& records, QString* e
         };
         for (int i = 0; i < values.size(); ++i)
             q.bindValue(i, values.at(i));
+        if (diameters)
+            q.bindValue(values.size(), ControlDiameters(r.details));
         if (!q.exec()) {
             const QSqlError e = q.lastError();
             recordRefused_ = server_ && RefusedForItsValues(e);

@@ -66,10 +66,10 @@ public:
     };
 
     // The newest schema this program writes, and the first one (for the migration tests).
-    static constexpr int kSchemaVersion = 8;
+    static constexpr int kSchemaVersion = 9;
     // The oldest schema whose tables this program reads as they are, without migrating: the
     // oldest a read-only journal may have.
-    static constexpr int kReadableSchemaVersion = 8;
+    static constexpr int kReadableSchemaVersion = 9;
 
     JournalDatabase();
     ~JournalDatabase();
@@ -185,6 +185,9 @@ private:
     bool server_ = false;
     bool readOnly_ = false;
     bool recordRefused_ = false;
+    // The schema the tables have once opened (older than the newest only in the migration tests,
+    // which write records at an older schema).
+    int version_ = 0;
     Transport transport_;
 };
 

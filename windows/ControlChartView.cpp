@@ -2,6 +2,7 @@
 
 #include "chart/CarriedFonts.h"
 #include "core/Version.h"
+#include "journal/MachineSummary.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -23,7 +24,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -325,21 +325,18 @@ void ControlChartView::FillMachines() {
         return;
     control::RuleSet set = control::RuleSet::WesternElectric;
     control::RuleSetFromName(rules->currentData().toString().toStdString(), set);
-    std::map<QString, QList<ControlSetup>> byMachine;
-    for (const ControlSetup& s : all.setups)
-        byMachine[s.machine].append(s);
-    for (const auto& [name, setups] : byMachine) {
+    // The machines in the order of their names.
+    std::vector<MachineSummary> summaries = SummariseByMachine(all.setups);
+    std::sort(
+        summaries.begin(), summaries.end(),
+        [](const MachineSummary& a, const MachineSummary& b) { return a.machine < b.machine; });
+    for (const MachineSummary& summary : summaries) {
         const int row = machines->rowCount();
         machines->insertRow(row);
-        int accepted = 0;
-        std::vector<double> cp, cpk;
-        for (const ControlSetup& s : setups) {
-            accepted += s.accepted ? 1 : 0;
-            if (s.cp)
-                cp.push_back(*s.cp);
-            if (s.cpk)
-                cpk.push_back(*s.cpk);
-        }
+        QList<ControlSetup> setups;
+        for (const ControlSetup& s : all.setups)
+            if (s.machine == summary.machine)
+                setups.append(s);
         QString last = QStringLiteral("—"), rule = QStringLiteral("—");
         const control::ChartOutcome o = control::Compute(Groups(setups), 0, set);
         if (o.fault == control::ChartFault::None) {
@@ -354,13 +351,14 @@ void ControlChartView::FillMachines() {
         } else {
             rule = QString::fromStdString(control::FaultWords(o, 0));
         }
-        const QStringList cells{name,
-                                QString::number(setups.size()),
-                                Fixed(100.0 * accepted / setups.size(), 0),
-                                cp.empty() ? QStringLiteral("—") : Fixed(*Median(cp), 2),
-                                cpk.empty() ? QStringLiteral("—") : Fixed(*Median(cpk), 2),
-                                last,
-                                rule};
+        const QStringList cells{
+            summary.machine,
+            QString::number(summary.setups),
+            Fixed(100.0 * summary.accepted / summary.setups, 0),
+            summary.medianCp ? Fixed(*summary.medianCp, 2) : QStringLiteral("—"),
+            summary.medianCpk ? Fixed(*summary.medianCpk, 2) : QStringLiteral("—"),
+            last,
+            rule};
         for (int c = 0; c < cells.size(); ++c)
             machines->setItem(row, c, new QTableWidgetItem(cells[c]));
     }

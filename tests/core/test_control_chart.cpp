@@ -264,10 +264,13 @@ TEST_CASE("a chart that cannot be drawn is refused, never computed with inf or N
 }
 
 TEST_CASE("a worked example with variable subgroup size") {
-    // Montgomery, Introduction to Statistical Quality Control (6th ed., Wiley), Example 6.4:
-    // x̄ and s charts with variable sample size, Table 6.4 (inside diameter of piston rings, mm,
-    // samples of 3 to 5). The rows below are the table's samples 1 to 22 with the sample mean and
-    // standard deviation it prints for each, to its digits.
+    // Montgomery, Introduction to Statistical Quality Control (6th ed., Wiley, 2009), Example 6.4:
+    // x̄ and s charts with variable sample size, Table 6.4 (inside diameter of automobile engine
+    // piston rings, mm, samples of 3 to 5). Table 6.4 is the 25 samples of 5 of Table 6.3 with
+    // twelve observations taken out: the data set `pistonrings` of the R package qcc (its first
+    // 25 samples, the trial ones) without the observations `out <- c(9, 10, 30, 35, 45, 64, 65,
+    // 74, 75, 85, 99, 100)` of the package's demo of variable control limits. The rows below are
+    // the table's samples 1 to 25 with the mean and standard deviation it prints for each.
     struct Row {
         std::vector<double> x;
         double mean, s;
@@ -295,6 +298,9 @@ TEST_CASE("a worked example with variable subgroup size") {
         {{74.000, 74.010, 74.013}, 74.008, 0.0068},
         {{73.982, 74.001, 74.015, 74.005, 73.996}, 74.000, 0.0122},
         {{74.004, 73.999, 73.990, 74.006, 74.009}, 74.002, 0.0074},
+        {{74.010, 73.989, 73.990, 74.009, 74.014}, 74.002, 0.0119},
+        {{74.015, 74.008, 73.993, 74.000, 74.010}, 74.005, 0.0087},
+        {{73.982, 73.984, 73.995, 74.017, 74.013}, 73.998, 0.0162},
     };
     std::vector<Subgroup> groups;
     for (const Row& row : rows) {
@@ -304,14 +310,52 @@ TEST_CASE("a worked example with variable subgroup size") {
         CHECK(std::fabs(g.s - row.s) <= 0.00005);
         groups.push_back(g);
     }
-    // The example's limits use A3 and B4 for the three sizes: the table's digits.
+    const control::ChartOutcome o = control::Compute(groups, 0, RuleSet::WesternElectric);
+    REQUIRE(o.fault == ChartFault::None);
+    REQUIRE(o.chart.points.size() == 25);
+    const control::Phase& ph = o.chart.phases[0];
+    CHECK(ph.baseline == 25);
+    // The centre lines as printed: x̿ = 74.001 (Σ nᵢ = 113) and s̄ = 0.0103 (Σ (nᵢ − 1) = 88).
+    CHECK(std::fabs(ph.grandMean - 74.001) <= 0.0005);
+    CHECK(std::fabs(ph.sPooled - 0.0103) <= 0.00005);
+    // Weighted by the sizes: the sum of the table's 113 observations over 113 (the mean of the 25
+    // means, 74.000764, would print the same digits).
+    CHECK(ph.grandMean == doctest::Approx(8362.085 / 113).epsilon(1e-12));
+    // The limits the example prints for a sample of 5 (the first) and of 3 (the second), with
+    // the factors it takes from its table. The book multiplies the rounded x̿ and s̄; the same
+    // arithmetic on the program's x̿ and s̄ gives every printed digit, and the program's own
+    // limits, from the unrounded values, differ from the printed ones by less than one unit of
+    // their last digit.
+    const auto rounded = [](double v, double unit) { return std::round(v / unit) * unit; };
+    const struct {
+        int n;
+        double a3, b4, ucl, lcl, sUcl;
+    } printed[] = {{5, 1.427, 2.089, 74.016, 73.986, 0.022},
+                   {3, 1.954, 2.568, 74.021, 73.981, 0.026}};
+    for (const auto& book : printed) {
+        CAPTURE(book.n);
+        const control::Factors f = control::FactorsFor(book.n);
+        CHECK(rounded(f.a3, 0.001) == doctest::Approx(book.a3));
+        CHECK(rounded(f.b4, 0.001) == doctest::Approx(book.b4));
+        const double mean = rounded(ph.grandMean, 0.001), s = rounded(ph.sPooled, 0.0001);
+        const double a3 = rounded(f.a3, 0.001), b4 = rounded(f.b4, 0.001);
+        CHECK(rounded(mean + a3 * s, 0.001) == doctest::Approx(book.ucl));
+        CHECK(rounded(mean - a3 * s, 0.001) == doctest::Approx(book.lcl));
+        CHECK(rounded(b4 * s, 0.001) == doctest::Approx(book.sUcl));
+        const control::Point& p = o.chart.points[book.n == 5 ? 0 : 1];
+        REQUIRE(p.n == book.n);
+        CHECK(std::fabs(p.meanUcl - book.ucl) < 0.001);
+        CHECK(std::fabs(p.meanLcl - book.lcl) < 0.001);
+        CHECK(std::fabs(p.sUcl - book.sUcl) < 0.001);
+        CHECK(p.sLcl == 0);
+        CHECK(p.meanCentre == ph.grandMean);
+        CHECK(p.sCentre == ph.sPooled);
+    }
+    // Every point of a size has that size's limits: A3 and B4 of the table for n = 3, 4 and 5.
     const struct {
         int n;
         double a3, b4;
     } sizes[] = {{3, 1.954, 2.568}, {4, 1.628, 2.266}, {5, 1.427, 2.089}};
-    const control::ChartOutcome o = control::Compute(groups, 0, RuleSet::WesternElectric);
-    REQUIRE(o.fault == ChartFault::None);
-    const control::Phase& ph = o.chart.phases[0];
     for (const auto& size : sizes) {
         for (const control::Point& p : o.chart.points) {
             if (p.n != size.n)
@@ -319,11 +363,16 @@ TEST_CASE("a worked example with variable subgroup size") {
             CAPTURE(size.n);
             CHECK(p.meanUcl - p.meanCentre ==
                   doctest::Approx(size.a3 * ph.sPooled).epsilon(0.0005));
+            CHECK(p.meanCentre - p.meanLcl ==
+                  doctest::Approx(size.a3 * ph.sPooled).epsilon(0.0005));
             CHECK(p.sUcl == doctest::Approx(size.b4 * ph.sPooled).epsilon(0.0005));
             CHECK(p.sLcl == 0);
         }
     }
-    // Every sample of the example is in control on both charts.
-    for (const control::Point& p : o.chart.points)
+    // The example finds the process in control: no sample outside the limits of either chart.
+    for (const control::Point& p : o.chart.points) {
+        CAPTURE(&p - o.chart.points.data() + 1);
+        CHECK(std::find(p.rulesMean.begin(), p.rulesMean.end(), 1) == p.rulesMean.end());
         CHECK(p.rulesS.empty());
+    }
 }

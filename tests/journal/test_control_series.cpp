@@ -2,14 +2,19 @@
 // an SQLite file in a temporary folder and, when KELVORN_TEST_PG names one (started by
 // tests/journal/postgresql-tests.sh), a PostgreSQL server.
 
+#include "files/RecordValues.h"
 #include "journal/ControlSeries.h"
 #include "tests/journal/JournalTestData.h"
 
+#include <QJsonArray>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <bit>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -37,6 +42,32 @@ private:
     static std::vector<double> Diameters(const JournalRecord& r) {
         const TSetupData v = DetailsValues(r.details);
         return std::vector<double>(v.D.begin(), v.D.begin() + v.N);
+    }
+
+    // A sample record whose details hold the given diameters (every slot of D) and N.
+    static JournalRecord WithDiameters(int i, const std::vector<double>& d, int n) {
+        JournalRecord r = SampleRecord(i, "16К20", "Вал", SampleTime(i));
+        TSetupData v = DetailsValues(r.details);
+        v.D.fill(0);
+        std::copy(d.begin(), d.end(), v.D.begin());
+        v.N = n;
+        r.details.insert(QStringLiteral("values"), RecordValuesJson(v, RecordValuesForm::Whole));
+        return r;
+    }
+
+    static bool SameBits(double a, double b) {
+        return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b);
+    }
+
+    // The diameters' column of each record, by id.
+    static QMap<QString, QVariant> DiametersColumn(JournalDatabase& db) {
+        QMap<QString, QVariant> out;
+        QSqlQuery q(db.Database());
+        if (!q.exec("SELECT id, diameters FROM setups"))
+            return out;
+        while (q.next())
+            out.insert(q.value(0).toString(), q.value(1));
+        return out;
     }
 
     static QList<bool> Starts(const ControlSeries& series) {
@@ -148,6 +179,86 @@ private slots:
         const ControlSeries series = ReadControlSeries(db, {});
         QCOMPARE(series.setups.size(), 1);
         QVERIFY(series.setups[0].group.phaseStart);
+    }
+
+    // A journal of the schema before the diameters' column gets the column filled from each
+    // record's details, the same text that a record written now gets, and the chart reads the
+    // same numbers from it as from the details, to the bit. Records whose details hold no list
+    // of numbers are read from their details, as before.
+    void diametersColumnFilledFromDetails() {
+        QList<JournalRecord> records;
+        for (int i = 0; i < 6; ++i)
+            records.append(SampleRecord(i, "16К20", "Вал", SampleTime(i))); // N 5 … 10
+        // Numbers whose shortest texts are long, tiny or whole.
+        records.append(WithDiameters(
+            6, {0.1 + 0.2, 39.870000000000005, std::nextafter(40.0, 41.0), 1e-7, 1e15 + 0.5, 40},
+            6));
+        records.append(WithDiameters(7, {39.9, 40.1, 40.2, 40.3}, 2)); // only the first two
+        JournalRecord noValues = SampleRecord(8, "16К20", "Вал", SampleTime(8));
+        noValues.details.remove(QStringLiteral("values"));
+        records.append(noValues);
+        JournalRecord notNumber = WithDiameters(9, {39.9, 40.1, 40.2}, 3);
+        QJsonObject values = notNumber.details.value(QStringLiteral("values")).toObject();
+        QJsonArray d = values.value(QStringLiteral("D")).toArray();
+        d[1] = QJsonValue(QJsonValue::Null);
+        values.insert(QStringLiteral("D"), d);
+        notNumber.details.insert(QStringLiteral("values"), values);
+        records.append(notNumber);
+        records.append(WithDiameters(10, {39.9, 40.1}, 11)); // more than D holds
+        {
+            JournalDatabase old;
+            // Schema 8: the last before the diameters' column.
+            QVERIFY2(old.OpenAtVersion(Location(), 8), qPrintable(old.Message()));
+            QVERIFY(old.InsertMany(records));
+            QVERIFY(!old.Database().record("setups").contains("diameters"));
+        }
+        JournalDatabase db;
+        QVERIFY2(db.Open(Location()), qPrintable(db.Message()));
+        QCOMPARE(db.SchemaVersion(), JournalDatabase::kSchemaVersion);
+        const QMap<QString, QVariant> migrated = DiametersColumn(db);
+        // The same records written now, under new ids.
+        QMap<QString, QString> copyOf;
+        for (JournalRecord r : records) {
+            r.id = TimeOrderedId(r.recordedAtMs);
+            r.machine = QStringLiteral("копія");
+            copyOf.insert(r.id, records[int(copyOf.size())].id);
+            QVERIFY(db.Insert(r));
+        }
+        const QMap<QString, QVariant> all = DiametersColumn(db);
+        for (auto it = copyOf.begin(); it != copyOf.end(); ++it) {
+            const QVariant fresh = all.value(it.key()), old = migrated.value(it.value());
+            QCOMPARE(fresh.isNull(), old.isNull());
+            QCOMPARE(fresh.toString(), old.toString());
+        }
+        QCOMPARE(migrated.value(records[6].id).toString(),
+                 QStringLiteral("0.30000000000000004,39.870000000000005,40.00000000000001,1e-07,"
+                                "1000000000000000.5,40"));
+        QCOMPARE(migrated.value(records[7].id).toString(), QStringLiteral("39.9,40.1"));
+        for (int k : {8, 9, 10})
+            QVERIFY2(migrated.value(records[k].id).isNull(), qPrintable(QString::number(k)));
+        // The details of a record with the column no longer decide its numbers.
+        QSqlQuery blank(db.Database());
+        blank.prepare("UPDATE setups SET details = '{}' WHERE id = ?");
+        blank.addBindValue(records[6].id);
+        QVERIFY2(blank.exec(), qPrintable(blank.lastError().text()));
+        for (const char* machine : {"16К20", "копія"}) {
+            JournalFilter filter;
+            filter.machine = QString::fromUtf8(machine);
+            const ControlSeries series = ReadControlSeries(db, filter);
+            QVERIFY2(series.ok, qPrintable(series.error));
+            QCOMPARE(series.setups.size(), records.size());
+            for (int k = 0; k < records.size(); ++k) {
+                // As the details give them: the first N slots of D.
+                const TSetupData v = DetailsValues(records[k].details);
+                std::vector<double> expected;
+                for (int j = 0; j < v.N && j < kMaxParts; ++j)
+                    expected.push_back(v.D[size_t(j)]);
+                const control::Subgroup g = control::Summarise(expected);
+                const control::Subgroup& got = series.setups[k].group;
+                QVERIFY2(got.n == g.n && SameBits(got.mean, g.mean) && SameBits(got.s, g.s),
+                         qPrintable(QStringLiteral("%1, record %2").arg(machine).arg(k)));
+            }
+        }
     }
 
     // The workshop's role, which may only insert and read, sets and clears marks too, and cannot
