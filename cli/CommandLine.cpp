@@ -176,6 +176,12 @@ struct CommandLine {
                        "ключем КЛЮЧ.csv, складеним --variants."),
         QStringLiteral("КЛЮЧ.csv")};
 
+    // The language of one run's texts, over the kept choice and the system's.
+    QCommandLineOption lang{
+        QStringLiteral("lang"),
+        QStringLiteral("Мова текстів програми: uk або en (лише для цього запуску)."),
+        QStringLiteral("uk|en")};
+
     CommandLine() {
         // "-platform offscreen" is one option, as Qt reads it, not eight letters.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -200,6 +206,7 @@ struct CommandLine {
         for (const QCommandLineOption* option :
              {&variantsCount, &seed, &outFolder, &codes, &partsRange, &mix, &checkAnswers})
             parser.addOption(*option);
+        parser.addOption(lang);
         parser.addPositionalArgument(
             QStringLiteral("ФАЙЛ"),
             QStringLiteral("Файл вхідних даних (.kelvorn.json); з --batch їх може бути кілька."),
@@ -718,6 +725,19 @@ int ReadFileToOpen(std::optional<QString>& file) {
         return UsageError(OneFileWithoutBatch());
     if (!files.isEmpty())
         file = files.first();
+    return 0;
+}
+
+int ReadLanguageToUse(std::optional<Language>& language) {
+    CommandLine line;
+    if (!line.parser.parse(QCoreApplication::arguments()))
+        return UsageError(line.parser.errorText());
+    if (!line.parser.isSet(line.lang))
+        return 0;
+    const QString code = line.parser.value(line.lang);
+    language = LanguageOfCode(code);
+    if (!language)
+        return UsageError(QStringLiteral("--lang: мова «%1» невідома (uk або en)").arg(code));
     return 0;
 }
 

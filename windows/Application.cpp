@@ -151,7 +151,8 @@ KelvornApplication::KelvornApplication(int& argc, char** argv) : QApplication(ar
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
         setStyle(new ClassicStyle(classic));
     }
-    InstallQtTranslations(QLocale());
+    // The texts' language (the program's catalogues and Qt's own texts) is set by main() once the
+    // command line is read (texts/Language.h).
 }
 
 namespace {

@@ -171,20 +171,20 @@ void TForm1::ConnectListHandler(QComboBox* combo, void (TForm1::*handler)()) {
 void TForm1::NameForAccessibility() {
     const auto edits = MeasurementEdits();
     for (std::size_t i = 0; i < edits.size(); ++i) {
-        edits[i]->setAccessibleName(QStringLiteral("D%1, мм").arg(i + 1));
+        edits[i]->setAccessibleName(tr("D%1, мм").arg(i + 1));
     }
     const std::array<QCheckBox*, 5> boxes{ui->CheckBox1, ui->CheckBox2, ui->CheckBox3,
                                           ui->CheckBox4, ui->CheckBox5};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i]->setAccessibleName(QStringLiteral("Використовувати D%1").arg(i + 6));
+        boxes[i]->setAccessibleName(tr("Використовувати D%1").arg(i + 6));
     }
-    ui->Edit17->setAccessibleName(QStringLiteral("D нм, мм"));
-    ui->Edit18->setAccessibleName(QStringLiteral("D нб, мм"));
-    ui->Edit12->setAccessibleName(QStringLiteral("Ціна поділки c, мм"));
-    ui->Edit6->setAccessibleName(QStringLiteral("Виконавець"));
-    ui->ComboBox4->setAccessibleName(QStringLiteral("Вид поверхні"));
-    ui->ComboBox2->setAccessibleName(QStringLiteral("Спосіб регулювання"));
-    ui->ComboBox3->setAccessibleName(QStringLiteral("Ціна поділки пристрою регулювання"));
+    ui->Edit17->setAccessibleName(tr("D нм, мм"));
+    ui->Edit18->setAccessibleName(tr("D нб, мм"));
+    ui->Edit12->setAccessibleName(tr("Ціна поділки c, мм"));
+    ui->Edit6->setAccessibleName(tr("Виконавець"));
+    ui->ComboBox4->setAccessibleName(tr("Вид поверхні"));
+    ui->ComboBox2->setAccessibleName(tr("Спосіб регулювання"));
+    ui->ComboBox3->setAccessibleName(tr("Ціна поділки пристрою регулювання"));
     // A group box reads by its own title, not by the box around it.
     for (QGroupBox* box : findChildren<QGroupBox*>()) {
         box->setAccessibleName(box->title());
@@ -343,17 +343,18 @@ void TForm1::ShowResults(const CalculationOutcome& outcome) {
     SetLabel(ui->Lbl_result_D_ser, outcome.resultD_ser);
     // Screen readers read each result by its quantity's name (its group box's title and symbol)
     // and value: "Допуск T = 0,160 мм".
-    const std::pair<QLabel*, const char*> symbols[] = {{ui->Lbl_result_T, "T"},
-                                                       {ui->Lbl_result_S, "S"},
-                                                       {ui->Lbl_result_tcina, "ε вим"},
-                                                       {ui->Lbl_result_E_rozr, "ε розр"},
-                                                       {ui->Lbl_result_T_nalag, "T налаг"},
-                                                       {ui->Lbl_result_D_nalag, "D налаг"},
-                                                       {ui->Lbl_result_D_ser, "D̄"}};
+    const std::pair<QLabel*, const char*> symbols[] = {
+        {ui->Lbl_result_T, "T"},
+        {ui->Lbl_result_S, "S"},
+        {ui->Lbl_result_tcina, QT_TR_NOOP("ε вим")},
+        {ui->Lbl_result_E_rozr, QT_TR_NOOP("ε розр")},
+        {ui->Lbl_result_T_nalag, QT_TR_NOOP("T налаг")},
+        {ui->Lbl_result_D_nalag, QT_TR_NOOP("D налаг")},
+        {ui->Lbl_result_D_ser, "D̄"}};
     for (const auto& [label, symbol] : symbols) {
         const auto* box = qobject_cast<const QGroupBox*>(label->parentWidget());
-        label->setAccessibleName((box ? box->title() + QLatin1Char(' ') : QString()) +
-                                 QString::fromUtf8(symbol) + QLatin1Char(' ') + label->text());
+        label->setAccessibleName((box ? box->title() + QLatin1Char(' ') : QString()) + tr(symbol) +
+                                 QLatin1Char(' ') + label->text());
     }
 
     // The two conditions and their verdicts, in the results window.
@@ -363,7 +364,7 @@ void TForm1::ShowResults(const CalculationOutcome& outcome) {
     // One glyph for the whole session: every new stock icon would stay in the picture cache.
     static const QIcon* const okGlyph = new QIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     ui->BitBtn1->setIcon(*okGlyph);
-    ui->BitBtn1->setText(QStringLiteral("Розраховано"));
+    ui->BitBtn1->setText(tr("Розраховано"));
     ui->BitBtn1->setEnabled(false);
     enterPressesCalculate = true;
     ui->BitBtn2->setEnabled(true);
@@ -378,7 +379,7 @@ void TForm1::ShowResults(const CalculationOutcome& outcome) {
 void TForm1::RestoreCalculateButton() {
     ui->BitBtn1->setEnabled(true);
     ui->BitBtn1->setIcon(QIcon());
-    ui->BitBtn1->setText(QStringLiteral("Розрахувати"));
+    ui->BitBtn1->setText(tr("Розрахувати"));
 }
 
 void TForm1::ResetResults() {
@@ -558,13 +559,13 @@ void TForm1::Timer3Timer() {
         ui->Label115->setText(QStringLiteral("D        = D     + 3S + 0,5T"));
         ui->Label134->move(187, ui->Label134->y());
         ui->Lbl_result_D_nalag->move(220, ui->Lbl_result_D_nalag->y());
-        ui->Label135->setText(QStringLiteral("нм"));
+        ui->Label135->setText(tr("нм"));
         break;
     case SurfaceInternal:
         ui->Label115->setText(QStringLiteral("D        = D     - 3S - 0,5T"));
         ui->Label134->move(179, ui->Label134->y());
         ui->Lbl_result_D_nalag->move(212, ui->Lbl_result_D_nalag->y());
-        ui->Label135->setText(QStringLiteral("нб"));
+        ui->Label135->setText(tr("нб"));
         break;
     default:
         return; // the design text stays
@@ -628,7 +629,10 @@ void TForm1::ShowEditContextMenu(QLineEdit* edit, const QPoint& globalPosition) 
     QMenu* menu = edit->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The entry's text is the edit's own (translated) "&Paste", followed by its shortcut.
-    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+    // Qt's own text, looked up in Qt's catalogue (not one of the program's texts).
+    static const char qtContext[] = "QLineEdit";
+    static const char qtPaste[] = "&Paste";
+    const QString pasteText = QCoreApplication::translate(qtContext, qtPaste);
     for (QAction* action : menu->actions()) {
         if (!action->isSeparator() && action->text().startsWith(pasteText)) {
             disconnect(action, &QAction::triggered, nullptr, nullptr);

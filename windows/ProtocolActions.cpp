@@ -16,8 +16,8 @@
 ProtocolActions::ProtocolActions(TForm3* results, QWidget* window,
                                  std::function<QString()> inputFile)
     : QObject(window), results(results), window(window), inputFile(std::move(inputFile)) {
-    saveAction = new QAction(QStringLiteral("Зберегти протокол (PDF)…"), this);
-    printAction = new QAction(QStringLiteral("Друкувати протокол…"), this);
+    saveAction = new QAction(tr("Зберегти протокол (PDF)…"), this);
+    printAction = new QAction(tr("Друкувати протокол…"), this);
     printAction->setShortcut(QKeySequence::Print);
     for (QAction* action : {saveAction, printAction}) {
         action->setShortcutContext(Qt::WindowShortcut);
@@ -65,7 +65,7 @@ void ProtocolActions::SaveProtocol() {
     const QString file = inputFile();
     QString suggested;
     if (file.isEmpty()) {
-        suggested = QStringLiteral("протокол.pdf");
+        suggested = tr("протокол.pdf");
     } else {
         const QFileInfo info(file);
         QString base = info.fileName();
@@ -78,8 +78,8 @@ void ProtocolActions::SaveProtocol() {
         }
         suggested = info.absolutePath() + QLatin1Char('/') + base + QStringLiteral(".pdf");
     }
-    SaveThroughDialog(window, QStringLiteral("Зберегти протокол (PDF)"),
-                      QStringLiteral("SaveProtocolDialog"), suggested, {PdfKind()},
+    SaveThroughDialog(window, tr("Зберегти протокол (PDF)"), QStringLiteral("SaveProtocolDialog"),
+                      suggested, {PdfKind()},
                       [this](const QString& path) { return SaveProtocolTo(path); });
 }
 
@@ -93,14 +93,14 @@ void ProtocolActions::PrintProtocol() {
     } catch (const std::exception& e) {
         QMessageBox::warning(
             window, QString::fromLatin1(kProgramName),
-            QStringLiteral("Графік не вдається побудувати: %1.").arg(QString::fromUtf8(e.what())));
+            tr("Графік не вдається побудувати: %1.").arg(QString::fromUtf8(e.what())));
         return;
     }
     const ProtocolInfo info = Info();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Протокол налагодження"));
+    printer.setDocName(tr("Протокол налагодження"));
     QPrintPreviewDialog preview(&printer, window);
-    preview.setWindowTitle(QStringLiteral("Друкувати протокол"));
+    preview.setWindowTitle(tr("Друкувати протокол"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
             [&](QPrinter* target) { PaintProtocol(*target, report, chart, info); });
     preview.exec();

@@ -51,12 +51,12 @@ void CopyAllWhenNothingSelected(QTextEdit* edit, std::function<QString()> wholeT
 
 TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TForm4"));
-    setWindowTitle(QStringLiteral("Kelvorn. Хід розв'язку"));
+    setWindowTitle(tr("Kelvorn. Хід розв'язку"));
     setModal(false);
     resize(720, 420);
     Memo_rozvyazok = new QTextEdit(this);
     Memo_rozvyazok->setObjectName(QStringLiteral("Memo_rozvyazok"));
-    Memo_rozvyazok->setAccessibleName(QStringLiteral("Хід розв'язку"));
+    Memo_rozvyazok->setAccessibleName(tr("Хід розв'язку"));
     Memo_rozvyazok->setReadOnly(true);
     Memo_rozvyazok->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                             Qt::TextSelectableByKeyboard);
