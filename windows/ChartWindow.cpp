@@ -1,5 +1,7 @@
 #include "windows/ChartWindow.h"
+
 #include "ui_ChartWindow.h"
+#include "windows/FollowLanguage.h"
 
 #include "chart/Chart.h"
 #include "core/FloatingPointError.h"
@@ -41,6 +43,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(new Ui::TForm2) {
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     ui->Image1->installEventFilter(this);
+    // The title follows the language of the texts.
+    FollowLanguage(this, this, [this] { ui->retranslateUi(this); });
 }
 
 void TForm2::SetSource(std::function<ChartSource()> source) {

@@ -1,5 +1,7 @@
 #include "windows/InstrumentActions.h"
 
+#include "windows/FollowLanguage.h"
+
 #include "core/Calculation.h"
 #include "ui_MainWindow.h"
 #include "windows/Colours.h"
@@ -29,16 +31,20 @@ InstrumentActions::InstrumentActions(TForm1* window, MainMenu* menu)
     : QObject(window), window_(window), port_(new InstrumentPort(this)) {
     setObjectName(kObjectName);
     QMenuBar* bar = menu->MenuBar();
-    settingsAction = new QAction(tr("Прилад…"), this);
+    settingsAction = new QAction(this);
     settingsAction->setObjectName(QStringLiteral("InstrumentSettingsAction"));
     bar->insertAction(menu->helpMenu->menuAction(), settingsAction);
     connect(settingsAction, &QAction::triggered, this, &InstrumentActions::ShowSettings);
 
-    requestAction = new QAction(tr("Запит показу (F2)"), this);
+    requestAction = new QAction(this);
     requestAction->setObjectName(QStringLiteral("InstrumentRequestAction"));
     requestAction->setShortcut(QKeySequence(Qt::Key_F2));
     requestAction->setShortcutContext(Qt::WindowShortcut);
-    requestAction->setToolTip(tr("Попросити прилад надіслати показ (F2)"));
+    FollowLanguage(window, this, [this] {
+        settingsAction->setText(tr("Прилад…"));
+        requestAction->setText(tr("Запит показу (F2)"));
+        requestAction->setToolTip(tr("Попросити прилад надіслати показ (F2)"));
+    });
     window->addAction(requestAction);
     connect(requestAction, &QAction::triggered, this, &InstrumentActions::Request);
 

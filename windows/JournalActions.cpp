@@ -1,5 +1,7 @@
 #include "windows/JournalActions.h"
 
+#include "windows/FollowLanguage.h"
+
 #include "core/Version.h"
 #include "windows/JournalAmendments.h"
 #include "windows/JournalLocationDialog.h"
@@ -50,22 +52,28 @@ QComboBox* Remembered(QWidget* parent, const QString& name, const QStringList& i
 JournalActions::JournalActions(TForm1* window, TForm3* results, MainMenu* mainMenu)
     : QObject(window), window_(window), results_(results), mainMenu_(mainMenu) {
     setObjectName(QStringLiteral("JournalActions"));
-    menu = new QMenu(tr("&Журнал"), mainMenu->MenuBar());
+    menu = new QMenu(mainMenu->MenuBar());
     menu->setObjectName(QStringLiteral("JournalMenu"));
     mainMenu->MenuBar()->insertMenu(mainMenu->helpMenu->menuAction(), menu);
-    recordAction = menu->addAction(tr("Записати налагодження"), this, &JournalActions::Record);
+    recordAction = menu->addAction(QString(), this, &JournalActions::Record);
     recordAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     recordAction->setShortcutContext(Qt::WindowShortcut);
     window->addAction(recordAction);
-    recordEveryRun = menu->addAction(tr("Записувати кожен розрахунок"));
+    recordEveryRun = menu->addAction(QString());
     recordEveryRun->setCheckable(true);
     recordEveryRun->setChecked(Settings().value(kEveryRun, false).toBool());
     connect(recordEveryRun, &QAction::toggled, this,
             [](bool on) { Settings().setValue(kEveryRun, on); });
     menu->addSeparator();
-    openAction = menu->addAction(tr("Відкрити журнал…"), this, &JournalActions::OpenJournal);
-    locationAction =
-        menu->addAction(tr("Розташування журналу…"), this, &JournalActions::ChooseLocation);
+    openAction = menu->addAction(QString(), this, &JournalActions::OpenJournal);
+    locationAction = menu->addAction(QString(), this, &JournalActions::ChooseLocation);
+    FollowLanguage(window, this, [this] {
+        menu->setTitle(tr("&Журнал"));
+        recordAction->setText(tr("Записати налагодження"));
+        recordEveryRun->setText(tr("Записувати кожен розрахунок"));
+        openAction->setText(tr("Відкрити журнал…"));
+        locationAction->setText(tr("Розташування журналу…"));
+    });
     connect(results, &TForm3::reportChanged, this, &JournalActions::Update);
     // A new run, or inputs changed: the run on screen is not the one recorded.
     connect(results, &TForm3::reportChanged, this, [this] { recorded_.reset(); });

@@ -1,5 +1,10 @@
 #include "windows/MainMenu.h"
 
+#include "texts/Language.h"
+#include "windows/FollowLanguage.h"
+
+#include <QActionGroup>
+
 #include "core/Version.h"
 #include "files/InputLists.h"
 #include "ui_MainWindow.h"
@@ -109,39 +114,80 @@ int MainMenu::ClientTop() const {
 }
 
 void MainMenu::BuildMenus() {
-    fileMenu = menuBar_->addMenu(tr("&Файл"));
-    openAction = fileMenu->addAction(tr("Відкрити…"), this, &MainMenu::Open);
+    fileMenu = menuBar_->addMenu(QString());
+    openAction = fileMenu->addAction(QString(), this, &MainMenu::Open);
     openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    recentMenu = fileMenu->addMenu(tr("Недавні файли"));
+    recentMenu = fileMenu->addMenu(QString());
     fileMenu->addSeparator();
-    saveAction = fileMenu->addAction(tr("Зберегти…"), this, &MainMenu::Save);
+    saveAction = fileMenu->addAction(QString(), this, &MainMenu::Save);
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    saveAsAction = fileMenu->addAction(tr("Зберегти як…"), this, &MainMenu::SaveAs);
+    saveAsAction = fileMenu->addAction(QString(), this, &MainMenu::SaveAs);
     // A class's exercise variants, their answer key and class list.
     fileMenu->addSeparator();
-    variantsAction = fileMenu->addAction(tr("Варіанти завдань…"), this, [this] {
+    variantsAction = fileMenu->addAction(QString(), this, [this] {
         VariantsDialog dialog(window_);
         dialog.exec();
     });
     // Further entries (AddFileAction) go in before this separator.
     beforeQuit_ = fileMenu->addSeparator();
-    quitAction = fileMenu->addAction(tr("Вийти"), window_, &QWidget::close);
+    quitAction = fileMenu->addAction(QString(), window_, &QWidget::close);
     quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    editMenu = menuBar_->addMenu(tr("&Правка"));
-    limitsAction = editMenu->addAction(tr("Межі за позначенням…"), this, &MainMenu::ShowLimits);
+    editMenu = menuBar_->addMenu(QString());
+    limitsAction = editMenu->addAction(QString(), this, &MainMenu::ShowLimits);
     limitsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 
-    helpMenu = menuBar_->addMenu(tr("&Довідка"));
-    helpAction = helpMenu->addAction(tr("Як користуватися"), this, &MainMenu::ShowHelp);
+    helpMenu = menuBar_->addMenu(QString());
+    helpAction = helpMenu->addAction(QString(), this, &MainMenu::ShowHelp);
     helpAction->setShortcut(QKeySequence(Qt::Key_F1));
-    aboutAction = helpMenu->addAction(tr("Про програму"), this, &MainMenu::ShowAbout);
+    aboutAction = helpMenu->addAction(QString(), this, &MainMenu::ShowAbout);
 
     for (QAction* action :
          {openAction, saveAction, saveAsAction, quitAction, limitsAction, helpAction}) {
         action->setShortcutContext(Qt::WindowShortcut);
     }
+    BuildLanguageMenu();
+    FollowLanguage(window_, this, [this] {
+        fileMenu->setTitle(tr("&Файл"));
+        openAction->setText(tr("Відкрити…"));
+        recentMenu->setTitle(tr("Недавні файли"));
+        saveAction->setText(tr("Зберегти…"));
+        saveAsAction->setText(tr("Зберегти як…"));
+        variantsAction->setText(tr("Варіанти завдань…"));
+        quitAction->setText(tr("Вийти"));
+        editMenu->setTitle(tr("&Правка"));
+        limitsAction->setText(tr("Межі за позначенням…"));
+        helpMenu->setTitle(tr("&Довідка"));
+        helpAction->setText(tr("Як користуватися"));
+        aboutAction->setText(tr("Про програму"));
+        CheckLanguage();
+    });
     FillRecentMenu();
+}
+
+void MainMenu::BuildLanguageMenu() {
+    // Named in both languages, so that it is found whichever is on; each language by its own name.
+    languageMenu = new QMenu(QStringLiteral("Мова / Language"), menuBar_);
+    languageMenu->setObjectName(QStringLiteral("LanguageMenu"));
+    menuBar_->insertMenu(helpMenu->menuAction(), languageMenu);
+    auto* group = new QActionGroup(languageMenu);
+    ukrainianAction = languageMenu->addAction(QStringLiteral("Українська"));
+    englishAction = languageMenu->addAction(QStringLiteral("English"));
+    for (const auto& [action, language] : {std::pair{ukrainianAction, Language::Ukrainian},
+                                           std::pair{englishAction, Language::English}}) {
+        action->setCheckable(true);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [language = language] {
+            KeepLanguage(language);
+            if (language != CurrentLanguage())
+                SetLanguage(language);
+        });
+    }
+}
+
+void MainMenu::CheckLanguage() {
+    ukrainianAction->setChecked(CurrentLanguage() == Language::Ukrainian);
+    englishAction->setChecked(CurrentLanguage() == Language::English);
 }
 
 void MainMenu::ShowLimits() {
@@ -447,7 +493,8 @@ InputFileData ReadControls(const TForm1& window) {
     const Ui::TForm1& ui = *window.ui;
     InputFileData data;
     data.user = ui.Edit6->text();
-    data.surface = ui.ComboBox4->currentIndex() >= 0 ? ui.ComboBox4->currentText() : QString();
+    // A file names the choices by their Ukrainian texts, whatever the language on screen.
+    data.surface = InputLists::SurfaceItems().value(ui.ComboBox4->currentIndex());
     data.dNm = ui.Edit17->text();
     data.dNb = ui.Edit18->text();
     const auto edits = window.MeasurementEdits();
@@ -457,7 +504,7 @@ InputFileData ReadControls(const TForm1& window) {
             break;
         data.parts.append(edits[i]->text());
     }
-    data.method = ui.ComboBox2->currentIndex() >= 0 ? ui.ComboBox2->currentText() : QString();
+    data.method = InputLists::MethodItems().value(ui.ComboBox2->currentIndex());
     if (!ui.ComboBox3->isHidden() && ui.ComboBox3->currentIndex() >= 0)
         data.division = ui.ComboBox3->currentText();
     data.c = ui.Edit12->text();

@@ -44,9 +44,12 @@ EditInput ReadEdit(const QLineEdit* edit) {
     return {edit->text().toStdString(), edit->isEnabled()};
 }
 
-// A list counts as visible while it is not hidden, whether or not its window is on screen.
-ComboInput ReadCombo(const QComboBox* combo) {
-    return {combo->currentIndex(), combo->currentText().toStdString(), !combo->isHidden()};
+// A list counts as visible while it is not hidden, whether or not its window is on screen. A list
+// whose items are translated names its choice by the item's source text (`items`), in any language.
+ComboInput ReadCombo(const QComboBox* combo, const QStringList& items = {}) {
+    const int index = combo->currentIndex();
+    const QString text = index >= 0 && index < items.size() ? items[index] : combo->currentText();
+    return {index, text.toStdString(), !combo->isHidden()};
 }
 
 QString FromUtf8(std::string_view text) {
@@ -210,14 +213,14 @@ std::array<QLineEdit*, 10> TForm1::MeasurementEdits() const {
 CalculationInput TForm1::ReadCalculationInput() const {
     CalculationInput in;
     in.user = ui->Edit6->text().toStdString();
-    in.surface = ReadCombo(ui->ComboBox4);
+    in.surface = ReadCombo(ui->ComboBox4, InputLists::SurfaceItems());
     in.dNm = ReadEdit(ui->Edit17);
     in.dNb = ReadEdit(ui->Edit18);
     const auto edits = MeasurementEdits();
     for (std::size_t i = 0; i < edits.size(); ++i) {
         in.d[i] = ReadEdit(edits[i]);
     }
-    in.method = ReadCombo(ui->ComboBox2);
+    in.method = ReadCombo(ui->ComboBox2, InputLists::MethodItems());
     in.division = ReadCombo(ui->ComboBox3);
     in.c = ReadEdit(ui->Edit12);
     return in;
@@ -241,8 +244,13 @@ void TForm1::BitBtn1Click() {
             QString::fromStdString(CalculationErrorExplanation(error.what())));
         return;
     }
+    const TSetupData previous = SetupData;
     SetupData = outcome.record;
     PaintMarks(outcome.marks);
+    if (outcome.go)
+        shownRun.emplace(previous, input);
+    else
+        shownRun.reset();
     QLineEdit* slipField = nullptr;
     QString slipText;
     if (outcome.go) {
@@ -341,21 +349,7 @@ void TForm1::ShowResults(const CalculationOutcome& outcome) {
     SetLabel(ui->Lbl_result_T_nalag, outcome.resultT_nalag);
     SetLabel(ui->Lbl_result_D_nalag, outcome.resultD_nalag);
     SetLabel(ui->Lbl_result_D_ser, outcome.resultD_ser);
-    // Screen readers read each result by its quantity's name (its group box's title and symbol)
-    // and value: "Допуск T = 0,160 мм".
-    const std::pair<QLabel*, const char*> symbols[] = {
-        {ui->Lbl_result_T, "T"},
-        {ui->Lbl_result_S, "S"},
-        {ui->Lbl_result_tcina, QT_TR_NOOP("ε вим")},
-        {ui->Lbl_result_E_rozr, QT_TR_NOOP("ε розр")},
-        {ui->Lbl_result_T_nalag, QT_TR_NOOP("T налаг")},
-        {ui->Lbl_result_D_nalag, QT_TR_NOOP("D налаг")},
-        {ui->Lbl_result_D_ser, "D̄"}};
-    for (const auto& [label, symbol] : symbols) {
-        const auto* box = qobject_cast<const QGroupBox*>(label->parentWidget());
-        label->setAccessibleName((box ? box->title() + QLatin1Char(' ') : QString()) + tr(symbol) +
-                                 QLatin1Char(' ') + label->text());
-    }
+    NameResults();
 
     // The two conditions and their verdicts, in the results window.
     emit outcomeShown(outcome);
@@ -374,6 +368,53 @@ void TForm1::ShowResults(const CalculationOutcome& outcome) {
           ui->Lbl_result_T_nalag, ui->Lbl_result_D_ser, ui->Lbl_result_D_nalag}) {
         label->show();
     }
+}
+
+void TForm1::NameResults() {
+    // Screen readers read each result by its quantity's name (its group box's title and symbol)
+    // and value: "Допуск T = 0,160 мм".
+    const std::pair<QLabel*, const char*> symbols[] = {
+        {ui->Lbl_result_T, "T"},
+        {ui->Lbl_result_S, "S"},
+        {ui->Lbl_result_tcina, QT_TR_NOOP("ε вим")},
+        {ui->Lbl_result_E_rozr, QT_TR_NOOP("ε розр")},
+        {ui->Lbl_result_T_nalag, QT_TR_NOOP("T налаг")},
+        {ui->Lbl_result_D_nalag, QT_TR_NOOP("D налаг")},
+        {ui->Lbl_result_D_ser, "D̄"}};
+    for (const auto& [label, symbol] : symbols) {
+        const auto* box = qobject_cast<const QGroupBox*>(label->parentWidget());
+        label->setAccessibleName((box ? box->title() + QLatin1Char(' ') : QString()) + tr(symbol) +
+                                 QLatin1Char(' ') + label->text());
+    }
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    NameForAccessibility();
+    if (!ui->BitBtn2->isEnabled())
+        return;
+    ui->BitBtn1->setText(tr("Розраховано"));
+    NameResults();
+    // Once every window has its designed texts back in the new language.
+    QTimer::singleShot(0, this, &TForm1::RenewRunTexts);
+}
+
+void TForm1::RenewRunTexts() {
+    if (!shownRun || !ui->BitBtn2->isEnabled())
+        return;
+    const auto& [previous, input] = *shownRun;
+    CalculationOutcome outcome;
+    try {
+        outcome = RunCalculation(previous, input, DecimalSeparator());
+    } catch (const FloatingPointError&) {
+        return; // The run went through once; its texts stay as they were.
+    }
+    if (!outcome.go)
+        return;
+    emit runTextsRenewed(outcome, BuildReport(input, outcome, DecimalSeparator()));
 }
 
 void TForm1::RestoreCalculateButton() {

@@ -1,5 +1,7 @@
 #include "windows/ProtocolActions.h"
 
+#include "windows/FollowLanguage.h"
+
 #include "core/Version.h"
 #include "documents/Protocol.h"
 #include "files/InputFile.h"
@@ -16,8 +18,12 @@
 ProtocolActions::ProtocolActions(TForm3* results, QWidget* window,
                                  std::function<QString()> inputFile)
     : QObject(window), results(results), window(window), inputFile(std::move(inputFile)) {
-    saveAction = new QAction(tr("Зберегти протокол (PDF)…"), this);
-    printAction = new QAction(tr("Друкувати протокол…"), this);
+    saveAction = new QAction(this);
+    printAction = new QAction(this);
+    FollowLanguage(window, this, [this] {
+        saveAction->setText(tr("Зберегти протокол (PDF)…"));
+        printAction->setText(tr("Друкувати протокол…"));
+    });
     printAction->setShortcut(QKeySequence::Print);
     for (QAction* action : {saveAction, printAction}) {
         action->setShortcutContext(Qt::WindowShortcut);

@@ -135,6 +135,12 @@ void TForm3::SetStale(bool value) {
 }
 
 void TForm3::ShowOutcome(const CalculationOutcome& outcome) {
+    ShowOutcomeTexts(outcome);
+    SetStale(false);
+}
+
+void TForm3::ShowOutcomeTexts(const CalculationOutcome& outcome) {
+    outcome_ = outcome;
     SetLabel(ui->Label107, outcome.qualityLine);
     CentreOn(ui->Label107, ui->GroupBox18->width() / 2.0);
     SetVerdict(ui->Label16, outcome.quality);
@@ -142,7 +148,30 @@ void TForm3::ShowOutcome(const CalculationOutcome& outcome) {
     // Centred under the accuracy condition, not in the middle of its group box.
     CentreOn(ui->Label108, 132);
     SetVerdict(ui->Label106, outcome.accuracy);
-    SetStale(false);
+}
+
+void TForm3::RenewTexts(const CalculationOutcome& outcome, const Report& newReport) {
+    const bool qualityShown = !ui->Label16->isHidden();
+    ShowOutcomeTexts(outcome);
+    if (!qualityShown)
+        ui->Label16->hide();
+    report = newReport;
+    RenderAdvice();
+    emit reportChanged();
+}
+
+void TForm3::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    const bool qualityShown = !ui->Label16->isHidden();
+    ui->retranslateUi(this);
+    if (outcome_) {
+        ShowOutcomeTexts(*outcome_);
+        if (!qualityShown)
+            ui->Label16->hide();
+    }
+    RenderAdvice();
 }
 
 void TForm3::HideQualityVerdict() {

@@ -1,5 +1,7 @@
 #include "windows/SolutionWindow.h"
 
+#include "windows/FollowLanguage.h"
+
 #include "documents/Protocol.h"
 
 #include <QApplication>
@@ -51,12 +53,14 @@ void CopyAllWhenNothingSelected(QTextEdit* edit, std::function<QString()> wholeT
 
 TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TForm4"));
-    setWindowTitle(tr("Kelvorn. Хід розв'язку"));
     setModal(false);
     resize(720, 420);
     Memo_rozvyazok = new QTextEdit(this);
     Memo_rozvyazok->setObjectName(QStringLiteral("Memo_rozvyazok"));
-    Memo_rozvyazok->setAccessibleName(tr("Хід розв'язку"));
+    FollowLanguage(this, this, [this] {
+        setWindowTitle(tr("Kelvorn. Хід розв'язку"));
+        Memo_rozvyazok->setAccessibleName(tr("Хід розв'язку"));
+    });
     Memo_rozvyazok->setReadOnly(true);
     Memo_rozvyazok->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                             Qt::TextSelectableByKeyboard);

@@ -967,88 +967,16 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
     <context>
         <name>TForm1</name>
         <message>
-            <source>Kelvorn</source>
-            <translation>Kelvorn</translation>
-        </message>
-        <message>
             <source>Результати вимірювань</source>
             <translation>Результати вимірювань</translation>
-        </message>
-        <message>
-            <source>D    =</source>
-            <translation>D    =</translation>
-        </message>
-        <message>
-            <source>1</source>
-            <translation>1</translation>
         </message>
         <message>
             <source>мм</source>
             <translation>мм</translation>
         </message>
         <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
-            <source>3</source>
-            <translation>3</translation>
-        </message>
-        <message>
-            <source>4</source>
-            <translation>4</translation>
-        </message>
-        <message>
-            <source>5</source>
-            <translation>5</translation>
-        </message>
-        <message>
-            <source>6</source>
-            <translation>6</translation>
-        </message>
-        <message>
-            <source>7</source>
-            <translation>7</translation>
-        </message>
-        <message>
-            <source>8</source>
-            <translation>8</translation>
-        </message>
-        <message>
-            <source>9</source>
-            <translation>9</translation>
-        </message>
-        <message>
-            <source>10</source>
-            <translation>10</translation>
-        </message>
-        <message>
-            <source>39,87</source>
-            <translation>39,87</translation>
-        </message>
-        <message>
-            <source>39,95</source>
-            <translation>39,95</translation>
-        </message>
-        <message>
-            <source>39,91</source>
-            <translation>39,91</translation>
-        </message>
-        <message>
-            <source>39,89</source>
-            <translation>39,89</translation>
-        </message>
-        <message>
-            <source>39,97</source>
-            <translation>39,97</translation>
-        </message>
-        <message>
             <source>Очистити поля</source>
             <translation>Очистити поля</translation>
-        </message>
-        <message>
-            <source>39,96</source>
-            <translation>39,96</translation>
         </message>
         <message>
             <source>Спосіб регулювання положення різального інструмента</source>
@@ -1071,18 +999,6 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
             <translation>Ціна поділки:</translation>
         </message>
         <message>
-            <source>0,03</source>
-            <translation>0,03</translation>
-        </message>
-        <message>
-            <source>0,05</source>
-            <translation>0,05</translation>
-        </message>
-        <message>
-            <source>0,1 - 0,5</source>
-            <translation>0,1 - 0,5</translation>
-        </message>
-        <message>
             <source>Розрахунки</source>
             <translation>Розрахунки</translation>
         </message>
@@ -1091,48 +1007,24 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
             <translation>Допуск</translation>
         </message>
         <message>
-            <source>T = D</source>
-            <translation>T = D</translation>
-        </message>
-        <message>
             <source>нб</source>
             <translation>нб</translation>
-        </message>
-        <message>
-            <source> - D</source>
-            <translation> - D</translation>
         </message>
         <message>
             <source>нм</source>
             <translation>нм</translation>
         </message>
         <message>
-            <source>= 12354</source>
-            <translation>= 12354</translation>
-        </message>
-        <message>
             <source>Середньоквадратичне відхилення</source>
             <translation>Середньоквадратичне відхилення</translation>
-        </message>
-        <message>
-            <source>S = 0,1T</source>
-            <translation>S = 0,1T</translation>
         </message>
         <message>
             <source>Похибка вимірювання</source>
             <translation>Похибка вимірювання</translation>
         </message>
         <message>
-            <source>ε</source>
-            <translation>ε</translation>
-        </message>
-        <message>
             <source>вим</source>
             <translation>вим</translation>
-        </message>
-        <message>
-            <source> = ± c</source>
-            <translation> = ± c</translation>
         </message>
         <message>
             <source>Похибка розрахунку</source>
@@ -1143,84 +1035,24 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
             <translation>розр</translation>
         </message>
         <message>
-            <source> =</source>
-            <translation> =</translation>
-        </message>
-        <message>
-            <source>S</source>
-            <translation>S</translation>
-        </message>
-        <message>
-            <source>√&lt;span style="text-decoration: overline;"&gt;n&lt;/span&gt;</source>
-            <translation>√&lt;span style="text-decoration: overline;"&gt;n&lt;/span&gt;</translation>
-        </message>
-        <message>
             <source>Допуск на налагодження</source>
             <translation>Допуск на налагодження</translation>
-        </message>
-        <message>
-            <source>T</source>
-            <translation>T</translation>
         </message>
         <message>
             <source>налаг</source>
             <translation>налаг</translation>
         </message>
         <message>
-            <source> = K √(</source>
-            <translation> = K √(</translation>
-        </message>
-        <message>
-            <source>+</source>
-            <translation>+</translation>
-        </message>
-        <message>
             <source>рег</source>
             <translation>рег</translation>
-        </message>
-        <message>
-            <source>)</source>
-            <translation>)</translation>
-        </message>
-        <message>
-            <source>= 12345</source>
-            <translation>= 12345</translation>
         </message>
         <message>
             <source>Середній розмір пробних деталей</source>
             <translation>Середній розмір пробних деталей</translation>
         </message>
         <message>
-            <source>&lt;span style="text-decoration: overline;"&gt;D&lt;/span&gt;&amp;nbsp;=</source>
-            <translation>&lt;span style="text-decoration: overline;"&gt;D&lt;/span&gt;&amp;nbsp;=</translation>
-        </message>
-        <message>
-            <source>∑</source>
-            <translation>∑</translation>
-        </message>
-        <message>
-            <source>n</source>
-            <translation>n</translation>
-        </message>
-        <message>
-            <source>i=1</source>
-            <translation>i=1</translation>
-        </message>
-        <message>
-            <source>D</source>
-            <translation>D</translation>
-        </message>
-        <message>
-            <source>i</source>
-            <translation>i</translation>
-        </message>
-        <message>
             <source>Налагоджувальний розмір</source>
             <translation>Налагоджувальний розмір</translation>
-        </message>
-        <message>
-            <source>D        = D     + 3S + 0,5T  </source>
-            <translation>D        = D     + 3S + 0,5T  </translation>
         </message>
         <message>
             <source>Якість і точність налагоджування</source>
@@ -1251,20 +1083,8 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
             <translation>Найменший діаметр за кресленням</translation>
         </message>
         <message>
-            <source>D     =</source>
-            <translation>D     =</translation>
-        </message>
-        <message>
-            <source>39,84</source>
-            <translation>39,84</translation>
-        </message>
-        <message>
             <source>Найбільший діаметр за кресленням</source>
             <translation>Найбільший діаметр за кресленням</translation>
-        </message>
-        <message>
-            <source>40</source>
-            <translation>40</translation>
         </message>
         <message>
             <source>Ідентифікаційні дані користувача програми</source>
@@ -1273,10 +1093,6 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
         <message>
             <source>Ціна поділки вимірювального інструмента</source>
             <translation>Ціна поділки вимірювального інструмента</translation>
-        </message>
-        <message>
-            <source>c =</source>
-            <translation>c =</translation>
         </message>
         <message>
             <source>Розрахувати</source>
@@ -1345,38 +1161,6 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
             <source>Kelvorn. Графічне представлення результатів</source>
             <translation>Kelvorn. Графічне представлення результатів</translation>
         </message>
-        <message>
-            <source>:/chart/chart_background.png</source>
-            <translation>:/chart/chart_background.png</translation>
-        </message>
-        <message>
-            <source>:/chart/chart_D_nalag.png</source>
-            <translation>:/chart/chart_D_nalag.png</translation>
-        </message>
-        <message>
-            <source>:/chart/chart_T_nalag.png</source>
-            <translation>:/chart/chart_T_nalag.png</translation>
-        </message>
-        <message>
-            <source>:/chart/chart_D_nb.png</source>
-            <translation>:/chart/chart_D_nb.png</translation>
-        </message>
-        <message>
-            <source>:/chart/chart_D_nm.png</source>
-            <translation>:/chart/chart_D_nm.png</translation>
-        </message>
-        <message>
-            <source>:/chart/chart_T.png</source>
-            <translation>:/chart/chart_T.png</translation>
-        </message>
-        <message>
-            <source>:/chart/chart_cutter_external.png</source>
-            <translation>:/chart/chart_cutter_external.png</translation>
-        </message>
-        <message>
-            <source>:/chart/chart_cutter_internal.png</source>
-            <translation>:/chart/chart_cutter_internal.png</translation>
-        </message>
     </context>
     <context>
         <name>TForm3</name>
@@ -1395,28 +1179,8 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
      якщо не виконується - треба виконати підналагодження.</translation>
         </message>
         <message>
-            <source>D</source>
-            <translation>D</translation>
-        </message>
-        <message>
             <source>налаг</source>
             <translation>налаг</translation>
-        </message>
-        <message>
-            <source>- T</source>
-            <translation>- T</translation>
-        </message>
-        <message>
-            <source>&lt;span style="text-decoration: overline;"&gt;D&lt;/span&gt;</source>
-            <translation>&lt;span style="text-decoration: overline;"&gt;D&lt;/span&gt;</translation>
-        </message>
-        <message>
-            <source>+ T</source>
-            <translation>+ T</translation>
-        </message>
-        <message>
-            <source>52 &lt; 65 &lt;70</source>
-            <translation>52 &lt; 65 &lt;70</translation>
         </message>
         <message>
             <source>Унова виконується, отже налагоджування якісне!</source>
@@ -1431,52 +1195,12 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
             <translation>Якщо наступна умова виконується, то точність налагодження достатня.</translation>
         </message>
         <message>
-            <source>t =</source>
-            <translation>t =</translation>
-        </message>
-        <message>
-            <source>1</source>
-            <translation>1</translation>
-        </message>
-        <message>
-            <source>S</source>
-            <translation>S</translation>
-        </message>
-        <message>
             <source>факт</source>
             <translation>факт</translation>
         </message>
         <message>
-            <source>|D</source>
-            <translation>|D</translation>
-        </message>
-        <message>
-            <source>-&amp;nbsp;&lt;span style="text-decoration: overline;"&gt;D&lt;/span&gt;|</source>
-            <translation>-&amp;nbsp;&lt;span style="text-decoration: overline;"&gt;D&lt;/span&gt;|</translation>
-        </message>
-        <message>
-            <source>√&lt;span style="text-decoration: overline;"&gt;n&lt;/span&gt;</source>
-            <translation>√&lt;span style="text-decoration: overline;"&gt;n&lt;/span&gt;</translation>
-        </message>
-        <message>
-            <source>t</source>
-            <translation>t</translation>
-        </message>
-        <message>
-            <source>α</source>
-            <translation>α</translation>
-        </message>
-        <message>
-            <source>t -</source>
-            <translation>t -</translation>
-        </message>
-        <message>
             <source>розрахункове значення критерію Стьюдента</source>
             <translation>розрахункове значення критерію Стьюдента</translation>
-        </message>
-        <message>
-            <source>t   -</source>
-            <translation>t   -</translation>
         </message>
         <message>
             <source>теоретичне значення критерію Стьюдента</source>
