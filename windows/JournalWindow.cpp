@@ -39,7 +39,9 @@
 namespace {
 
 // The first choice of every filter list: no condition.
-const QString kAll = QCoreApplication::translate("JournalWindow", "усі");
+QString AllText() {
+    return QCoreApplication::translate("JournalWindow", "усі");
+}
 
 QComboBox* FilterList(QWidget* parent, const QString& name) {
     auto* combo = new QComboBox(parent);
@@ -47,7 +49,7 @@ QComboBox* FilterList(QWidget* parent, const QString& name) {
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMinimumContentsLength(12);
-    combo->lineEdit()->setPlaceholderText(kAll);
+    combo->lineEdit()->setPlaceholderText(AllText());
     // Choosing "усі" empties the text (which then shows "усі" in grey), before the filter is
     // applied.
     QObject::connect(combo, &QComboBox::activated, combo, [combo](int index) {
@@ -62,7 +64,7 @@ void FillList(QComboBox* combo, const QStringList& items) {
     const QString text = combo->currentText();
     const QSignalBlocker block(combo);
     combo->clear();
-    combo->addItem(kAll);
+    combo->addItem(AllText());
     combo->addItems(items);
     combo->setEditText(text);
 }
@@ -162,7 +164,7 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
     person = FilterList(this, QStringLiteral("PersonFilter"));
     verdict = new QComboBox(this);
     verdict->setObjectName(QStringLiteral("VerdictFilter"));
-    verdict->addItems({kAll, tr("якісне і точне"), tr("не якісне"), tr("точність не достатня"),
+    verdict->addItems({AllText(), tr("якісне і точне"), tr("не якісне"), tr("точність не достатня"),
                        tr("з будь-якою вадою")});
     fromOn = new QCheckBox(tr("Від"), this);
     toOn = new QCheckBox(tr("До"), this);
@@ -187,7 +189,7 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
     filters->addWidget(verdict, 1, 5);
     withdrawal = new QComboBox(this);
     withdrawal->setObjectName(QStringLiteral("WithdrawalFilter"));
-    withdrawal->addItems({kAll, tr("чинні"), tr("відкликані")});
+    withdrawal->addItems({AllText(), tr("чинні"), tr("відкликані")});
     filters->addWidget(new QLabel(tr("Стан"), this), 0, 6);
     filters->addWidget(withdrawal, 1, 6);
     count = new QLabel(this);
