@@ -134,9 +134,9 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
 QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QStringList names{tr("Дата і час"),    tr("Верстат"),      tr("Деталь"),
-                                   tr("Особа"),         tr("D нм"),         tr("D нб"),
-                                   QStringLiteral("D̄"), tr("D налаг"),      tr("Якість"),
-                                   tr("Точність"),      QStringLiteral("Δ")};
+    // Asked again after a change of language: the names are read in the language now on.
+    const QStringList names{tr("Дата і час"), tr("Верстат"),  tr("Деталь"),        tr("Особа"),
+                            tr("D нм"),       tr("D нб"),     QStringLiteral("D̄"), tr("D налаг"),
+                            tr("Якість"),     tr("Точність"), QStringLiteral("Δ")};
     return names.value(section);
 }

@@ -1,5 +1,7 @@
 #include "windows/JournalWindow.h"
 
+#include "windows/FollowLanguage.h"
+
 #include "windows/ControlChartView.h"
 
 #include "core/InputMessages.h"
@@ -154,7 +156,6 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
                              QWidget* parent)
     : QWidget(parent, Qt::Window), journal_(journal), openInputs_(std::move(openInputs)) {
     setObjectName(QStringLiteral("JournalWindow"));
-    setWindowTitle(tr("Журнал налагоджень"));
     resize(1080, 720);
 
     auto* layout = new QVBoxLayout(this);
@@ -164,10 +165,9 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
     person = FilterList(this, QStringLiteral("PersonFilter"));
     verdict = new QComboBox(this);
     verdict->setObjectName(QStringLiteral("VerdictFilter"));
-    verdict->addItems({AllText(), tr("якісне і точне"), tr("не якісне"), tr("точність не достатня"),
-                       tr("з будь-якою вадою")});
-    fromOn = new QCheckBox(tr("Від"), this);
-    toOn = new QCheckBox(tr("До"), this);
+    verdict->addItems(QStringList(5, QString()));
+    fromOn = new QCheckBox(this);
+    toOn = new QCheckBox(this);
     from = new QDateEdit(QDate::currentDate().addMonths(-1), this);
     to = new QDateEdit(QDate::currentDate(), this);
     for (QDateEdit* date : {from, to}) {
@@ -175,22 +175,27 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
         date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         date->setEnabled(false);
     }
-    filters->addWidget(new QLabel(tr("Верстат"), this), 0, 0);
+    auto* machineLabel = new QLabel(this);
+    auto* partLabel = new QLabel(this);
+    auto* personLabel = new QLabel(this);
+    auto* verdictLabel = new QLabel(this);
+    auto* withdrawalLabel = new QLabel(this);
+    filters->addWidget(machineLabel, 0, 0);
     filters->addWidget(machine, 1, 0);
-    filters->addWidget(new QLabel(tr("Деталь"), this), 0, 1);
+    filters->addWidget(partLabel, 0, 1);
     filters->addWidget(part, 1, 1);
-    filters->addWidget(new QLabel(tr("Особа"), this), 0, 2);
+    filters->addWidget(personLabel, 0, 2);
     filters->addWidget(person, 1, 2);
     filters->addWidget(fromOn, 0, 3);
     filters->addWidget(from, 1, 3);
     filters->addWidget(toOn, 0, 4);
     filters->addWidget(to, 1, 4);
-    filters->addWidget(new QLabel(tr("Висновок"), this), 0, 5);
+    filters->addWidget(verdictLabel, 0, 5);
     filters->addWidget(verdict, 1, 5);
     withdrawal = new QComboBox(this);
     withdrawal->setObjectName(QStringLiteral("WithdrawalFilter"));
-    withdrawal->addItems({AllText(), tr("чинні"), tr("відкликані")});
-    filters->addWidget(new QLabel(tr("Стан"), this), 0, 6);
+    withdrawal->addItems(QStringList(3, QString()));
+    filters->addWidget(withdrawalLabel, 0, 6);
     filters->addWidget(withdrawal, 1, 6);
     count = new QLabel(this);
     count->setObjectName(QStringLiteral("RecordCount"));
@@ -227,18 +232,18 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
     layout->addWidget(splitter, 1);
 
     auto* buttons = new QHBoxLayout;
-    openButton = new QPushButton(tr("Відкрити в головному вікні"), this);
-    protocolButton = new QPushButton(tr("Протокол запису…"), this);
-    reportButton = new QPushButton(tr("Звіт за період…"), this);
-    exportButton = new QPushButton(tr("Вивантажити…"), this);
-    auto* close = new QPushButton(tr("Закрити"), this);
+    openButton = new QPushButton(this);
+    protocolButton = new QPushButton(this);
+    reportButton = new QPushButton(this);
+    exportButton = new QPushButton(this);
+    auto* close = new QPushButton(this);
     for (QPushButton* b : {openButton, protocolButton, reportButton, exportButton})
         buttons->addWidget(b);
     AddControlChartButton(buttons);
     buttons->addSpacing(12);
-    correctButton = new QPushButton(tr("Виправити…"), this);
-    withdrawButton = new QPushButton(tr("Відкликати…"), this);
-    historyButton = new QPushButton(tr("Історія…"), this);
+    correctButton = new QPushButton(this);
+    withdrawButton = new QPushButton(this);
+    historyButton = new QPushButton(this);
     correctButton->setObjectName(QStringLiteral("CorrectButton"));
     withdrawButton->setObjectName(QStringLiteral("WithdrawButton"));
     historyButton->setObjectName(QStringLiteral("HistoryButton"));
@@ -247,6 +252,43 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
     buttons->addStretch(1);
     buttons->addWidget(close);
     layout->addLayout(buttons);
+    // Every text here follows the language of the program, the filters and the records kept.
+    FollowLanguage(this, this, [=, this] {
+        setWindowTitle(tr("Журнал налагоджень"));
+        for (QComboBox* list : {machine, part, person}) {
+            list->lineEdit()->setPlaceholderText(AllText());
+            // What the user typed stays.
+            const QString typed = list->currentText();
+            const QSignalBlocker block(list);
+            if (list->count() > 0)
+                list->setItemText(0, AllText());
+            list->setEditText(typed);
+        }
+        const QStringList verdicts{AllText(), tr("якісне і точне"), tr("не якісне"),
+                                   tr("точність не достатня"), tr("з будь-якою вадою")};
+        for (int i = 0; i < verdicts.size(); ++i)
+            verdict->setItemText(i, verdicts[i]);
+        const QStringList states{AllText(), tr("чинні"), tr("відкликані")};
+        for (int i = 0; i < states.size(); ++i)
+            withdrawal->setItemText(i, states[i]);
+        fromOn->setText(tr("Від"));
+        toOn->setText(tr("До"));
+        machineLabel->setText(tr("Верстат"));
+        partLabel->setText(tr("Деталь"));
+        personLabel->setText(tr("Особа"));
+        verdictLabel->setText(tr("Висновок"));
+        withdrawalLabel->setText(tr("Стан"));
+        openButton->setText(tr("Відкрити в головному вікні"));
+        protocolButton->setText(tr("Протокол запису…"));
+        reportButton->setText(tr("Звіт за період…"));
+        exportButton->setText(tr("Вивантажити…"));
+        close->setText(tr("Закрити"));
+        correctButton->setText(tr("Виправити…"));
+        withdrawButton->setText(tr("Відкликати…"));
+        historyButton->setText(tr("Історія…"));
+        emit model_->headerDataChanged(Qt::Horizontal, 0, JournalModel::ColumnCount - 1);
+        ShowCount();
+    });
 
     typing_ = new QTimer(this);
     typing_->setSingleShot(true);
@@ -327,10 +369,14 @@ JournalFilter JournalWindow::CurrentFilter() const {
     return f;
 }
 
+void JournalWindow::ShowCount() {
+    count->setText(tr("Записів: %1").arg(model_->Total()));
+}
+
 void JournalWindow::ApplyFilter() {
     typing_->stop();
     model_->SetFilter(CurrentFilter());
-    count->setText(tr("Записів: %1").arg(model_->Total()));
+    ShowCount();
     trendLater_->start();
     const bool any = model_->rowCount() > 0;
     for (QPushButton* b : {openButton, protocolButton, reportButton, exportButton})
@@ -382,8 +428,10 @@ void JournalWindow::Warn(const QString& message) {
 
 // The control chart of the current filter, in a window of its own.
 void JournalWindow::AddControlChartButton(QHBoxLayout* buttons) {
-    controlChartButton = new QPushButton(tr("Контрольна карта…"), this);
+    controlChartButton = new QPushButton(this);
     controlChartButton->setObjectName(QStringLiteral("ControlChartButton"));
+    FollowLanguage(this, controlChartButton,
+                   [this] { controlChartButton->setText(tr("Контрольна карта…")); });
     buttons->addWidget(controlChartButton);
     connect(controlChartButton, &QPushButton::clicked, this, [this] { OpenControlChart(); });
 }

@@ -3,6 +3,7 @@
 // and every designed window, menu and dialog in both languages: no text wider or taller than its
 // control, no Ukrainian left in English.
 
+#include "journal/Journal.h"
 #include "tests/support/Choose.h"
 #include "tests/support/OffscreenScreen.h"
 #include "tests/support/TestWindows.h"
@@ -10,6 +11,7 @@
 #include "ui_MainWindow.h"
 #include "ui_ResultsWindow.h"
 #include "windows/Application.h"
+#include "windows/JournalWindow.h"
 #include "windows/LimitsDialog.h"
 #include "windows/MainMenu.h"
 #include "windows/SolutionWindow.h"
@@ -27,6 +29,7 @@
 #include <QSettings>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
@@ -243,6 +246,7 @@ private slots:
 
     void liveSwitch();
     void menuKeepsChoice();
+    void journalWindowFollows();
     void everyWindowFits_data();
     void everyWindowFits();
 
@@ -365,6 +369,29 @@ void TestLanguages::menuKeepsChoice() {
     QCOMPARE(KeptLanguage(), std::optional<Language>(Language::Ukrainian));
     QVERIFY(Menu()->ukrainianAction->isChecked());
     QVERIFY(!Menu()->englishAction->isChecked());
+}
+
+void TestLanguages::journalWindowFollows() {
+    QTemporaryDir dir;
+    JournalLocation location;
+    location.file = dir.filePath(QStringLiteral("journal.sqlite"));
+    Journal journal(location);
+    JournalWindow window(&journal, nullptr);
+    window.show();
+    window.machine->setEditText(QStringLiteral("16К20"));
+    const QString title = window.windowTitle();
+    const QVariant header = window.findChild<QTableView*>()->model()->headerData(0, Qt::Horizontal);
+    SetLanguage(Language::English);
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Set-up journal"));
+    QCOMPARE(window.findChild<QTableView*>()->model()->headerData(0, Qt::Horizontal).toString(),
+             QStringLiteral("Date and time"));
+    QCOMPARE(window.machine->lineEdit()->placeholderText(), QStringLiteral("all"));
+    QCOMPARE(window.machine->currentText(), QStringLiteral("16К20"));
+    QStringList faults = Faults(&window, Language::English);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    SetLanguage(Language::Ukrainian);
+    QTRY_COMPARE(window.windowTitle(), title);
+    QCOMPARE(window.findChild<QTableView*>()->model()->headerData(0, Qt::Horizontal), header);
 }
 
 void TestLanguages::everyWindowFits_data() {
