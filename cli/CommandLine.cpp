@@ -180,7 +180,7 @@ struct CommandLine {
     QCommandLineOption lang{
         QStringLiteral("lang"),
         QStringLiteral("Мова текстів програми: uk або en (лише для цього запуску)."),
-        QStringLiteral("uk|en")};
+        QStringLiteral("МОВА")};
 
     CommandLine() {
         // "-platform offscreen" is one option, as Qt reads it, not eight letters.
