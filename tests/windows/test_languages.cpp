@@ -11,6 +11,8 @@
 #include "ui_MainWindow.h"
 #include "ui_ResultsWindow.h"
 #include "windows/Application.h"
+#include "windows/InstrumentDialog.h"
+#include "windows/JournalLocationDialog.h"
 #include "windows/JournalWindow.h"
 #include "windows/LimitsDialog.h"
 #include "windows/MainMenu.h"
@@ -422,6 +424,17 @@ void TestLanguages::everyWindowFits() {
     VariantsDialog variants(Form1());
     variants.show();
     faults << Faults(&variants, language);
+    InstrumentDialog instrument(InstrumentSettings{}, Form1());
+    instrument.show();
+    faults << Faults(&instrument, language);
+    JournalLocationDialog location(JournalLocation{}, Form1());
+    location.show();
+    faults << Faults(&location, language);
+    // The worked solution and the chart window's title.
+    Form3()->ui->Btn_khid_rozvyazku->click();
+    QTRY_VERIFY(Form3()->SolutionWindow());
+    faults << Faults(Form3()->SolutionWindow(), language);
+    faults << Faults(Form2(), language);
     // The methods' lists: the division list follows the method.
     for (int method = 0; method < ui.ComboBox2->count(); ++method) {
         Choose(ui.ComboBox2, method);
