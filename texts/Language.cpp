@@ -74,6 +74,9 @@ void SetLanguage(Language language) {
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
         return;
+    // Already on (the application object sets Ukrainian, and a Ukrainian run keeps it).
+    if (language == current && !installed.empty())
+        return;
     for (const QPointer<QTranslator>& translator : installed) {
         if (translator) {
             QCoreApplication::removeTranslator(translator);
