@@ -21,14 +21,17 @@ struct Run {
     QString err;
 };
 
-// A run with no display, in a Ukrainian locale (so a decimal comma in both languages).
-Run RunProgram(const char* program, const QStringList& arguments) {
+// A run with no display, in a Ukrainian locale (so a decimal comma in both languages), with the
+// system's user-interface language `language`, so that the program's own choice of the language
+// agrees with the catalogues the run loads.
+Run RunProgram(const char* program, const QStringList& arguments, const QString& language) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("uk_UA.UTF-8"));
+    env.insert(QStringLiteral("LANGUAGE"), language);
     process.setProcessEnvironment(env);
     process.start(QString::fromUtf8(program), arguments);
     Run run;
@@ -44,11 +47,11 @@ Run RunProgram(const char* program, const QStringList& arguments) {
 }
 
 Run Ukrainian(const QStringList& arguments) {
-    return RunProgram(KELVORN_PROGRAM, arguments);
+    return RunProgram(KELVORN_PROGRAM, arguments, QStringLiteral("uk"));
 }
 
 Run English(const QStringList& arguments) {
-    return RunProgram(KELVORN_ENGLISH_PROGRAM, arguments);
+    return RunProgram(KELVORN_ENGLISH_PROGRAM, arguments, QStringLiteral("en"));
 }
 
 QString Example() {
