@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Складено: %1.</source>
-        <translation>Made: %1.</translation>
+        <translation>Prepared: %1.</translation>
     </message>
     <message>
         <source>Верстати</source>
@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>Варіант %1 не розраховується.</source>
-        <translation>Variant %1 does not calculate.</translation>
+        <translation>Variant %1 cannot be calculated.</translation>
     </message>
     <message>
         <source>Завдання, варіант %1</source>

@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>не якісне</source>
-        <translation>not good</translation>
+        <translation>poor</translation>
     </message>
     <message>
         <source>достатня</source>
