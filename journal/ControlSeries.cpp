@@ -2,6 +2,7 @@
 
 #include "files/RecordValues.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
@@ -67,7 +68,8 @@ bool SetPhaseMark(JournalDatabase& db, const QString& recordId, bool start, cons
     }
     if (!db.Find(recordId)) {
         if (error)
-            *error = QStringLiteral("Запису %1 у журналі немає.").arg(recordId);
+            *error = QCoreApplication::translate("ControlSeries", "Запису %1 у журналі немає.")
+                         .arg(recordId);
         return false;
     }
     QSqlQuery q(db.Database());
@@ -80,7 +82,8 @@ bool SetPhaseMark(JournalDatabase& db, const QString& recordId, bool start, cons
     q.addBindValue(start ? 1 : 0);
     if (!q.exec()) {
         if (error)
-            *error = QStringLiteral("Позначку фази не записано: %1").arg(q.lastError().text());
+            *error = QCoreApplication::translate("ControlSeries", "Позначку фази не записано: %1")
+                         .arg(q.lastError().text());
         return false;
     }
     return true;
@@ -95,7 +98,8 @@ ControlSeries ReadControlSeries(JournalDatabase& db, const JournalFilter& filter
     QString error;
     const QStringList startList = PhaseStarts(db, &error);
     if (!error.isEmpty()) {
-        out.error = QStringLiteral("Позначки фаз не прочитано: %1").arg(error);
+        out.error = QCoreApplication::translate("ControlSeries", "Позначки фаз не прочитано: %1")
+                        .arg(error);
         return out;
     }
     const QSet<QString> starts(startList.begin(), startList.end());
@@ -108,9 +112,9 @@ ControlSeries ReadControlSeries(JournalDatabase& db, const JournalFilter& filter
     // details are read and parsed only where those give nothing.
     const bool server = db.Database().driverName() == QStringLiteral("QPSQL");
     const QString extract = server ? QStringLiteral("(details::json -> 'values' ->> 'D'), "
-                                                      "(details::json -> 'values' ->> 'N')")
-                                     : QStringLiteral("json_extract(details, '$.values.D'), "
-                                                      "json_extract(details, '$.values.N')");
+                                                    "(details::json -> 'values' ->> 'N')")
+                                   : QStringLiteral("json_extract(details, '$.values.D'), "
+                                                    "json_extract(details, '$.values.N')");
     q.prepare(QStringLiteral("SELECT id, recorded_at, utc_offset, machine, part, d_nm, d_nb, "
                              "d_nalag, accepted, cp, cpk, %1 FROM setups%2 ORDER BY "
                              "recorded_at, id")
@@ -118,7 +122,8 @@ ControlSeries ReadControlSeries(JournalDatabase& db, const JournalFilter& filter
     for (const QVariant& v : values)
         q.addBindValue(v);
     if (!q.exec()) {
-        out.error = QStringLiteral("Записи журналу не прочитано: %1").arg(q.lastError().text());
+        out.error = QCoreApplication::translate("ControlSeries", "Записи журналу не прочитано: %1")
+                        .arg(q.lastError().text());
         return out;
     }
     QSet<QString> machines, parts;
