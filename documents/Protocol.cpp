@@ -5,6 +5,7 @@
 #include "core/InputMessages.h"
 #include "core/Version.h"
 #include "files/SaveFile.h"
+#include "texts/CoreTexts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -40,6 +41,11 @@ QString Escaped(const std::string& text) {
     return QString::fromStdString(text).toHtmlEscaped();
 }
 
+// A message of the report in the chosen language, its numbers with the run's decimal separator.
+std::string Words(const Message& message, const Report& report) {
+    return CoreTexts::Utf8(message, report.decimalSeparator);
+}
+
 QString Row(const QString& name, const QString& value) {
     return QStringLiteral("<tr><td style=\"padding-right: 12px;\">%1</td><td>%2</td></tr>")
         .arg(name, value);
@@ -47,7 +53,7 @@ QString Row(const QString& name, const QString& value) {
 
 QString VerdictHtml(const Verdict& verdict) {
     return QStringLiteral("<span style=\"color: %1; font-weight: bold;\">%2</span>")
-        .arg(Colour(verdict.colour), Escaped(verdict.text));
+        .arg(Colour(verdict.colour), CoreTexts::Text(verdict.text).toHtmlEscaped());
 }
 
 const ReportStep* Step(const Report& report, const char* id) {
@@ -99,8 +105,8 @@ QString ConditionsHtml(const Report& report) {
         if (!step || !step->verdict)
             continue;
         html += QStringLiteral("<p><b>%1.</b> %2</p>")
-                    .arg(QString::fromUtf8(title), ReportFormulaHtml(step->formula));
-        html += QStringLiteral("<p class=\"line\">") + Escaped(step->result) +
+                    .arg(QString::fromUtf8(title), ReportFormulaHtml(Words(step->formula, report)));
+        html += QStringLiteral("<p class=\"line\">") + Escaped(Words(step->result, report)) +
                 QStringLiteral("</p><p class=\"verdict\">") + VerdictHtml(*step->verdict) +
                 QStringLiteral("</p>");
     }
@@ -109,10 +115,13 @@ QString ConditionsHtml(const Report& report) {
 
 QString AdviceHtml(const Report& report) {
     QString html = QStringLiteral("<p class=\"section\">Рекомендації</p>");
-    for (const std::string& line : report.advice)
+    for (const Message& advice : report.advice) {
+        const std::string line = Words(advice, report);
         html += QStringLiteral("<p>") + ReportFormulaHtml(line) + QStringLiteral("</p>");
+    }
     // As the results window shows them: every slip in one line, no line twice.
-    for (const std::string& line : report.WarningLines()) {
+    for (const Message& warning : report.WarningLines()) {
+        const std::string line = Words(warning, report);
         html += QStringLiteral("<p style=\"color: %1;\">").arg(Colour(clWarning)) +
                 ReportFormulaHtml(line) + QStringLiteral("</p>");
     }
@@ -121,8 +130,8 @@ QString AdviceHtml(const Report& report) {
 
 QString ChartLegendHtml(const Report& report) {
     QString html = QStringLiteral("<p class=\"legend\">Умовні позначення:</p>");
-    for (const std::string& line : report.chartLegend)
-        html += QStringLiteral("<p class=\"legend\">") + ReportFormulaHtml(line) +
+    for (const Message& line : report.chartLegend)
+        html += QStringLiteral("<p class=\"legend\">") + ReportFormulaHtml(Words(line, report)) +
                 QStringLiteral("</p>");
     return html;
 }
@@ -131,8 +140,9 @@ QString CapabilityHtml(const Report& report) {
     if (report.capabilityLines.empty())
         return {};
     QString html = QStringLiteral("<p class=\"section\">Придатність процесу</p>");
-    for (const std::string& line : report.capabilityLines)
-        html += QStringLiteral("<p>") + ReportFormulaHtml(line) + QStringLiteral("</p>");
+    for (const Message& line : report.capabilityLines)
+        html +=
+            QStringLiteral("<p>") + ReportFormulaHtml(Words(line, report)) + QStringLiteral("</p>");
     return html;
 }
 
@@ -207,28 +217,30 @@ QString WorkedSolutionHtml(const Report& report, const QColor* grey) {
     QString html;
     for (const ReportStep& step : report.steps) {
         html += QStringLiteral("<p style=\"margin-top: 1px; margin-bottom: 3px;\">") +
-                ReportFormulaHtml(step.formula);
+                ReportFormulaHtml(Words(step.formula, report));
         if (step.verdict) {
-            html += QStringLiteral(": ") + Escaped(step.result) +
-                    QStringLiteral(" — <span style=\"color: %1; font-weight: bold;\">%2</span>")
-                        .arg(colour(step.verdict->colour), Escaped(step.verdict->text));
+            html +=
+                QStringLiteral(": ") + Escaped(Words(step.result, report)) +
+                QStringLiteral(" — <span style=\"color: %1; font-weight: bold;\">%2</span>")
+                    .arg(colour(step.verdict->colour), Escaped(Words(step.verdict->text, report)));
         } else {
             if (!step.substituted.empty())
                 html += QStringLiteral(" = ") + ReportFormulaHtml(step.substituted);
-            html += QStringLiteral(" = <b>") + Escaped(step.result) + QStringLiteral("</b>");
+            html += QStringLiteral(" = <b>") + Escaped(Words(step.result, report)) +
+                    QStringLiteral("</b>");
             if (!step.note.empty())
                 html +=
                     QStringLiteral(" <span style=\"color: %1; font-style: italic;\">(%2)</span>")
-                        .arg(note, Escaped(step.note));
+                        .arg(note, Escaped(Words(step.note, report)));
         }
         html += QStringLiteral("</p>");
     }
     html += QStringLiteral("<p style=\"color: %1; font-style: italic;\">%2</p>")
-                .arg(note, Escaped(report.note));
+                .arg(note, Escaped(Words(report.note, report)));
     // A typing slip: the solution above is not a judgement of the set-up, and says so last.
     if (!report.inputCheck.empty()) {
         html += QStringLiteral("<p style=\"color: %1; font-weight: bold;\">%2</p>")
-                    .arg(colour(clWarning), ReportFormulaHtml(report.inputCheck));
+                    .arg(colour(clWarning), ReportFormulaHtml(Words(report.inputCheck, report)));
     }
     return html;
 }
