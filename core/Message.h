@@ -110,6 +110,24 @@ enum class MessageId : unsigned short {
     MarkUpperLimit,
     MarkSetupBand, // %1 T налаг, %2 from, %3 to
     MarkTolerance, // %1 T, %2 D нм, %3 D нб
+
+    // Control charts: the run rules and why a chart cannot be drawn.
+    RuleBeyondLimit,
+    RuleTwoOfThree,
+    RuleFourOfFive,
+    RuleEightOnOneSide,
+    RuleNineOnOneSide,
+    RuleSixTrending,
+    RuleFourteenAlternating,
+    RuleFifteenNearCentre,
+    RuleEightAwayFromCentre,
+    RuleSpreadBeyondLimit,
+    ChartTooFewSetups,
+    ChartSetupTooSmall,   // %1 the set-up's number
+    ChartBaselineTooLong, // %1 the baseline's set-ups
+    ChartBaselineTooShort,
+    ChartNoSpread,  // %1 the phase's number
+    ChartNotFinite, // %1 the set-up's number
 };
 
 struct Message;

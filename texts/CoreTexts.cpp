@@ -275,6 +275,55 @@ Words Source(Id id, int count) {
     case Id::MarkTolerance:
         return {QCoreApplication::translate("CoreTexts",
                                             "Допуск T = %1 мм: від D нм = %2 до D нб = %3 мм")};
+    case Id::RuleBeyondLimit:
+        return {QCoreApplication::translate("CoreTexts",
+                                            "точка за контрольною межею (далі ніж 3σ від центру)")};
+    case Id::RuleTwoOfThree:
+        return {QCoreApplication::translate("CoreTexts",
+                                            "2 з 3 точок поспіль далі ніж 2σ з одного боку")};
+    case Id::RuleFourOfFive:
+        return {QCoreApplication::translate("CoreTexts",
+                                            "4 з 5 точок поспіль далі ніж 1σ з одного боку")};
+    case Id::RuleEightOnOneSide:
+        return {QCoreApplication::translate("CoreTexts",
+                                            "8 точок поспіль з одного боку від центральної лінії")};
+    case Id::RuleNineOnOneSide:
+        return {QCoreApplication::translate("CoreTexts",
+                                            "9 точок поспіль з одного боку від центральної лінії")};
+    case Id::RuleSixTrending:
+        return {QCoreApplication::translate("CoreTexts",
+                                            "6 точок поспіль неухильно зростають або спадають")};
+    case Id::RuleFourteenAlternating:
+        return {
+            QCoreApplication::translate("CoreTexts", "14 точок поспіль почергово вгору й униз")};
+    case Id::RuleFifteenNearCentre:
+        return {QCoreApplication::translate("CoreTexts",
+                                            "15 точок поспіль ближче ніж 1σ до центральної лінії")};
+    case Id::RuleEightAwayFromCentre:
+        return {QCoreApplication::translate(
+            "CoreTexts", "8 точок поспіль далі ніж 1σ від центру, з обох боків")};
+    case Id::RuleSpreadBeyondLimit:
+        return {QCoreApplication::translate("CoreTexts", "розкид s за контрольною межею карти S")};
+    case Id::ChartTooFewSetups:
+        return {QCoreApplication::translate(
+            "CoreTexts", "Для контрольної карти потрібно щонайменше 2 налагодження у вибірці.")};
+    case Id::ChartSetupTooSmall:
+        return {QCoreApplication::translate(
+            "CoreTexts",
+            "Налагодження №%1 має менше двох виміряних деталей: його розкид не визначено.")};
+    case Id::ChartBaselineTooLong:
+        return {QCoreApplication::translate(
+            "CoreTexts", "База з %1 налагоджень довша за вибірку (або за першу фазу).")};
+    case Id::ChartBaselineTooShort:
+        return {QCoreApplication::translate("CoreTexts",
+                                            "База має містити щонайменше 2 налагодження.")};
+    case Id::ChartNoSpread:
+        return {QCoreApplication::translate("CoreTexts",
+                                            "У базі фази №%1 усі деталі кожного налагодження "
+                                            "однакові: розкид 0, контрольних меж немає.")};
+    case Id::ChartNotFinite:
+        return {QCoreApplication::translate("CoreTexts",
+                                            "Значення налагодження №%1 не є скінченним числом.")};
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "chart/CarriedFonts.h"
 #include "core/Version.h"
+#include "texts/CoreTexts.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -69,11 +70,11 @@ QString ControlPointRules(const control::Point& p, control::RuleSet rules) {
     for (int r : p.rulesMean)
         lines.append(QStringLiteral("X̄, правило %1: %2")
                          .arg(r)
-                         .arg(QString::fromStdString(control::RuleWords(rules, r))));
+                         .arg(CoreTexts::Text(control::RuleWords(rules, r))));
     for (int r : p.rulesS)
         lines.append(QStringLiteral("S, правило %1: %2")
                          .arg(r)
-                         .arg(QString::fromStdString(control::SRuleWords(r))));
+                         .arg(CoreTexts::Text(control::SRuleWords(r))));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -276,7 +277,7 @@ void ControlChartView::Refresh() {
     } else {
         outcome = control::Compute(Groups(series.setups), baseline->value(), set);
         if (outcome.fault != control::ChartFault::None)
-            problem = QString::fromStdString(control::FaultWords(outcome, baseline->value()));
+            problem = CoreTexts::Text(control::FaultWords(outcome, baseline->value()));
     }
     if (!problem.isEmpty()) {
         message->setText(problem);
@@ -352,7 +353,7 @@ void ControlChartView::FillMachines() {
                 break;
             }
         } else {
-            rule = QString::fromStdString(control::FaultWords(o, 0));
+            rule = CoreTexts::Text(control::FaultWords(o, 0));
         }
         const QStringList cells{name,
                                 QString::number(setups.size()),
@@ -380,7 +381,7 @@ std::optional<PeriodReportSection> ControlChartReportSection(JournalDatabase& db
     std::optional<ControlChartData> chart;
     QStringList flagged;
     if (o.fault != control::ChartFault::None) {
-        summary = QString::fromStdString(control::FaultWords(o, k));
+        summary = CoreTexts::Text(control::FaultWords(o, k));
     } else {
         const control::Phase& first = o.chart.phases.front();
         summary = QStringLiteral("Правила: %1; база першої фази %2 налагоджень, x̿ = %3 мм, "

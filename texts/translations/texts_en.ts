@@ -333,5 +333,69 @@
         <source>Допуск T = %1 мм: від D нм = %2 до D нб = %3 мм</source>
         <translation>Tolerance T = %1 mm: from D min = %2 to D max = %3 mm</translation>
     </message>
+    <message>
+        <source>точка за контрольною межею (далі ніж 3σ від центру)</source>
+        <translation>a point beyond a control limit (farther than 3σ from the centre)</translation>
+    </message>
+    <message>
+        <source>2 з 3 точок поспіль далі ніж 2σ з одного боку</source>
+        <translation>2 of 3 points in a row farther than 2σ on one side</translation>
+    </message>
+    <message>
+        <source>4 з 5 точок поспіль далі ніж 1σ з одного боку</source>
+        <translation>4 of 5 points in a row farther than 1σ on one side</translation>
+    </message>
+    <message>
+        <source>8 точок поспіль з одного боку від центральної лінії</source>
+        <translation>8 points in a row on one side of the centre line</translation>
+    </message>
+    <message>
+        <source>9 точок поспіль з одного боку від центральної лінії</source>
+        <translation>9 points in a row on one side of the centre line</translation>
+    </message>
+    <message>
+        <source>6 точок поспіль неухильно зростають або спадають</source>
+        <translation>6 points in a row steadily increasing or decreasing</translation>
+    </message>
+    <message>
+        <source>14 точок поспіль почергово вгору й униз</source>
+        <translation>14 points in a row alternating up and down</translation>
+    </message>
+    <message>
+        <source>15 точок поспіль ближче ніж 1σ до центральної лінії</source>
+        <translation>15 points in a row within 1σ of the centre line</translation>
+    </message>
+    <message>
+        <source>8 точок поспіль далі ніж 1σ від центру, з обох боків</source>
+        <translation>8 points in a row farther than 1σ from the centre, on both sides</translation>
+    </message>
+    <message>
+        <source>розкид s за контрольною межею карти S</source>
+        <translation>spread s beyond a control limit of the S chart</translation>
+    </message>
+    <message>
+        <source>Для контрольної карти потрібно щонайменше 2 налагодження у вибірці.</source>
+        <translation>A control chart needs at least 2 set-ups in the selection.</translation>
+    </message>
+    <message>
+        <source>Налагодження №%1 має менше двох виміряних деталей: його розкид не визначено.</source>
+        <translation>Set-up No. %1 has fewer than two measured parts: its spread is not defined.</translation>
+    </message>
+    <message>
+        <source>База з %1 налагоджень довша за вибірку (або за першу фазу).</source>
+        <translation>The baseline of %1 set-ups is longer than the selection (or the first phase).</translation>
+    </message>
+    <message>
+        <source>База має містити щонайменше 2 налагодження.</source>
+        <translation>The baseline must hold at least 2 set-ups.</translation>
+    </message>
+    <message>
+        <source>У базі фази №%1 усі деталі кожного налагодження однакові: розкид 0, контрольних меж немає.</source>
+        <translation>In the baseline of phase No. %1 all parts of every set-up are equal: spread 0, no control limits.</translation>
+    </message>
+    <message>
+        <source>Значення налагодження №%1 не є скінченним числом.</source>
+        <translation>A value of set-up No. %1 is not a finite number.</translation>
+    </message>
 </context>
 </TS>

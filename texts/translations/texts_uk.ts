@@ -335,5 +335,69 @@
         <source>Допуск T = %1 мм: від D нм = %2 до D нб = %3 мм</source>
         <translation>Допуск T = %1 мм: від D нм = %2 до D нб = %3 мм</translation>
     </message>
+    <message>
+        <source>точка за контрольною межею (далі ніж 3σ від центру)</source>
+        <translation>точка за контрольною межею (далі ніж 3σ від центру)</translation>
+    </message>
+    <message>
+        <source>2 з 3 точок поспіль далі ніж 2σ з одного боку</source>
+        <translation>2 з 3 точок поспіль далі ніж 2σ з одного боку</translation>
+    </message>
+    <message>
+        <source>4 з 5 точок поспіль далі ніж 1σ з одного боку</source>
+        <translation>4 з 5 точок поспіль далі ніж 1σ з одного боку</translation>
+    </message>
+    <message>
+        <source>8 точок поспіль з одного боку від центральної лінії</source>
+        <translation>8 точок поспіль з одного боку від центральної лінії</translation>
+    </message>
+    <message>
+        <source>9 точок поспіль з одного боку від центральної лінії</source>
+        <translation>9 точок поспіль з одного боку від центральної лінії</translation>
+    </message>
+    <message>
+        <source>6 точок поспіль неухильно зростають або спадають</source>
+        <translation>6 точок поспіль неухильно зростають або спадають</translation>
+    </message>
+    <message>
+        <source>14 точок поспіль почергово вгору й униз</source>
+        <translation>14 точок поспіль почергово вгору й униз</translation>
+    </message>
+    <message>
+        <source>15 точок поспіль ближче ніж 1σ до центральної лінії</source>
+        <translation>15 точок поспіль ближче ніж 1σ до центральної лінії</translation>
+    </message>
+    <message>
+        <source>8 точок поспіль далі ніж 1σ від центру, з обох боків</source>
+        <translation>8 точок поспіль далі ніж 1σ від центру, з обох боків</translation>
+    </message>
+    <message>
+        <source>розкид s за контрольною межею карти S</source>
+        <translation>розкид s за контрольною межею карти S</translation>
+    </message>
+    <message>
+        <source>Для контрольної карти потрібно щонайменше 2 налагодження у вибірці.</source>
+        <translation>Для контрольної карти потрібно щонайменше 2 налагодження у вибірці.</translation>
+    </message>
+    <message>
+        <source>Налагодження №%1 має менше двох виміряних деталей: його розкид не визначено.</source>
+        <translation>Налагодження №%1 має менше двох виміряних деталей: його розкид не визначено.</translation>
+    </message>
+    <message>
+        <source>База з %1 налагоджень довша за вибірку (або за першу фазу).</source>
+        <translation>База з %1 налагоджень довша за вибірку (або за першу фазу).</translation>
+    </message>
+    <message>
+        <source>База має містити щонайменше 2 налагодження.</source>
+        <translation>База має містити щонайменше 2 налагодження.</translation>
+    </message>
+    <message>
+        <source>У базі фази №%1 усі деталі кожного налагодження однакові: розкид 0, контрольних меж немає.</source>
+        <translation>У базі фази №%1 усі деталі кожного налагодження однакові: розкид 0, контрольних меж немає.</translation>
+    </message>
+    <message>
+        <source>Значення налагодження №%1 не є скінченним числом.</source>
+        <translation>Значення налагодження №%1 не є скінченним числом.</translation>
+    </message>
 </context>
 </TS>
