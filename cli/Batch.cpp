@@ -10,6 +10,7 @@
 #include "files/RecordValues.h"
 #include "files/SaveFile.h"
 #include "journal/JournalExport.h"
+#include "texts/CoreTexts.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -28,14 +29,11 @@ namespace {
 
 // The quantity inside a result label's text: "= 0,160 мм" gives "0,160", "= ± 0,050 мм" gives
 // "± 0,050". The labels' texts are the one source of every shown number.
-QString ResultValue(const std::string& label) {
-    QString text = QString::fromStdString(label);
-    if (text.startsWith(QStringLiteral("= ")))
-        text.remove(0, 2);
-    // The unit as the report writes it in either language.
-    if (text.endsWith(QStringLiteral(" мм")) || text.endsWith(QLatin1String(" mm")))
-        text.chop(3);
-    return text;
+QString ResultValue(const Message& label, std::string_view separator) {
+    if (label.args.empty())
+        return {};
+    const QString value = CoreTexts::Text({MessageId::Verbatim, {label.args.front()}}, separator);
+    return label.id == MessageId::ResultPlusMinusMillimetres ? QStringLiteral("± ") + value : value;
 }
 
 // A run stopped by a floating-point error, its message as the error box shows it: with a full
@@ -45,7 +43,7 @@ void StopAt(BatchResult& result, const FloatingPointError& error) {
     result.floatingPointText = QString::fromUtf8(error.what());
     if (!result.floatingPointText.endsWith(QLatin1Char('.')))
         result.floatingPointText += QLatin1Char('.');
-    result.explanation = QString::fromStdString(CalculationErrorExplanation(error.what()));
+    result.explanation = CoreTexts::Text(CalculationErrorExplanation(error.what()));
     result.status = BatchFloatingPoint;
 }
 
@@ -97,17 +95,17 @@ QList<FieldMark> BadInputs(const InputMarks& marks) {
 }
 
 // Why a field was refused, in the words of the window's tooltip on it (one source for both).
-std::string WhyRefused(const CalculationInput& in, const FieldMark& mark) {
+QString WhyRefused(const CalculationInput& in, const FieldMark& mark) {
     const QString& key = mark.key;
     if (mark.outOfOrder)
-        return std::string(kLimitsOutOfOrderText);
+        return CoreTexts::Text({MessageId::LimitsOutOfOrder});
     if (mark.range != RangeFault::None)
-        return NumberFieldMarkText({}, 0, mark.range);
+        return CoreTexts::Text(NumberFieldMarkText({}, 0, mark.range));
     if (key == QLatin1String("user"))
-        return std::string(kEmptyFieldText);
+        return CoreTexts::Text({MessageId::EmptyField});
     if (key == QLatin1String("surface") || key == QLatin1String("method") ||
         key == QLatin1String("division"))
-        return std::string(kNoSelectionText);
+        return CoreTexts::Text({MessageId::NoSelection});
     const EditInput* edit = &in.c;
     if (key == QLatin1String("d_nm"))
         edit = &in.dNm;
@@ -115,7 +113,7 @@ std::string WhyRefused(const CalculationInput& in, const FieldMark& mark) {
         edit = &in.dNb;
     else if (key.startsWith(QLatin1String("parts[")))
         edit = &in.d[size_t(key.mid(6).chopped(1).toInt())];
-    return NumberMarkText(edit->text, mark.position);
+    return CoreTexts::Text(NumberMarkText(edit->text, mark.position));
 }
 
 // The Ukrainian name of a field in the text output.
@@ -142,38 +140,39 @@ QString FieldName(const QString& key) {
 QJsonObject VerdictJson(const std::string& line, const Verdict& verdict) {
     return {{QStringLiteral("line"), Utf8(line)},
             {QStringLiteral("pass"), verdict.pass},
-            {QStringLiteral("text"), Utf8(verdict.text)}};
+            {QStringLiteral("text"), CoreTexts::Text(verdict.text)}};
 }
 
-QJsonArray Texts(const std::vector<std::string>& texts) {
+QJsonArray Texts(const QStringList& texts) {
     QJsonArray array;
-    for (const std::string& text : texts)
-        array.append(Utf8(text));
+    for (const QString& text : texts)
+        array.append(text);
     return array;
 }
 
 // The worked solution, what to do next and the warnings, as the results window shows them.
 void InsertReport(const Report& report, QJsonObject& json) {
+    const std::string_view sep = report.decimalSeparator;
     QJsonArray steps;
     for (const ReportStep& step : report.steps) {
         QJsonObject item{{QStringLiteral("id"), Utf8(step.id)},
-                         {QStringLiteral("formula"), Utf8(step.formula)},
+                         {QStringLiteral("formula"), CoreTexts::Text(step.formula, sep)},
                          {QStringLiteral("substituted"), Utf8(step.substituted)},
-                         {QStringLiteral("result"), Utf8(step.result)},
-                         {QStringLiteral("note"), Utf8(step.note)},
-                         {QStringLiteral("text"), Utf8(step.Text())}};
+                         {QStringLiteral("result"), CoreTexts::Text(step.result, sep)},
+                         {QStringLiteral("note"), CoreTexts::Text(step.note, sep)},
+                         {QStringLiteral("text"), CoreTexts::StepText(step, sep)}};
         if (step.verdict) {
             item.insert(QStringLiteral("verdict"),
                         QJsonObject{{QStringLiteral("pass"), step.verdict->pass},
-                                    {QStringLiteral("text"), Utf8(step.verdict->text)}});
+                                    {QStringLiteral("text"), CoreTexts::Text(step.verdict->text)}});
         }
         steps.append(item);
     }
     json.insert(QStringLiteral("steps"), steps);
-    json.insert(QStringLiteral("steps_note"), Utf8(report.note));
+    json.insert(QStringLiteral("steps_note"), CoreTexts::Text(report.note, sep));
     QJsonObject next{{QStringLiteral("accepted"), report.accepted},
                      {QStringLiteral("delta"), report.delta},
-                     {QStringLiteral("advice"), Texts(report.advice)}};
+                     {QStringLiteral("advice"), Texts(CoreTexts::Advice(report))}};
     // A likely typing slip: no move is advised, the parts to check are named instead.
     if (report.suspects.empty()) {
         next.insert(QStringLiteral("radial_move"), report.radialMove);
@@ -193,7 +192,7 @@ void InsertReport(const Report& report, QJsonObject& json) {
     QJsonArray warnings;
     for (const ReportWarning& warning : report.warnings) {
         warnings.append(QJsonObject{{QStringLiteral("id"), Utf8(warning.id)},
-                                    {QStringLiteral("text"), Utf8(warning.text)}});
+                                    {QStringLiteral("text"), CoreTexts::Text(warning.text, sep)}});
     }
     json.insert(QStringLiteral("warnings"), warnings);
 }
@@ -254,7 +253,7 @@ QJsonObject BatchJson(const BatchResult& result) {
             // The field's key for a program, and beside it what the window says of it.
             QJsonObject error{{QStringLiteral("field"), mark.key},
                               {QStringLiteral("position"), mark.position},
-                              {QStringLiteral("text"), Utf8(WhyRefused(result.input, mark))}};
+                              {QStringLiteral("text"), WhyRefused(result.input, mark)}};
             if (mark.outOfOrder) {
                 // Both limits read as numbers, but D нб is not above D нм.
                 error.insert(QStringLiteral("limits_out_of_order"), true);
@@ -268,14 +267,15 @@ QJsonObject BatchJson(const BatchResult& result) {
         json.insert(QStringLiteral("errors"), errors);
         return json;
     }
+    const std::string_view separator = result.report.decimalSeparator;
     json.insert(QStringLiteral("results"),
-                QJsonObject{{QStringLiteral("T"), ResultValue(o.resultT)},
-                            {QStringLiteral("S"), ResultValue(o.resultS)},
-                            {QStringLiteral("tcina"), ResultValue(o.resultTcina)},
-                            {QStringLiteral("E_rozr"), ResultValue(o.resultE_rozr)},
-                            {QStringLiteral("T_nalag"), ResultValue(o.resultT_nalag)},
-                            {QStringLiteral("D_nalag"), ResultValue(o.resultD_nalag)},
-                            {QStringLiteral("D_ser"), ResultValue(o.resultD_ser)}});
+                QJsonObject{{QStringLiteral("T"), ResultValue(o.resultT, separator)},
+                            {QStringLiteral("S"), ResultValue(o.resultS, separator)},
+                            {QStringLiteral("tcina"), ResultValue(o.resultTcina, separator)},
+                            {QStringLiteral("E_rozr"), ResultValue(o.resultE_rozr, separator)},
+                            {QStringLiteral("T_nalag"), ResultValue(o.resultT_nalag, separator)},
+                            {QStringLiteral("D_nalag"), ResultValue(o.resultD_nalag, separator)},
+                            {QStringLiteral("D_ser"), ResultValue(o.resultD_ser, separator)}});
     json.insert(QStringLiteral("values"), RecordValuesJson(o.record, RecordValuesForm::Measured));
     json.insert(QStringLiteral("quality"), VerdictJson(o.qualityLine, o.quality));
     json.insert(QStringLiteral("accuracy"), VerdictJson(o.accuracyLine, o.accuracy));
@@ -326,14 +326,16 @@ QString BatchText(const BatchResult& result) {
         text += QCoreApplication::translate("Batch", "Помилки введення:\n");
         for (const FieldMark& mark : BadInputs(o.marks)) {
             text += QStringLiteral("  %1: %2\n")
-                        .arg(FieldName(mark.key), Utf8(WhyRefused(result.input, mark)));
+                        .arg(FieldName(mark.key), WhyRefused(result.input, mark));
         }
         return text;
     }
-    auto line = [&](const char* caption, const char* symbol, const std::string& label) {
+    const std::string_view separator = result.report.decimalSeparator;
+    auto line = [&](const char* caption, const char* symbol, const Message& label) {
         text += QStringLiteral("%1: %2 %3\n")
                     .arg(QCoreApplication::translate("Batch", caption),
-                         QCoreApplication::translate("Batch", symbol), Utf8(label));
+                         QCoreApplication::translate("Batch", symbol),
+                         CoreTexts::Text(label, separator));
     };
     line(QT_TRANSLATE_NOOP("Batch", "Допуск"), "T", o.resultT);
     line(QT_TRANSLATE_NOOP("Batch", "Середньоквадратичне відхилення"), "S", o.resultS);
@@ -347,15 +349,15 @@ QString BatchText(const BatchResult& result) {
          QT_TRANSLATE_NOOP("Batch", "D налаг"), o.resultD_nalag);
     line(QT_TRANSLATE_NOOP("Batch", "Середній розмір пробних деталей"), "D̄", o.resultD_ser);
     text += QCoreApplication::translate("Batch", "Перевірка якості налагоджування: %1\n  %2\n")
-                .arg(Utf8(o.qualityLine), Utf8(o.quality.text));
+                .arg(Utf8(o.qualityLine), CoreTexts::Text(o.quality.text));
     text += QCoreApplication::translate("Batch", "Точність налагоджування: %1\n  %2\n")
-                .arg(Utf8(o.accuracyLine), Utf8(o.accuracy.text));
+                .arg(Utf8(o.accuracyLine), CoreTexts::Text(o.accuracy.text));
     text += QCoreApplication::translate("Batch", "\nХід розв'язку:\n") +
-            Utf8(result.report.WorkedText());
+            CoreTexts::WorkedText(result.report);
     if (!text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
     text += QCoreApplication::translate("Batch", "\nРекомендації:\n") +
-            Utf8(result.report.AdviceText());
+            CoreTexts::AdviceText(result.report);
     if (!text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
     return text;

@@ -2,6 +2,7 @@
 
 #include "cli/Batch.h"
 #include "journal/ControlSeries.h"
+#include "texts/CoreTexts.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -40,10 +41,10 @@ QString RuleList(const control::Point& p, control::RuleSet rules) {
     for (int r : p.rulesMean)
         words.append(QStringLiteral("X̄ %1: %2")
                          .arg(r)
-                         .arg(QString::fromStdString(control::RuleWords(rules, r))));
+                         .arg(CoreTexts::Text(control::RuleWords(rules, r))));
     for (int r : p.rulesS)
         words.append(
-            QStringLiteral("S %1: %2").arg(r).arg(QString::fromStdString(control::SRuleWords(r))));
+            QStringLiteral("S %1: %2").arg(r).arg(CoreTexts::Text(control::SRuleWords(r))));
     return words.join(QStringLiteral("; "));
 }
 
@@ -78,7 +79,7 @@ int RunControlChart(const ControlChartOptions& options, std::FILE* out, std::FIL
         groups.push_back(s.group);
     const control::ChartOutcome outcome = control::Compute(groups, options.baseline, options.rules);
     if (outcome.fault != control::ChartFault::None) {
-        QString words = QString::fromStdString(control::FaultWords(outcome, options.baseline));
+        QString words = CoreTexts::Text(control::FaultWords(outcome, options.baseline));
         if (outcome.fault == control::ChartFault::TooFewSubgroups ||
             outcome.fault == control::ChartFault::BaselineTooLong)
             words +=

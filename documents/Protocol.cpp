@@ -5,6 +5,7 @@
 #include "core/InputMessages.h"
 #include "core/Version.h"
 #include "files/SaveFile.h"
+#include "texts/CoreTexts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -41,6 +42,11 @@ QString Escaped(const std::string& text) {
     return QString::fromStdString(text).toHtmlEscaped();
 }
 
+// A message of the report in the chosen language, its numbers with the run's decimal separator.
+std::string Words(const Message& message, const Report& report) {
+    return CoreTexts::Utf8(message, report.decimalSeparator);
+}
+
 QString Row(const QString& name, const QString& value) {
     return QStringLiteral("<tr><td style=\"padding-right: 12px;\">%1</td><td>%2</td></tr>")
         .arg(name, value);
@@ -48,7 +54,7 @@ QString Row(const QString& name, const QString& value) {
 
 QString VerdictHtml(const Verdict& verdict) {
     return QStringLiteral("<span style=\"color: %1; font-weight: bold;\">%2</span>")
-        .arg(Colour(verdict.colour), Escaped(verdict.text));
+        .arg(Colour(verdict.colour), CoreTexts::Text(verdict.text).toHtmlEscaped());
 }
 
 const ReportStep* Step(const Report& report, const char* id) {
@@ -111,8 +117,8 @@ QString ConditionsHtml(const Report& report) {
             continue;
         html += QStringLiteral("<p><b>%1.</b> %2</p>")
                     .arg(QCoreApplication::translate("Protocol", title),
-                         ReportFormulaHtml(step->formula));
-        html += QStringLiteral("<p class=\"line\">") + Escaped(step->result) +
+                         ReportFormulaHtml(Words(step->formula, report)));
+        html += QStringLiteral("<p class=\"line\">") + Escaped(Words(step->result, report)) +
                 QStringLiteral("</p><p class=\"verdict\">") + VerdictHtml(*step->verdict) +
                 QStringLiteral("</p>");
     }
@@ -121,10 +127,13 @@ QString ConditionsHtml(const Report& report) {
 
 QString AdviceHtml(const Report& report) {
     QString html = QCoreApplication::translate("Protocol", "<p class=\"section\">Рекомендації</p>");
-    for (const std::string& line : report.advice)
+    for (const Message& advice : report.advice) {
+        const std::string line = Words(advice, report);
         html += QStringLiteral("<p>") + ReportFormulaHtml(line) + QStringLiteral("</p>");
+    }
     // As the results window shows them: every slip in one line, no line twice.
-    for (const std::string& line : report.WarningLines()) {
+    for (const Message& warning : report.WarningLines()) {
+        const std::string line = Words(warning, report);
         html += QStringLiteral("<p style=\"color: %1;\">").arg(Colour(clWarning)) +
                 ReportFormulaHtml(line) + QStringLiteral("</p>");
     }
@@ -134,8 +143,8 @@ QString AdviceHtml(const Report& report) {
 QString ChartLegendHtml(const Report& report) {
     QString html =
         QCoreApplication::translate("Protocol", "<p class=\"legend\">Умовні позначення:</p>");
-    for (const std::string& line : report.chartLegend)
-        html += QStringLiteral("<p class=\"legend\">") + ReportFormulaHtml(line) +
+    for (const Message& line : report.chartLegend)
+        html += QStringLiteral("<p class=\"legend\">") + ReportFormulaHtml(Words(line, report)) +
                 QStringLiteral("</p>");
     return html;
 }
@@ -145,8 +154,9 @@ QString CapabilityHtml(const Report& report) {
         return {};
     QString html =
         QCoreApplication::translate("Protocol", "<p class=\"section\">Придатність процесу</p>");
-    for (const std::string& line : report.capabilityLines)
-        html += QStringLiteral("<p>") + ReportFormulaHtml(line) + QStringLiteral("</p>");
+    for (const Message& line : report.capabilityLines)
+        html +=
+            QStringLiteral("<p>") + ReportFormulaHtml(Words(line, report)) + QStringLiteral("</p>");
     return html;
 }
 
@@ -234,28 +244,30 @@ QString WorkedSolutionHtml(const Report& report, const QColor* grey) {
     QString html;
     for (const ReportStep& step : report.steps) {
         html += QStringLiteral("<p style=\"margin-top: 1px; margin-bottom: 3px;\">") +
-                ReportFormulaHtml(step.formula);
+                ReportFormulaHtml(Words(step.formula, report));
         if (step.verdict) {
-            html += QStringLiteral(": ") + Escaped(step.result) +
-                    QStringLiteral(" — <span style=\"color: %1; font-weight: bold;\">%2</span>")
-                        .arg(colour(step.verdict->colour), Escaped(step.verdict->text));
+            html +=
+                QStringLiteral(": ") + Escaped(Words(step.result, report)) +
+                QStringLiteral(" — <span style=\"color: %1; font-weight: bold;\">%2</span>")
+                    .arg(colour(step.verdict->colour), Escaped(Words(step.verdict->text, report)));
         } else {
             if (!step.substituted.empty())
                 html += QStringLiteral(" = ") + ReportFormulaHtml(step.substituted);
-            html += QStringLiteral(" = <b>") + Escaped(step.result) + QStringLiteral("</b>");
+            html += QStringLiteral(" = <b>") + Escaped(Words(step.result, report)) +
+                    QStringLiteral("</b>");
             if (!step.note.empty())
                 html +=
                     QStringLiteral(" <span style=\"color: %1; font-style: italic;\">(%2)</span>")
-                        .arg(note, Escaped(step.note));
+                        .arg(note, Escaped(Words(step.note, report)));
         }
         html += QStringLiteral("</p>");
     }
     html += QStringLiteral("<p style=\"color: %1; font-style: italic;\">%2</p>")
-                .arg(note, Escaped(report.note));
+                .arg(note, Escaped(Words(report.note, report)));
     // A typing slip: the solution above is not a judgement of the set-up, and says so last.
     if (!report.inputCheck.empty()) {
         html += QStringLiteral("<p style=\"color: %1; font-weight: bold;\">%2</p>")
-                    .arg(colour(clWarning), ReportFormulaHtml(report.inputCheck));
+                    .arg(colour(clWarning), ReportFormulaHtml(Words(report.inputCheck, report)));
     }
     return html;
 }

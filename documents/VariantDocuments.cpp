@@ -2,6 +2,7 @@
 
 #include "core/Version.h"
 #include "documents/Protocol.h"
+#include "texts/CoreTexts.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -138,8 +139,9 @@ QString AnswerKeyHtml(const QList<VariantSolution>& solutions, std::uint64_t see
                 WorkedSolutionHtml(s.report);
         html += QCoreApplication::translate("VariantDocuments",
                                             "<p class=\"section\">Рекомендації</p>");
-        for (const std::string& line : s.report.advice)
-            html += QStringLiteral("<p>") + ReportFormulaHtml(line) + QStringLiteral("</p>");
+        for (const QString& line : CoreTexts::Advice(s.report))
+            html += QStringLiteral("<p>") + ReportFormulaHtml(line.toStdString()) +
+                    QStringLiteral("</p>");
     }
     return html + QStringLiteral("</body></html>");
 }

@@ -7,6 +7,7 @@
 #include "files/InputFile.h"
 #include "files/InputLists.h"
 #include "files/SaveFile.h"
+#include "texts/CoreTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,18 +22,11 @@ QString Utf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// The quantity inside a result label's text: "= 0,160 мм" gives "0,160", "= ± 0,050 мм" gives
-// "0,050".
-QString LabelValue(const std::string& label) {
-    QString text = Utf8(label);
-    for (const QString& start : {QStringLiteral("= "), QStringLiteral("± ")}) {
-        if (text.startsWith(start))
-            text.remove(0, start.size());
-    }
-    // The unit as the report writes it in either language.
-    if (text.endsWith(QStringLiteral(" мм")) || text.endsWith(QLatin1String(" mm")))
-        text.chop(3);
-    return text;
+// The quantity of a result label: "= 0,160 мм" gives "0,160", "= ± 0,050 мм" gives "0,050".
+QString LabelValue(const Message& label) {
+    if (label.args.empty())
+        return {};
+    return CoreTexts::Text({MessageId::Verbatim, {label.args.front()}}, ",");
 }
 
 QString Yes(bool pass) {

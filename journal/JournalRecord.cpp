@@ -2,6 +2,7 @@
 
 #include "core/Version.h"
 #include "files/RecordValues.h"
+#include "texts/CoreTexts.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -154,6 +155,7 @@ JournalRecord MakeJournalRecord(const InputFileData& inputs, const Report& repor
         record.cp = report.cp;
         record.cpk = report.cpk;
     }
+    const std::string_view sep = report.decimalSeparator;
     QJsonObject results;
     for (const ReportStep& step : report.steps) {
         if (step.verdict) {
@@ -162,23 +164,23 @@ JournalRecord MakeJournalRecord(const InputFileData& inputs, const Report& repor
                 record.qualityPass = step.verdict->pass;
             else if (key == QLatin1String("accuracy"))
                 record.accuracyPass = step.verdict->pass;
-            record.details.insert(key,
-                                  QJsonObject{{QStringLiteral("line"), Utf8(step.result)},
-                                              {QStringLiteral("pass"), step.verdict->pass},
-                                              {QStringLiteral("text"), Utf8(step.verdict->text)}});
+            record.details.insert(
+                key, QJsonObject{{QStringLiteral("line"), CoreTexts::Text(step.result, sep)},
+                                 {QStringLiteral("pass"), step.verdict->pass},
+                                 {QStringLiteral("text"), CoreTexts::Text(step.verdict->text)}});
         } else {
-            results.insert(Utf8(step.id), Utf8(step.result));
+            results.insert(Utf8(step.id), CoreTexts::Text(step.result, sep));
         }
     }
     record.details.insert(QStringLiteral("values"), RecordValuesJson(r, RecordValuesForm::Whole));
     record.details.insert(QStringLiteral("results"), results);
     QJsonArray advice;
-    for (const std::string& text : report.advice)
-        advice.append(Utf8(text));
+    for (const QString& text : CoreTexts::Advice(report))
+        advice.append(text);
     QJsonArray warnings;
     for (const ReportWarning& warning : report.warnings)
         warnings.append(QJsonObject{{QStringLiteral("id"), Utf8(warning.id)},
-                                    {QStringLiteral("text"), Utf8(warning.text)}});
+                                    {QStringLiteral("text"), CoreTexts::Text(warning.text, sep)}});
     record.details.insert(QStringLiteral("next"),
                           QJsonObject{{QStringLiteral("accepted"), report.accepted},
                                       {QStringLiteral("delta"), report.delta},

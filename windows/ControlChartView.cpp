@@ -2,6 +2,7 @@
 
 #include "chart/CarriedFonts.h"
 #include "core/Version.h"
+#include "texts/CoreTexts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -70,11 +71,11 @@ QString ControlPointRules(const control::Point& p, control::RuleSet rules) {
     for (int r : p.rulesMean)
         lines.append(QCoreApplication::translate("ControlChartView", "X̄, правило %1: %2")
                          .arg(r)
-                         .arg(QString::fromStdString(control::RuleWords(rules, r))));
+                         .arg(CoreTexts::Text(control::RuleWords(rules, r))));
     for (int r : p.rulesS)
         lines.append(QCoreApplication::translate("ControlChartView", "S, правило %1: %2")
                          .arg(r)
-                         .arg(QString::fromStdString(control::SRuleWords(r))));
+                         .arg(CoreTexts::Text(control::SRuleWords(r))));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -275,7 +276,7 @@ void ControlChartView::Refresh() {
     } else {
         outcome = control::Compute(Groups(series.setups), baseline->value(), set);
         if (outcome.fault != control::ChartFault::None)
-            problem = QString::fromStdString(control::FaultWords(outcome, baseline->value()));
+            problem = CoreTexts::Text(control::FaultWords(outcome, baseline->value()));
     }
     if (!problem.isEmpty()) {
         message->setText(problem);
@@ -351,7 +352,7 @@ void ControlChartView::FillMachines() {
                 break;
             }
         } else {
-            rule = QString::fromStdString(control::FaultWords(o, 0));
+            rule = CoreTexts::Text(control::FaultWords(o, 0));
         }
         const QStringList cells{name,
                                 QString::number(setups.size()),
@@ -379,7 +380,7 @@ std::optional<PeriodReportSection> ControlChartReportSection(JournalDatabase& db
     std::optional<ControlChartData> chart;
     QStringList flagged;
     if (o.fault != control::ChartFault::None) {
-        summary = QString::fromStdString(control::FaultWords(o, k));
+        summary = CoreTexts::Text(control::FaultWords(o, k));
     } else {
         const control::Phase& first = o.chart.phases.front();
         summary =

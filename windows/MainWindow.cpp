@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "core/PastedText.h"
 #include "files/InputLists.h"
+#include "texts/CoreTexts.h"
 #include "windows/Application.h"
 #include "windows/Colours.h"
 #include "windows/ControlNote.h"
@@ -52,10 +53,6 @@ ComboInput ReadCombo(const QComboBox* combo, const QStringList& items = {}) {
     return {index, text.toStdString(), !combo->isHidden()};
 }
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // What the user reads on a control painted in error (its tooltip, and its description for screen
 // readers); nothing on an accepted one.
 void ExplainMark(QWidget* control, const QString& why) {
@@ -70,12 +67,13 @@ void MarkEdit(QLineEdit* edit, const std::string& why) {
 }
 
 std::string NumberMark(const QLineEdit* edit, int errorPosition, RangeFault range) {
-    return NumberFieldMarkText(edit->text().toStdString(), errorPosition, range);
+    return CoreTexts::Text(NumberFieldMarkText(edit->text().toStdString(), errorPosition, range))
+        .toStdString();
 }
 
 void MarkComboBox(QComboBox* combo, int mark) {
     SetControlColour(combo, mark != 0 ? ToQColor(clInputError) : clWindow());
-    ExplainMark(combo, mark != 0 ? FromUtf8(kNoSelectionText) : QString());
+    ExplainMark(combo, mark != 0 ? CoreTexts::Text({MessageId::NoSelection}) : QString());
 }
 
 bool PaintedInError(const QWidget* control) {
@@ -241,7 +239,7 @@ void TForm1::BitBtn1Click() {
         PaintMarks(AcceptedMarks());
         KelvornApplication::ShowException(
             QString::fromUtf8(error.what()),
-            QString::fromStdString(CalculationErrorExplanation(error.what())));
+            CoreTexts::Text(CalculationErrorExplanation(error.what())));
         return;
     }
     const TSetupData previous = SetupData;
@@ -262,17 +260,18 @@ void TForm1::BitBtn1Click() {
             meanColour = FontColour(ui->Lbl_result_D_ser);
         const bool slip = !report.suspects.empty();
         SetFontColour(ui->Lbl_result_D_ser, slip ? ToQColor(clWarning) : meanColour);
-        ui->Lbl_result_D_ser->setToolTip(slip ? FromUtf8(report.inputCheck) : QString());
+        ui->Lbl_result_D_ser->setToolTip(
+            slip ? CoreTexts::Text(report.inputCheck, report.decimalSeparator) : QString());
         if (slip) {
             slipField = MeasurementEdits()[std::size_t(report.suspects.front().part)];
-            slipText = FromUtf8(report.suspects.front().text);
+            slipText = CoreTexts::Text(report.suspects.front().text, report.decimalSeparator);
         }
         // A likely typing slip keeps its field's colour (the value was read) and says on the
         // field what the results say first.
         const auto edits = MeasurementEdits();
         for (const ReportSuspect& suspect : report.suspects) {
             QLineEdit* edit = edits[std::size_t(suspect.part)];
-            const QString text = FromUtf8(suspect.text);
+            const QString text = CoreTexts::Text(suspect.text, report.decimalSeparator);
             ExplainMark(edit, text);
             // A long explanation wraps under the pointer as rich text does.
             edit->setToolTip(QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()));
@@ -318,10 +317,11 @@ void TForm1::PaintMarks(const InputMarks& marks) {
     // The user field is only ever painted here on error; typing in it whitens it again.
     if (marks.user != 0) {
         SetControlColour(ui->Edit6, ToQColor(clInputError));
-        ExplainMark(ui->Edit6, FromUtf8(kEmptyUserText));
+        ExplainMark(ui->Edit6, CoreTexts::Text({MessageId::EmptyUser}));
     }
     MarkComboBox(ui->ComboBox4, marks.surface);
-    const std::string outOfOrder = marks.limitsOutOfOrder ? std::string(kLimitsOutOfOrderText) : "";
+    const std::string outOfOrder =
+        marks.limitsOutOfOrder ? CoreTexts::Utf8({MessageId::LimitsOutOfOrder}, {}) : "";
     const std::string dNmMark = NumberMark(ui->Edit17, marks.dNm, marks.dNmRange);
     const std::string dNbMark = NumberMark(ui->Edit18, marks.dNb, marks.dNbRange);
     MarkEdit(ui->Edit17, !dNmMark.empty() ? dNmMark : outOfOrder);
@@ -342,13 +342,13 @@ void TForm1::PaintMarks(const InputMarks& marks) {
 }
 
 void TForm1::ShowResults(const CalculationOutcome& outcome) {
-    SetLabel(ui->Lbl_result_T, outcome.resultT);
-    SetLabel(ui->Lbl_result_S, outcome.resultS);
-    SetLabel(ui->Lbl_result_tcina, outcome.resultTcina);
-    SetLabel(ui->Lbl_result_E_rozr, outcome.resultE_rozr);
-    SetLabel(ui->Lbl_result_T_nalag, outcome.resultT_nalag);
-    SetLabel(ui->Lbl_result_D_nalag, outcome.resultD_nalag);
-    SetLabel(ui->Lbl_result_D_ser, outcome.resultD_ser);
+    SetLabel(ui->Lbl_result_T, CoreTexts::Utf8(outcome.resultT, DecimalSeparator()));
+    SetLabel(ui->Lbl_result_S, CoreTexts::Utf8(outcome.resultS, DecimalSeparator()));
+    SetLabel(ui->Lbl_result_tcina, CoreTexts::Utf8(outcome.resultTcina, DecimalSeparator()));
+    SetLabel(ui->Lbl_result_E_rozr, CoreTexts::Utf8(outcome.resultE_rozr, DecimalSeparator()));
+    SetLabel(ui->Lbl_result_T_nalag, CoreTexts::Utf8(outcome.resultT_nalag, DecimalSeparator()));
+    SetLabel(ui->Lbl_result_D_nalag, CoreTexts::Utf8(outcome.resultD_nalag, DecimalSeparator()));
+    SetLabel(ui->Lbl_result_D_ser, CoreTexts::Utf8(outcome.resultD_ser, DecimalSeparator()));
     NameResults();
 
     // The two conditions and their verdicts, in the results window.

@@ -3,6 +3,7 @@
 #include "windows/FollowLanguage.h"
 
 #include "documents/Protocol.h"
+#include "texts/CoreTexts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -76,7 +77,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
 }
 
 void TForm4::ShowSolution(const Report& report, bool stale) {
-    solutionText = QString::fromStdString(report.WorkedText());
+    solutionText = CoreTexts::WorkedText(report);
     const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
     QPalette palette = Memo_rozvyazok->palette();
     palette.setColor(QPalette::Text, stale ? grey : QApplication::palette().color(QPalette::Text));
