@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 #include "core/Version.h"
+#include "texts/Language.h"
 #include "windows/Application.h"
 #include "windows/FormDesign.h"
 #include "windows/InstrumentActions.h"
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
     KelvornApplication app(argc, argv);
     SetStartingWindows(false);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
+    std::optional<Language> language;
+    if (const int status = ReadLanguageToUse(language))
+        return status;
+    SetLanguage(StartLanguage(language));
     std::optional<QString> file;
     if (const int status = ReadFileToOpen(file))
         return status;

@@ -132,10 +132,9 @@ TChartPlacement DrawChart(TCanvas& canvas, const TChartValues& values, const TSe
     return placement;
 }
 
-std::vector<std::string> ChartMarkTexts(const TChartValues& values,
-                                        const std::vector<ChartMark>& marks, int surfaceKind,
-                                        QPoint at) {
-    std::vector<std::string> markers;
+std::vector<Message> ChartMarkTexts(const TChartValues& values, const std::vector<ChartMark>& marks,
+                                    int surfaceKind, QPoint at) {
+    std::vector<Message> markers;
     const ChartMark* other = nullptr;
     const auto within = [&](int left, int right, int top, int bottom) {
         return at.x() >= left && at.x() <= right && at.y() >= top && at.y() <= bottom;

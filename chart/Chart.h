@@ -56,12 +56,11 @@ struct TChartPlacement {
     bool InternalCutterVisible = false;
 };
 
-// What lies under a point of the bitmap, for a tooltip: the texts of the markers under it (the
+// What lies under a point of the bitmap, for a tooltip: the messages of the markers under it (the
 // set-up size, then the parts in their order), else of the first limit line, the set-up band or
 // the tolerance field there; nothing elsewhere. `marks` is ChartMarks of the drawn record.
-std::vector<std::string> ChartMarkTexts(const TChartValues& values,
-                                        const std::vector<ChartMark>& marks, int surfaceKind,
-                                        QPoint at);
+std::vector<Message> ChartMarkTexts(const TChartValues& values, const std::vector<ChartMark>& marks,
+                                    int surfaceKind, QPoint at);
 
 // Draws the tolerance field, the set-up band, the dimension lines, the test parts, the set-up
 // size and the workpiece shading onto the canvas, and says where the pictures go. The surface

@@ -4,6 +4,7 @@
 #include "chart/Trend.h"
 #include "core/Numbers.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -221,7 +222,9 @@ void PaintControlChart(QPainter& painter, const QRectF& area, const ControlChart
     const auto& pts = data.chart.points;
     if (pts.empty()) {
         painter.setPen(Qt::black);
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("Немає налагоджень для карти"));
+        painter.drawText(
+            area, Qt::AlignCenter,
+            QCoreApplication::translate("ControlChartDrawing", "Немає налагоджень для карти"));
         painter.restore();
         return;
     }
@@ -262,8 +265,9 @@ void PaintControlChart(QPainter& painter, const QRectF& area, const ControlChart
             painter.setPen(QPen(kPhase, 1.5, Qt::DashLine));
             for (const QRectF& plot : {l.meanPlot, l.sPlot})
                 painter.drawLine(QPointF(from, plot.top()), QPointF(from, plot.bottom()));
-            painter.drawText(QPointF(from + 3, l.meanPlot.top() + metrics.ascent() + 2),
-                             QStringLiteral("фаза %1").arg(k + 1));
+            painter.drawText(
+                QPointF(from + 3, l.meanPlot.top() + metrics.ascent() + 2),
+                QCoreApplication::translate("ControlChartDrawing", "фаза %1").arg(k + 1));
         }
     }
 
@@ -350,7 +354,7 @@ void PaintControlChart(QPainter& painter, const QRectF& area, const ControlChart
     painter.drawRect(l.meanPlot);
     painter.drawRect(l.sPlot);
     painter.drawText(QPointF(l.sPlot.left() + 4, l.sPlot.top() + metrics.ascent() + 1),
-                     QStringLiteral("s, мм"));
+                     QCoreApplication::translate("ControlChartDrawing", "s, мм"));
     const bool shortSpan = l.last - l.first < qint64(2) * 24 * 3600 * 1000;
     const QString format = shortSpan ? QStringLiteral("dd.MM HH:mm") : QStringLiteral("dd.MM.yyyy");
     const int timeTicks =
@@ -382,12 +386,16 @@ void PaintControlChart(QPainter& painter, const QRectF& area, const ControlChart
     };
     legend(QPen(kPoint, 1), QColor(), QStringLiteral("x̄"));
     legend(QPen(kCentre, 1.2), QColor(), QStringLiteral("x̿, s̄"));
-    legend(QPen(kLimit, 1.2), QColor(), QStringLiteral("межі ±3σ"));
-    legend(QPen(), kZoneB, QStringLiteral("зони 1σ, 2σ"));
-    legend(QPen(kDrawing, 1.5, Qt::DashLine), QColor(), QStringLiteral("D нм, D нб"));
-    legend(QPen(kSetup, 1.5, Qt::DashDotLine), QColor(), QStringLiteral("D налаг"));
-    legend(QPen(), kFlag, QStringLiteral("позначено"));
-    legend(QPen(), QColor(150, 150, 150), QStringLiteral("база"));
+    legend(QPen(kLimit, 1.2), QColor(),
+           QCoreApplication::translate("ControlChartDrawing", "межі ±3σ"));
+    legend(QPen(), kZoneB, QCoreApplication::translate("ControlChartDrawing", "зони 1σ, 2σ"));
+    legend(QPen(kDrawing, 1.5, Qt::DashLine), QColor(),
+           QCoreApplication::translate("ControlChartDrawing", "D нм, D нб"));
+    legend(QPen(kSetup, 1.5, Qt::DashDotLine), QColor(),
+           QCoreApplication::translate("ControlChartDrawing", "D налаг"));
+    legend(QPen(), kFlag, QCoreApplication::translate("ControlChartDrawing", "позначено"));
+    legend(QPen(), QColor(150, 150, 150),
+           QCoreApplication::translate("ControlChartDrawing", "база"));
     painter.restore();
 }
 

@@ -3,6 +3,7 @@
 #include "core/Calculation.h"
 #include "core/Numbers.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -96,7 +97,8 @@ double TrendModel::BandHigh(int k) const {
 }
 
 QString TrendModel::AxisTitle() const {
-    return deviation ? QStringLiteral("D̄ − D налаг, мм") : QStringLiteral("D̄, мм");
+    return deviation ? QCoreApplication::translate("Trend", "D̄ − D налаг, мм")
+                     : QCoreApplication::translate("Trend", "D̄, мм");
 }
 
 TrendModel MakeTrendModel(std::vector<TrendPoint> points) {
@@ -171,14 +173,15 @@ TrendChart::TrendChart(const TrendModel& model, const QRectF& area, const QFontM
     std::vector<std::pair<int, QString>> rows;
     for (int s = 0; s < std::min(machines, mostEntries); ++s) {
         const QString name = model.series[size_t(s)].machine.isEmpty()
-                                 ? QStringLiteral("(верстат не названо)")
+                                 ? QCoreApplication::translate("Trend", "(верстат не названо)")
                                  : model.series[size_t(s)].machine;
         rows.push_back({s, metrics.elidedText(name, Qt::ElideRight, line_ * 12)});
     }
     const std::pair<int, QString> fixed[] = {
-        {-2, model.deviation ? QStringLiteral("±T налаг") : QStringLiteral("D налаг ± T налаг")},
-        {-3, QStringLiteral("D нм, D нб")},
-        {-4, QStringLiteral("з вадою (не якісне чи не точне)")}};
+        {-2, model.deviation ? QCoreApplication::translate("Trend", "±T налаг")
+                             : QCoreApplication::translate("Trend", "D налаг ± T налаг")},
+        {-3, QCoreApplication::translate("Trend", "D нм, D нб")},
+        {-4, QCoreApplication::translate("Trend", "з вадою (не якісне чи не точне)")}};
     auto flow = [&](const std::vector<std::pair<int, QString>>& entries) {
         std::vector<QRectF> places;
         qreal x = area.left(), y = area.top();
@@ -196,7 +199,8 @@ TrendChart::TrendChart(const TrendModel& model, const QRectF& area, const QFontM
     for (size_t keep = rows.size();; --keep) { // at most `mostEntries` times
         std::vector<std::pair<int, QString>> entries(rows.begin(), rows.begin() + long(keep));
         if (int(keep) < machines)
-            entries.push_back({-1, QStringLiteral("ще верстатів: %1").arg(machines - int(keep))});
+            entries.push_back({-1, QCoreApplication::translate("Trend", "ще верстатів: %1")
+                                       .arg(machines - int(keep))});
         for (const auto& f : fixed) {
             if (f.first != -3 || !model.deviation)
                 entries.push_back(f);
@@ -272,7 +276,8 @@ void TrendChart::Paint(QPainter& painter) const {
     const TrendModel& m = model_;
     if (m.points.empty()) {
         painter.setPen(Qt::black);
-        painter.drawText(area_, Qt::AlignCenter, QStringLiteral("Немає записів для графіка"));
+        painter.drawText(area_, Qt::AlignCenter,
+                         QCoreApplication::translate("Trend", "Немає записів для графіка"));
         painter.restore();
         return;
     }

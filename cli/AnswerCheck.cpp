@@ -3,6 +3,7 @@
 #include "cli/Batch.h"
 #include "documents/VariantSet.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -240,8 +241,9 @@ AnswerCheck CheckAnswers(const QByteArray& keyBytes, const QString& keyName,
     const Table key = ReadTable(keyBytes);
     const QStringList columns = AnswerKeyColumns();
     if (key.header != QStringList{QStringLiteral("Варіант")} + columns) {
-        check.error = QStringLiteral("«%1» не є ключем відповідей: його перший рядок має бути "
-                                     "рядком назв стовпців, який записує --variants.")
+        check.error = QCoreApplication::translate(
+                          "AnswerCheck", "«%1» не є ключем відповідей: його перший рядок має бути "
+                                         "рядком назв стовпців, який записує --variants.")
                           .arg(keyName);
         return check;
     }
@@ -250,7 +252,8 @@ AnswerCheck CheckAnswers(const QByteArray& keyBytes, const QString& keyName,
         bool ok = false;
         const int number = fields.value(0).toInt(&ok);
         if (!ok || fields.size() != key.header.size() || keyRows.contains(number)) {
-            check.error = QStringLiteral("«%1», рядок %2: це не рядок ключа відповідей.")
+            check.error = QCoreApplication::translate(
+                              "AnswerCheck", "«%1», рядок %2: це не рядок ключа відповідей.")
                               .arg(keyName)
                               .arg(line);
             return check;
@@ -264,9 +267,11 @@ AnswerCheck CheckAnswers(const QByteArray& keyBytes, const QString& keyName,
     const int variantColumn =
         Column(answers.header, {QStringLiteral("Варіант"), QStringLiteral("variant")});
     if (studentColumn < 0 || variantColumn < 0) {
-        check.error = QStringLiteral("«%1»: у першому рядку мають бути назви стовпців, серед них "
-                                     "«Студент» і «Варіант».")
-                          .arg(answersName);
+        check.error =
+            QCoreApplication::translate(
+                "AnswerCheck", "«%1»: у першому рядку мають бути назви стовпців, серед них "
+                               "«Студент» і «Варіант».")
+                .arg(answersName);
         return check;
     }
     QList<int> answerColumns;
@@ -278,20 +283,21 @@ AnswerCheck CheckAnswers(const QByteArray& keyBytes, const QString& keyName,
             check.malformed.append({line, reason});
         };
         if (fields.size() != answers.header.size()) {
-            malformed(QStringLiteral("полів %1, а в рядку назв %2")
+            malformed(QCoreApplication::translate("AnswerCheck", "полів %1, а в рядку назв %2")
                           .arg(fields.size())
                           .arg(answers.header.size()));
             continue;
         }
         const QString student = fields[studentColumn];
         if (student.isEmpty()) {
-            malformed(QStringLiteral("не вказано студента"));
+            malformed(QCoreApplication::translate("AnswerCheck", "не вказано студента"));
             continue;
         }
         bool ok = false;
         const int number = fields[variantColumn].toInt(&ok);
         if (!ok || !keyRows.contains(number)) {
-            malformed(QStringLiteral("варіанта «%1» немає в ключі").arg(fields[variantColumn]));
+            malformed(QCoreApplication::translate("AnswerCheck", "варіанта «%1» немає в ключі")
+                          .arg(fields[variantColumn]));
             continue;
         }
         const QStringList& expected = keyRows[number];
@@ -355,8 +361,9 @@ QString AnswerCheckText(const AnswerCheck& check) {
         return check.error + QLatin1Char('\n');
     QString text;
     for (const CheckedStudent& s : check.students) {
-        text += QStringLiteral("%1, варіант %2 (рядок %3): правильно %4, неправильно %5, без "
-                               "відповіді %6\n")
+        text += QCoreApplication::translate(
+                    "AnswerCheck", "%1, варіант %2 (рядок %3): правильно %4, неправильно %5, без "
+                                   "відповіді %6\n")
                     .arg(s.student, s.variant)
                     .arg(s.line)
                     .arg(s.right)
@@ -366,19 +373,24 @@ QString AnswerCheckText(const AnswerCheck& check) {
             if (a.status == CheckedAnswer::Right)
                 continue;
             if (a.status == CheckedAnswer::Missing) {
-                text += QStringLiteral("  %1: немає відповіді (правильно %2)\n")
+                text += QCoreApplication::translate("AnswerCheck",
+                                                    "  %1: немає відповіді (правильно %2)\n")
                             .arg(a.quantity, a.expected);
             } else if (a.difference) {
-                text += QStringLiteral("  %1: %2 — неправильно, правильно %3, різниця %4\n")
+                text += QCoreApplication::translate(
+                            "AnswerCheck", "  %1: %2 — неправильно, правильно %3, різниця %4\n")
                             .arg(a.quantity, a.given, a.expected, DifferenceText(*a.difference));
             } else {
-                text += QStringLiteral("  %1: «%2» — неправильно, правильно %3\n")
+                text += QCoreApplication::translate("AnswerCheck",
+                                                    "  %1: «%2» — неправильно, правильно %3\n")
                             .arg(a.quantity, a.given, a.expected);
             }
         }
     }
     for (const MalformedRow& row : check.malformed)
-        text += QStringLiteral("Рядок %1 не перевірено: %2\n").arg(row.line).arg(row.reason);
+        text += QCoreApplication::translate("AnswerCheck", "Рядок %1 не перевірено: %2\n")
+                    .arg(row.line)
+                    .arg(row.reason);
     return text;
 }
 
@@ -389,12 +401,14 @@ int RunAnswerCheck(const QString& keyPath, const QString& answersPath, bool json
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxCsvBytes) {
             const QString reason =
-                file.isOpen() ? QStringLiteral("файл завеликий") : file.errorString();
-            std::fprintf(err, "%s\n",
-                         QStringLiteral("Не вдається прочитати файл «%1»: %2")
-                             .arg(path, reason)
-                             .toUtf8()
-                             .constData());
+                file.isOpen() ? QCoreApplication::translate("AnswerCheck", "файл завеликий")
+                              : file.errorString();
+            std::fprintf(
+                err, "%s\n",
+                QCoreApplication::translate("AnswerCheck", "Не вдається прочитати файл «%1»: %2")
+                    .arg(path, reason)
+                    .toUtf8()
+                    .constData());
             return BatchUsageOrFileError;
         }
         contents << file.readAll();

@@ -10,8 +10,10 @@
 #include "files/RecordValues.h"
 #include "files/SaveFile.h"
 #include "journal/JournalExport.h"
+#include "texts/CoreTexts.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <QJsonArray>
@@ -27,13 +29,11 @@ namespace {
 
 // The quantity inside a result label's text: "= 0,160 мм" gives "0,160", "= ± 0,050 мм" gives
 // "± 0,050". The labels' texts are the one source of every shown number.
-QString ResultValue(const std::string& label) {
-    QString text = QString::fromStdString(label);
-    if (text.startsWith(QStringLiteral("= ")))
-        text.remove(0, 2);
-    if (text.endsWith(QStringLiteral(" мм")))
-        text.chop(3);
-    return text;
+QString ResultValue(const Message& label, std::string_view separator) {
+    if (label.args.empty())
+        return {};
+    const QString value = CoreTexts::Text({MessageId::Verbatim, {label.args.front()}}, separator);
+    return label.id == MessageId::ResultPlusMinusMillimetres ? QStringLiteral("± ") + value : value;
 }
 
 // A run stopped by a floating-point error, its message as the error box shows it: with a full
@@ -43,7 +43,7 @@ void StopAt(BatchResult& result, const FloatingPointError& error) {
     result.floatingPointText = QString::fromUtf8(error.what());
     if (!result.floatingPointText.endsWith(QLatin1Char('.')))
         result.floatingPointText += QLatin1Char('.');
-    result.explanation = QString::fromStdString(CalculationErrorExplanation(error.what()));
+    result.explanation = CoreTexts::Text(CalculationErrorExplanation(error.what()));
     result.status = BatchFloatingPoint;
 }
 
@@ -95,17 +95,17 @@ QList<FieldMark> BadInputs(const InputMarks& marks) {
 }
 
 // Why a field was refused, in the words of the window's tooltip on it (one source for both).
-std::string WhyRefused(const CalculationInput& in, const FieldMark& mark) {
+QString WhyRefused(const CalculationInput& in, const FieldMark& mark) {
     const QString& key = mark.key;
     if (mark.outOfOrder)
-        return std::string(kLimitsOutOfOrderText);
+        return CoreTexts::Text({MessageId::LimitsOutOfOrder});
     if (mark.range != RangeFault::None)
-        return NumberFieldMarkText({}, 0, mark.range);
+        return CoreTexts::Text(NumberFieldMarkText({}, 0, mark.range));
     if (key == QLatin1String("user"))
-        return std::string(kEmptyFieldText);
+        return CoreTexts::Text({MessageId::EmptyField});
     if (key == QLatin1String("surface") || key == QLatin1String("method") ||
         key == QLatin1String("division"))
-        return std::string(kNoSelectionText);
+        return CoreTexts::Text({MessageId::NoSelection});
     const EditInput* edit = &in.c;
     if (key == QLatin1String("d_nm"))
         edit = &in.dNm;
@@ -113,23 +113,24 @@ std::string WhyRefused(const CalculationInput& in, const FieldMark& mark) {
         edit = &in.dNb;
     else if (key.startsWith(QLatin1String("parts[")))
         edit = &in.d[size_t(key.mid(6).chopped(1).toInt())];
-    return NumberMarkText(edit->text, mark.position);
+    return CoreTexts::Text(NumberMarkText(edit->text, mark.position));
 }
 
 // The Ukrainian name of a field in the text output.
 QString FieldName(const QString& key) {
     if (key == QLatin1String("user"))
-        return QStringLiteral("Ідентифікаційні дані користувача");
+        return QCoreApplication::translate("Batch", "Ідентифікаційні дані користувача");
     if (key == QLatin1String("surface"))
-        return QStringLiteral("Вид поверхні");
+        return QCoreApplication::translate("Batch", "Вид поверхні");
     if (key == QLatin1String("d_nm"))
-        return QStringLiteral("D нм");
+        return QCoreApplication::translate("Batch", "D нм");
     if (key == QLatin1String("d_nb"))
-        return QStringLiteral("D нб");
+        return QCoreApplication::translate("Batch", "D нб");
     if (key == QLatin1String("method"))
-        return QStringLiteral("Спосіб регулювання положення різального інструмента");
+        return QCoreApplication::translate("Batch",
+                                           "Спосіб регулювання положення різального інструмента");
     if (key == QLatin1String("division"))
-        return QStringLiteral("Ціна поділки");
+        return QCoreApplication::translate("Batch", "Ціна поділки");
     if (key == QLatin1String("c"))
         return QStringLiteral("c");
     // parts[i] is D(i + 1)
@@ -139,38 +140,39 @@ QString FieldName(const QString& key) {
 QJsonObject VerdictJson(const std::string& line, const Verdict& verdict) {
     return {{QStringLiteral("line"), Utf8(line)},
             {QStringLiteral("pass"), verdict.pass},
-            {QStringLiteral("text"), Utf8(verdict.text)}};
+            {QStringLiteral("text"), CoreTexts::Text(verdict.text)}};
 }
 
-QJsonArray Texts(const std::vector<std::string>& texts) {
+QJsonArray Texts(const QStringList& texts) {
     QJsonArray array;
-    for (const std::string& text : texts)
-        array.append(Utf8(text));
+    for (const QString& text : texts)
+        array.append(text);
     return array;
 }
 
 // The worked solution, what to do next and the warnings, as the results window shows them.
 void InsertReport(const Report& report, QJsonObject& json) {
+    const std::string_view sep = report.decimalSeparator;
     QJsonArray steps;
     for (const ReportStep& step : report.steps) {
         QJsonObject item{{QStringLiteral("id"), Utf8(step.id)},
-                         {QStringLiteral("formula"), Utf8(step.formula)},
+                         {QStringLiteral("formula"), CoreTexts::Text(step.formula, sep)},
                          {QStringLiteral("substituted"), Utf8(step.substituted)},
-                         {QStringLiteral("result"), Utf8(step.result)},
-                         {QStringLiteral("note"), Utf8(step.note)},
-                         {QStringLiteral("text"), Utf8(step.Text())}};
+                         {QStringLiteral("result"), CoreTexts::Text(step.result, sep)},
+                         {QStringLiteral("note"), CoreTexts::Text(step.note, sep)},
+                         {QStringLiteral("text"), CoreTexts::StepText(step, sep)}};
         if (step.verdict) {
             item.insert(QStringLiteral("verdict"),
                         QJsonObject{{QStringLiteral("pass"), step.verdict->pass},
-                                    {QStringLiteral("text"), Utf8(step.verdict->text)}});
+                                    {QStringLiteral("text"), CoreTexts::Text(step.verdict->text)}});
         }
         steps.append(item);
     }
     json.insert(QStringLiteral("steps"), steps);
-    json.insert(QStringLiteral("steps_note"), Utf8(report.note));
+    json.insert(QStringLiteral("steps_note"), CoreTexts::Text(report.note, sep));
     QJsonObject next{{QStringLiteral("accepted"), report.accepted},
                      {QStringLiteral("delta"), report.delta},
-                     {QStringLiteral("advice"), Texts(report.advice)}};
+                     {QStringLiteral("advice"), Texts(CoreTexts::Advice(report))}};
     // A likely typing slip: no move is advised, the parts to check are named instead.
     if (report.suspects.empty()) {
         next.insert(QStringLiteral("radial_move"), report.radialMove);
@@ -190,7 +192,7 @@ void InsertReport(const Report& report, QJsonObject& json) {
     QJsonArray warnings;
     for (const ReportWarning& warning : report.warnings) {
         warnings.append(QJsonObject{{QStringLiteral("id"), Utf8(warning.id)},
-                                    {QStringLiteral("text"), Utf8(warning.text)}});
+                                    {QStringLiteral("text"), CoreTexts::Text(warning.text, sep)}});
     }
     json.insert(QStringLiteral("warnings"), warnings);
 }
@@ -251,7 +253,7 @@ QJsonObject BatchJson(const BatchResult& result) {
             // The field's key for a program, and beside it what the window says of it.
             QJsonObject error{{QStringLiteral("field"), mark.key},
                               {QStringLiteral("position"), mark.position},
-                              {QStringLiteral("text"), Utf8(WhyRefused(result.input, mark))}};
+                              {QStringLiteral("text"), WhyRefused(result.input, mark)}};
             if (mark.outOfOrder) {
                 // Both limits read as numbers, but D нб is not above D нм.
                 error.insert(QStringLiteral("limits_out_of_order"), true);
@@ -265,14 +267,15 @@ QJsonObject BatchJson(const BatchResult& result) {
         json.insert(QStringLiteral("errors"), errors);
         return json;
     }
+    const std::string_view separator = result.report.decimalSeparator;
     json.insert(QStringLiteral("results"),
-                QJsonObject{{QStringLiteral("T"), ResultValue(o.resultT)},
-                            {QStringLiteral("S"), ResultValue(o.resultS)},
-                            {QStringLiteral("tcina"), ResultValue(o.resultTcina)},
-                            {QStringLiteral("E_rozr"), ResultValue(o.resultE_rozr)},
-                            {QStringLiteral("T_nalag"), ResultValue(o.resultT_nalag)},
-                            {QStringLiteral("D_nalag"), ResultValue(o.resultD_nalag)},
-                            {QStringLiteral("D_ser"), ResultValue(o.resultD_ser)}});
+                QJsonObject{{QStringLiteral("T"), ResultValue(o.resultT, separator)},
+                            {QStringLiteral("S"), ResultValue(o.resultS, separator)},
+                            {QStringLiteral("tcina"), ResultValue(o.resultTcina, separator)},
+                            {QStringLiteral("E_rozr"), ResultValue(o.resultE_rozr, separator)},
+                            {QStringLiteral("T_nalag"), ResultValue(o.resultT_nalag, separator)},
+                            {QStringLiteral("D_nalag"), ResultValue(o.resultD_nalag, separator)},
+                            {QStringLiteral("D_ser"), ResultValue(o.resultD_ser, separator)}});
     json.insert(QStringLiteral("values"), RecordValuesJson(o.record, RecordValuesForm::Measured));
     json.insert(QStringLiteral("quality"), VerdictJson(o.qualityLine, o.quality));
     json.insert(QStringLiteral("accuracy"), VerdictJson(o.accuracyLine, o.accuracy));
@@ -295,20 +298,21 @@ namespace {
 // What --record wrote and where, in one line.
 QString RecordedText(const BatchResult::Recorded& r) {
     QStringList what;
-    what << QStringLiteral("верстат «%1»").arg(r.machine)
-         << QStringLiteral("деталь «%1»").arg(r.part);
+    what << QCoreApplication::translate("Batch", "верстат «%1»").arg(r.machine)
+         << QCoreApplication::translate("Batch", "деталь «%1»").arg(r.part);
     if (!r.note.isEmpty())
-        what << QStringLiteral("примітка «%1»").arg(r.note);
-    return (r.keptUnsent ? QStringLiteral("Сервер журналу недоступний: запис збережено в «%1» до "
-                                          "надсилання (%2)\n")
-                         : QStringLiteral("Записано в журнал «%1»: %2\n"))
+        what << QCoreApplication::translate("Batch", "примітка «%1»").arg(r.note);
+    return (r.keptUnsent ? QCoreApplication::translate(
+                               "Batch", "Сервер журналу недоступний: запис збережено в «%1» до "
+                                        "надсилання (%2)\n")
+                         : QCoreApplication::translate("Batch", "Записано в журнал «%1»: %2\n"))
         .arg(r.location, what.join(QStringLiteral(", ")));
 }
 
 } // namespace
 
 QString BatchText(const BatchResult& result) {
-    QString text = QStringLiteral("Файл: %1\n").arg(result.file);
+    QString text = QCoreApplication::translate("Batch", "Файл: %1\n").arg(result.file);
     if (!result.readOk)
         return text + result.fileError + QLatin1Char('\n');
     if (result.floatingPoint) {
@@ -319,32 +323,41 @@ QString BatchText(const BatchResult& result) {
     }
     const CalculationOutcome& o = result.outcome;
     if (!o.go) {
-        text += QStringLiteral("Помилки введення:\n");
+        text += QCoreApplication::translate("Batch", "Помилки введення:\n");
         for (const FieldMark& mark : BadInputs(o.marks)) {
             text += QStringLiteral("  %1: %2\n")
-                        .arg(FieldName(mark.key), Utf8(WhyRefused(result.input, mark)));
+                        .arg(FieldName(mark.key), WhyRefused(result.input, mark));
         }
         return text;
     }
-    auto line = [&](const char* caption, const char* symbol, const std::string& label) {
+    const std::string_view separator = result.report.decimalSeparator;
+    auto line = [&](const char* caption, const char* symbol, const Message& label) {
         text += QStringLiteral("%1: %2 %3\n")
-                    .arg(QString::fromUtf8(caption), QString::fromUtf8(symbol), Utf8(label));
+                    .arg(QCoreApplication::translate("Batch", caption),
+                         QCoreApplication::translate("Batch", symbol),
+                         CoreTexts::Text(label, separator));
     };
-    line("Допуск", "T", o.resultT);
-    line("Середньоквадратичне відхилення", "S", o.resultS);
-    line("Похибка вимірювання", "ε вим", o.resultTcina);
-    line("Похибка розрахунку", "ε розр", o.resultE_rozr);
-    line("Допуск на налагодження", "T налаг", o.resultT_nalag);
-    line("Налагоджувальний розмір", "D налаг", o.resultD_nalag);
-    line("Середній розмір пробних деталей", "D̄", o.resultD_ser);
-    text += QStringLiteral("Перевірка якості налагоджування: %1\n  %2\n")
-                .arg(Utf8(o.qualityLine), Utf8(o.quality.text));
-    text += QStringLiteral("Точність налагоджування: %1\n  %2\n")
-                .arg(Utf8(o.accuracyLine), Utf8(o.accuracy.text));
-    text += QStringLiteral("\nХід розв'язку:\n") + Utf8(result.report.WorkedText());
+    line(QT_TRANSLATE_NOOP("Batch", "Допуск"), "T", o.resultT);
+    line(QT_TRANSLATE_NOOP("Batch", "Середньоквадратичне відхилення"), "S", o.resultS);
+    line(QT_TRANSLATE_NOOP("Batch", "Похибка вимірювання"), QT_TRANSLATE_NOOP("Batch", "ε вим"),
+         o.resultTcina);
+    line(QT_TRANSLATE_NOOP("Batch", "Похибка розрахунку"), QT_TRANSLATE_NOOP("Batch", "ε розр"),
+         o.resultE_rozr);
+    line(QT_TRANSLATE_NOOP("Batch", "Допуск на налагодження"),
+         QT_TRANSLATE_NOOP("Batch", "T налаг"), o.resultT_nalag);
+    line(QT_TRANSLATE_NOOP("Batch", "Налагоджувальний розмір"),
+         QT_TRANSLATE_NOOP("Batch", "D налаг"), o.resultD_nalag);
+    line(QT_TRANSLATE_NOOP("Batch", "Середній розмір пробних деталей"), "D̄", o.resultD_ser);
+    text += QCoreApplication::translate("Batch", "Перевірка якості налагоджування: %1\n  %2\n")
+                .arg(Utf8(o.qualityLine), CoreTexts::Text(o.quality.text));
+    text += QCoreApplication::translate("Batch", "Точність налагоджування: %1\n  %2\n")
+                .arg(Utf8(o.accuracyLine), CoreTexts::Text(o.accuracy.text));
+    text += QCoreApplication::translate("Batch", "\nХід розв'язку:\n") +
+            CoreTexts::WorkedText(result.report);
     if (!text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
-    text += QStringLiteral("\nРекомендації:\n") + Utf8(result.report.AdviceText());
+    text += QCoreApplication::translate("Batch", "\nРекомендації:\n") +
+            CoreTexts::AdviceText(result.report);
     if (!text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
     return text;
@@ -393,14 +406,16 @@ QString OutputClash(const BatchOptions& options) {
             continue;
         for (const QString& file : options.files) {
             if (SameFile(path, file)) {
-                return QStringLiteral("%1 «%2»: це файл вхідних даних; виберіть інше ім'я")
+                return QCoreApplication::translate(
+                           "Batch", "%1 «%2»: це файл вхідних даних; виберіть інше ім'я")
                     .arg(option, path);
             }
         }
     }
     if (!options.chartPath.isEmpty() && !options.protocolPath.isEmpty() &&
         SameFile(options.chartPath, options.protocolPath)) {
-        return QStringLiteral("--chart і --protocol називають один файл «%1»; виберіть різні імена")
+        return QCoreApplication::translate(
+                   "Batch", "--chart і --protocol називають один файл «%1»; виберіть різні імена")
             .arg(options.chartPath);
     }
     return {};
@@ -417,11 +432,13 @@ QByteArray Indented(const QByteArray& json) {
 
 int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
     if (!options.chartPath.isEmpty() && options.files.size() != 1) {
-        Write(err, QStringLiteral("--chart потребує рівно одного файла вхідних даних\n"));
+        Write(err, QCoreApplication::translate(
+                       "Batch", "--chart потребує рівно одного файла вхідних даних\n"));
         return BatchUsageOrFileError;
     }
     if (!options.protocolPath.isEmpty() && options.files.size() != 1) {
-        Write(err, QStringLiteral("--protocol потребує рівно одного файла вхідних даних\n"));
+        Write(err, QCoreApplication::translate(
+                       "Batch", "--protocol потребує рівно одного файла вхідних даних\n"));
         return BatchUsageOrFileError;
     }
     if (const QString clash = OutputClash(options); !clash.isEmpty()) {
@@ -496,7 +513,8 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
                     const QByteArray png = ChartPng(result);
                     QString error;
                     if (png.isEmpty()) {
-                        Write(err, QStringLiteral("«%1»: не вдається побудувати малюнок\n")
+                        Write(err, QCoreApplication::translate(
+                                       "Batch", "«%1»: не вдається побудувати малюнок\n")
                                        .arg(options.chartPath));
                         result.status = BatchUsageOrFileError;
                     } else if (!WriteFileSafely(options.chartPath, png, &error)) {
@@ -522,7 +540,8 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
         if (!notWritten.isEmpty()) {
             // A run that stopped writes no chart and no protocol: say so, rather than leave the
             // user looking for them.
-            Write(err, QStringLiteral("Розрахунок не завершено: «%1» не записано\n")
+            Write(err, QCoreApplication::translate("Batch",
+                                                   "Розрахунок не завершено: «%1» не записано\n")
                            .arg(notWritten.join(QStringLiteral("», «"))));
         }
         status = std::max(status, result.status);
@@ -554,7 +573,8 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
     if (outError != 0) {
         // Results that did not all reach the standard output (a full disk, a closed or broken
         // pipe) are an output error.
-        Write(err, QStringLiteral("Не вдається записати результати у стандартний вивід (%1)\n")
+        Write(err, QCoreApplication::translate(
+                       "Batch", "Не вдається записати результати у стандартний вивід (%1)\n")
                        .arg(QString::fromLocal8Bit(std::strerror(outError))));
         status = std::max<int>(status, BatchUsageOrFileError);
     }
@@ -566,10 +586,14 @@ namespace {
 
 // "у січні" … "у грудні": the month a day does not fit.
 QString InMonth(int month) {
-    static const char* const names[] = {"січні",   "лютому", "березні",   "квітні",
-                                        "травні",  "червні", "липні",     "серпні",
-                                        "вересні", "жовтні", "листопаді", "грудні"};
-    return QStringLiteral("у ") + QString::fromUtf8(names[month - 1]);
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("Batch", "у січні"),     QT_TRANSLATE_NOOP("Batch", "у лютому"),
+        QT_TRANSLATE_NOOP("Batch", "у березні"),   QT_TRANSLATE_NOOP("Batch", "у квітні"),
+        QT_TRANSLATE_NOOP("Batch", "у травні"),    QT_TRANSLATE_NOOP("Batch", "у червні"),
+        QT_TRANSLATE_NOOP("Batch", "у липні"),     QT_TRANSLATE_NOOP("Batch", "у серпні"),
+        QT_TRANSLATE_NOOP("Batch", "у вересні"),   QT_TRANSLATE_NOOP("Batch", "у жовтні"),
+        QT_TRANSLATE_NOOP("Batch", "у листопаді"), QT_TRANSLATE_NOOP("Batch", "у грудні")};
+    return QCoreApplication::translate("Batch", names[month - 1]);
 }
 
 } // namespace
@@ -594,20 +618,22 @@ bool ReadFilterDate(const QString& text, bool to, JournalFilter& filter, QString
         month = d.captured(2).toInt();
         year = d.captured(3).toInt();
     } else {
-        return fail(QStringLiteral("дата має бути у вигляді РРРР-ММ-ДД або ДД.ММ.РРРР"));
+        return fail(QCoreApplication::translate(
+            "Batch", "дата має бути у вигляді РРРР-ММ-ДД або ДД.ММ.РРРР"));
     }
     if (year < 1)
-        return fail(QStringLiteral("року %1 немає").arg(year));
+        return fail(QCoreApplication::translate("Batch", "року %1 немає").arg(year));
     if (month < 1 || month > 12)
-        return fail(QStringLiteral("місяця %1 немає").arg(month));
+        return fail(QCoreApplication::translate("Batch", "місяця %1 немає").arg(month));
     const int days = QDate(year, month, 1).daysInMonth();
     if (dayOfMonth < 1 || dayOfMonth > days)
-        return fail(QStringLiteral("дня %1 %2 %3 року немає: у ньому %4 %5")
+        return fail(QCoreApplication::translate("Batch", "дня %1 %2 %3 року немає: у ньому %4 %5")
                         .arg(dayOfMonth)
                         .arg(InMonth(month))
                         .arg(year)
                         .arg(days)
-                        .arg(days == 31 ? QStringLiteral("день") : QStringLiteral("днів")));
+                        .arg(days == 31 ? QCoreApplication::translate("Batch", "день")
+                                        : QCoreApplication::translate("Batch", "днів")));
     const QDate day(year, month, dayOfMonth);
     const qint64 ms = QDateTime(to ? day.addDays(1) : day, QTime(0, 0)).toMSecsSinceEpoch();
     (to ? filter.toMs : filter.fromMs) = ms;
@@ -639,13 +665,14 @@ int RunJournalExport(const std::optional<JournalLocation>& location, const Journ
     if (count == 0) {
         // An empty file is not left to be found and wondered at: the reason is said.
         const bool empty = journal.Reader().Count({}) == 0;
-        Write(out, QStringLiteral("Вивантажено записів: 0: %1\n")
-                       .arg(empty ? QStringLiteral("журнал порожній")
-                                  : QStringLiteral("жоден запис журналу не відповідає відбору")));
+        Write(out, QCoreApplication::translate("Batch", "Вивантажено записів: 0: %1\n")
+                       .arg(empty ? QCoreApplication::translate("Batch", "журнал порожній")
+                                  : QCoreApplication::translate(
+                                        "Batch", "жоден запис журналу не відповідає відбору")));
         std::fflush(out);
         return BatchComputed;
     }
-    Write(out, QStringLiteral("Вивантажено записів: %1\n").arg(count));
+    Write(out, QCoreApplication::translate("Batch", "Вивантажено записів: %1\n").arg(count));
     std::fflush(out);
     return BatchComputed;
 }

@@ -40,60 +40,77 @@ namespace {
 struct CommandLine {
     QCommandLineParser parser;
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Показати цю довідку.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Показати версію програми.")};
-    QCommandLineOption batch{QStringLiteral("batch"),
-                             QStringLiteral("Розрахувати файли без вікон і вивести результати.")};
+                            QCoreApplication::translate("CommandLine", "Показати цю довідку.")};
+    QCommandLineOption version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Показати версію програми.")};
+    QCommandLineOption batch{
+        QStringLiteral("batch"),
+        QCoreApplication::translate("CommandLine",
+                                    "Розрахувати файли без вікон і вивести результати.")};
     QCommandLineOption json{
         QStringLiteral("json"),
-        QStringLiteral("Виводити результати як JSON (з --batch або --limits).")};
+        QCoreApplication::translate("CommandLine",
+                                    "Виводити результати як JSON (з --batch або --limits).")};
     QCommandLineOption limits{
         QStringLiteral("limits"),
-        QStringLiteral("Вивести межі за позначеннями креслення (\"40 h11\", \"Ø25 H7\", \"40 "
-                       "-0,16\") без вікон; позначення замість файлів.")};
+        QCoreApplication::translate(
+            "CommandLine", "Вивести межі за позначеннями креслення (\"40 h11\", \"Ø25 H7\", \"40 "
+                           "-0,16\") без вікон; позначення замість файлів.")};
     QCommandLineOption chart{QStringLiteral("chart"),
-                             QStringLiteral("Записати графік розрахунку одного файла в PNG."),
-                             QStringLiteral("ФАЙЛ.png")};
+                             QCoreApplication::translate(
+                                 "CommandLine", "Записати графік розрахунку одного файла в PNG."),
+                             QCoreApplication::translate("CommandLine", "ФАЙЛ.png")};
     QCommandLineOption protocol{
         QStringLiteral("protocol"),
-        QStringLiteral("Лише з одним файлом, з --batch або без: записати протокол налагодження в "
-                       "PDF, коли розрахунок завершено (зупинений розрахунок нічого не записує і "
-                       "каже про це). Дисплей і встановлені шрифти не потрібні: шрифт програма "
-                       "має з собою і вбудовує в PDF. Результати виводяться так, як їх виводить "
-                       "--batch."),
-        QStringLiteral("ФАЙЛ.pdf")};
+        QCoreApplication::translate(
+            "CommandLine",
+            "Лише з одним файлом, з --batch або без: записати протокол налагодження в "
+            "PDF, коли розрахунок завершено (зупинений розрахунок нічого не записує і "
+            "каже про це). Дисплей і встановлені шрифти не потрібні: шрифт програма "
+            "має з собою і вбудовує в PDF. Результати виводяться так, як їх виводить "
+            "--batch."),
+        QCoreApplication::translate("CommandLine", "ФАЙЛ.pdf")};
 
     QCommandLineOption record{
         QStringLiteral("record"),
-        QStringLiteral("Записати кожен повний розрахунок у журнал налагоджень (з --batch).")};
-    QCommandLineOption machine{QStringLiteral("machine"),
-                               QStringLiteral("Верстат: для запису в журнал і для вивантаження."),
-                               QStringLiteral("ВЕРСТАТ")};
+        QCoreApplication::translate(
+            "CommandLine", "Записати кожен повний розрахунок у журнал налагоджень (з --batch).")};
+    QCommandLineOption machine{
+        QStringLiteral("machine"),
+        QCoreApplication::translate("CommandLine",
+                                    "Верстат: для запису в журнал і для вивантаження."),
+        QCoreApplication::translate("CommandLine", "ВЕРСТАТ")};
     QCommandLineOption part{QStringLiteral("part"),
-                            QStringLiteral("Деталь: для запису в журнал і для вивантаження."),
-                            QStringLiteral("ДЕТАЛЬ")};
-    QCommandLineOption note{QStringLiteral("note"),
-                            QStringLiteral("Примітка до записів у журнал (з --record)."),
-                            QStringLiteral("ТЕКСТ")};
+                            QCoreApplication::translate(
+                                "CommandLine", "Деталь: для запису в журнал і для вивантаження."),
+                            QCoreApplication::translate("CommandLine", "ДЕТАЛЬ")};
+    QCommandLineOption note{
+        QStringLiteral("note"),
+        QCoreApplication::translate("CommandLine", "Примітка до записів у журнал (з --record)."),
+        QCoreApplication::translate("CommandLine", "ТЕКСТ")};
     QCommandLineOption journalExport{
         QStringLiteral("journal-export"),
-        QStringLiteral("Вивантажити записи журналу у ФАЙЛ.csv або ФАЙЛ.jsonl."),
-        QStringLiteral("ФАЙЛ")};
+        QCoreApplication::translate("CommandLine",
+                                    "Вивантажити записи журналу у ФАЙЛ.csv або ФАЙЛ.jsonl."),
+        QCoreApplication::translate("CommandLine", "ФАЙЛ")};
     QCommandLineOption from{QStringLiteral("from"),
-                            QStringLiteral("Вивантажити записи від цього дня (РРРР-ММ-ДД або "
-                                           "ДД.ММ.РРРР)."),
-                            QStringLiteral("ДАТА")};
+                            QCoreApplication::translate(
+                                "CommandLine", "Вивантажити записи від цього дня (РРРР-ММ-ДД або "
+                                               "ДД.ММ.РРРР)."),
+                            QCoreApplication::translate("CommandLine", "ДАТА")};
     QCommandLineOption to{QStringLiteral("to"),
-                          QStringLiteral("Вивантажити записи до цього дня включно (РРРР-ММ-ДД "
-                                         "або ДД.ММ.РРРР)."),
-                          QStringLiteral("ДАТА")};
+                          QCoreApplication::translate(
+                              "CommandLine", "Вивантажити записи до цього дня включно (РРРР-ММ-ДД "
+                                             "або ДД.ММ.РРРР)."),
+                          QCoreApplication::translate("CommandLine", "ДАТА")};
     QCommandLineOption journal{
         QStringLiteral("journal"),
-        QStringLiteral("Журнал: файл SQLite або postgresql://КОРИСТУВАЧ@СЕРВЕР:ПОРТ/БАЗА "
-                       "[?sslmode=verify-full&sslrootcert=ФАЙЛ] (без цього — збережене "
-                       "налаштування)."),
-        QStringLiteral("ЖУРНАЛ")};
+        QCoreApplication::translate(
+            "CommandLine", "Журнал: файл SQLite або postgresql://КОРИСТУВАЧ@СЕРВЕР:ПОРТ/БАЗА "
+                           "[?sslmode=verify-full&sslrootcert=ФАЙЛ] (без цього — збережене "
+                           "налаштування)."),
+        QCoreApplication::translate("CommandLine", "ЖУРНАЛ")};
 
     // --machine, --part and --note, and the options that use them: each of the first needs one of
     // the second. An option that reads them too is added to the second list, and only there.
@@ -106,81 +123,105 @@ struct CommandLine {
     // printed with no window.
     QCommandLineOption instrument{
         QStringLiteral("instrument"),
-        QStringLiteral("Відкрити вікна, під'єднані до вимірювального приладу на цьому порту "
-                       "(ttyUSB0, COM3 або шлях), із запам'ятованими налаштуваннями."),
-        QStringLiteral("ПОРТ")};
+        QCoreApplication::translate(
+            "CommandLine", "Відкрити вікна, під'єднані до вимірювального приладу на цьому порту "
+                           "(ttyUSB0, COM3 або шлях), із запам'ятованими налаштуваннями."),
+        QCoreApplication::translate("CommandLine", "ПОРТ")};
     QCommandLineOption instrumentSpeed{
         QStringLiteral("instrument-speed"),
-        QStringLiteral("Швидкість порту приладу, бод (з --instrument або --instrument-test)."),
-        QStringLiteral("ЧИСЛО")};
+        QCoreApplication::translate(
+            "CommandLine", "Швидкість порту приладу, бод (з --instrument або --instrument-test)."),
+        QCoreApplication::translate("CommandLine", "ЧИСЛО")};
     QCommandLineOption instrumentRequest{
         QStringLiteral("instrument-request"),
-        QStringLiteral("Текст запиту показу, що надсилається приладу з CR (з --instrument або "
-                       "--instrument-test)."),
-        QStringLiteral("ТЕКСТ")};
+        QCoreApplication::translate(
+            "CommandLine", "Текст запиту показу, що надсилається приладу з CR (з --instrument або "
+                           "--instrument-test)."),
+        QCoreApplication::translate("CommandLine", "ТЕКСТ")};
     QCommandLineOption instrumentTest{
         QStringLiteral("instrument-test"),
-        QStringLiteral("Без вікон: виводити кожен показ приладу на цьому порту (або чому його "
-                       "відхилено) окремим рядком."),
-        QStringLiteral("ПОРТ")};
-    QCommandLineOption count{QStringLiteral("count"),
-                             QStringLiteral("Завершити --instrument-test після стількох рядків."),
-                             QStringLiteral("ЧИСЛО")};
+        QCoreApplication::translate(
+            "CommandLine", "Без вікон: виводити кожен показ приладу на цьому порту (або чому його "
+                           "відхилено) окремим рядком."),
+        QCoreApplication::translate("CommandLine", "ПОРТ")};
+    QCommandLineOption count{
+        QStringLiteral("count"),
+        QCoreApplication::translate("CommandLine",
+                                    "Завершити --instrument-test після стількох рядків."),
+        QCoreApplication::translate("CommandLine", "ЧИСЛО")};
 
     // The control charts of the journal's set-ups.
     QCommandLineOption controlChart{
         QStringLiteral("control-chart"),
-        QStringLiteral("Вивести контрольні карти X̄ і S налагоджень одного верстата й однієї "
-                       "деталі з журналу та позначені правилами налагодження (з --machine, "
-                       "--part, --from, --to, --rules, --baseline, --json).")};
+        QCoreApplication::translate(
+            "CommandLine", "Вивести контрольні карти X̄ і S налагоджень одного верстата й однієї "
+                           "деталі з журналу та позначені правилами налагодження (з --machine, "
+                           "--part, --from, --to, --rules, --baseline, --json).")};
     QCommandLineOption rules{
         QStringLiteral("rules"),
-        QStringLiteral("Правила серій для --control-chart: western-electric (типово) або nelson."),
-        QStringLiteral("ПРАВИЛА")};
+        QCoreApplication::translate(
+            "CommandLine",
+            "Правила серій для --control-chart: western-electric (типово) або nelson."),
+        QCoreApplication::translate("CommandLine", "ПРАВИЛА")};
     QCommandLineOption baseline{
         QStringLiteral("baseline"),
-        QStringLiteral("База контрольної карти: перші ЧИСЛО налагоджень (типово — усі)."),
-        QStringLiteral("ЧИСЛО")};
+        QCoreApplication::translate(
+            "CommandLine", "База контрольної карти: перші ЧИСЛО налагоджень (типово — усі)."),
+        QCoreApplication::translate("CommandLine", "ЧИСЛО")};
 
     // Exercise variants for a class and the checking of the students' answers.
     QCommandLineOption variantsCount{
         QStringLiteral("variants"),
-        QStringLiteral(
+        QCoreApplication::translate(
+            "CommandLine",
             "Скласти КІЛЬКІСТЬ варіантів завдань у теку --out: файли вхідних даних, завдання "
             "(PDF), відповіді (key.pdf, key.csv) і список групи (class.csv)."),
-        QStringLiteral("КІЛЬКІСТЬ")};
+        QCoreApplication::translate("CommandLine", "КІЛЬКІСТЬ")};
     QCommandLineOption seed{
         QStringLiteral("seed"),
-        QStringLiteral("Насіння варіантів (ціле число): те саме насіння дає ті самі варіанти."),
-        QStringLiteral("НАСІННЯ")};
-    QCommandLineOption outFolder{QStringLiteral("out"),
-                                 QStringLiteral("Тека для варіантів (з --variants)."),
-                                 QStringLiteral("ТЕКА")};
+        QCoreApplication::translate(
+            "CommandLine", "Насіння варіантів (ціле число): те саме насіння дає ті самі варіанти."),
+        QCoreApplication::translate("CommandLine", "НАСІННЯ")};
+    QCommandLineOption outFolder{
+        QStringLiteral("out"),
+        QCoreApplication::translate("CommandLine", "Тека для варіантів (з --variants)."),
+        QCoreApplication::translate("CommandLine", "ТЕКА")};
     QCommandLineOption codes{
         QStringLiteral("codes"),
-        QStringLiteral("Позначення креслень для варіантів через кому: \"40 h11, 25 H7\" (без "
-                       "цього — поширені поля допусків валів і отворів від 10 до 120 мм)."),
-        QStringLiteral("ПОЗНАЧЕННЯ")};
+        QCoreApplication::translate(
+            "CommandLine", "Позначення креслень для варіантів через кому: \"40 h11, 25 H7\" (без "
+                           "цього — поширені поля допусків валів і отворів від 10 до 120 мм)."),
+        QCoreApplication::translate("CommandLine", "ПОЗНАЧЕННЯ")};
     QCommandLineOption partsRange{
         QStringLiteral("parts"),
-        QStringLiteral("Кількість пробних деталей у варіантах: \"5-10\" (типово) або одне число."),
-        QStringLiteral("ВІД-ДО")};
+        QCoreApplication::translate(
+            "CommandLine",
+            "Кількість пробних деталей у варіантах: \"5-10\" (типово) або одне число."),
+        QCoreApplication::translate("CommandLine", "ВІД-ДО")};
     QCommandLineOption mix{
         QStringLiteral("mix"),
-        QStringLiteral("Частки варіантів, де не виконується умова якості, точності, обидві, "
-                       "жодна: \"1,1,1,1\" (типово)."),
-        QStringLiteral("Я,Т,ОБИДВІ,ЖОДНА")};
+        QCoreApplication::translate(
+            "CommandLine", "Частки варіантів, де не виконується умова якості, точності, обидві, "
+                           "жодна: \"1,1,1,1\" (типово)."),
+        QCoreApplication::translate("CommandLine", "Я,Т,ОБИДВІ,ЖОДНА")};
     QCommandLineOption checkAnswers{
         QStringLiteral("check-answers"),
-        QStringLiteral("Перевірити відповіді студентів (ВІДПОВІДІ.csv, позиційний аргумент) за "
-                       "ключем КЛЮЧ.csv, складеним --variants."),
-        QStringLiteral("КЛЮЧ.csv")};
+        QCoreApplication::translate(
+            "CommandLine", "Перевірити відповіді студентів (ВІДПОВІДІ.csv, позиційний аргумент) за "
+                           "ключем КЛЮЧ.csv, складеним --variants."),
+        QCoreApplication::translate("CommandLine", "КЛЮЧ.csv")};
+
+    // The language of one run's texts, over the kept choice and the system's.
+    QCommandLineOption lang{
+        QStringLiteral("lang"),
+        QStringLiteral("Мова текстів програми: uk або en (лише для цього запуску)."),
+        QStringLiteral("МОВА")};
 
     CommandLine() {
         // "-platform offscreen" is one option, as Qt reads it, not eight letters.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.setApplicationDescription(
-            QStringLiteral("Налагодження токарного верстата за пробними деталями."));
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "CommandLine", "Налагодження токарного верстата за пробними деталями."));
         // Their own options rather than Qt's, so that their descriptions are Ukrainian too.
         parser.addOption(help);
         parser.addOption(version);
@@ -200,10 +241,13 @@ struct CommandLine {
         for (const QCommandLineOption* option :
              {&variantsCount, &seed, &outFolder, &codes, &partsRange, &mix, &checkAnswers})
             parser.addOption(*option);
+        parser.addOption(lang);
         parser.addPositionalArgument(
-            QStringLiteral("ФАЙЛ"),
-            QStringLiteral("Файл вхідних даних (.kelvorn.json); з --batch їх може бути кілька."),
-            QStringLiteral("[ФАЙЛ…]"));
+            QCoreApplication::translate("CommandLine", "ФАЙЛ"),
+            QCoreApplication::translate(
+                "CommandLine",
+                "Файл вхідних даних (.kelvorn.json); з --batch їх може бути кілька."),
+            QCoreApplication::translate("CommandLine", "[ФАЙЛ…]"));
     }
 };
 
@@ -247,11 +291,14 @@ QString UnusedJournalField(const CommandLine& line) {
     for (const QCommandLineOption* user : line.JournalFieldUsers())
         users << QStringLiteral("--") + user->names().constLast();
     const QString last = users.takeLast();
-    const QString anyUser =
-        users.isEmpty() ? last : users.join(QStringLiteral(", ")) + QStringLiteral(" або ") + last;
+    const QString anyUser = users.isEmpty()
+                                ? last
+                                : users.join(QStringLiteral(", ")) +
+                                      QCoreApplication::translate("CommandLine", " або ") + last;
     for (const QCommandLineOption* field : line.JournalFields()) {
         if (line.parser.isSet(*field))
-            return QStringLiteral("--%1 діє лише з %2").arg(field->names().constLast(), anyUser);
+            return QCoreApplication::translate("CommandLine", "--%1 діє лише з %2")
+                .arg(field->names().constLast(), anyUser);
     }
     return {};
 }
@@ -307,7 +354,7 @@ bool Headless(int argc, char** argv, bool& drawing) {
 bool ReadInstrumentOptions(const CommandLine& line, const QString& port,
                            InstrumentSettings& settings, QString& error) {
     if (port.trimmed().isEmpty()) {
-        error = QStringLiteral("порт приладу не може бути порожнім");
+        error = QCoreApplication::translate("CommandLine", "порт приладу не може бути порожнім");
         return false;
     }
     settings = LoadInstrumentSettings();
@@ -316,7 +363,8 @@ bool ReadInstrumentOptions(const CommandLine& line, const QString& port,
         bool number = false;
         const int speed = line.parser.value(line.instrumentSpeed).toInt(&number);
         if (!number || speed < kMinSpeed || speed > kMaxSpeed) {
-            error = QStringLiteral("«%1»: швидкість має бути цілим числом бод від %2 до %3")
+            error = QCoreApplication::translate(
+                        "CommandLine", "«%1»: швидкість має бути цілим числом бод від %2 до %3")
                         .arg(line.parser.value(line.instrumentSpeed))
                         .arg(kMinSpeed)
                         .arg(kMaxSpeed);
@@ -335,15 +383,17 @@ bool InstrumentOptionsFit(const CommandLine& line, QString& error) {
     const bool windows = line.parser.isSet(line.instrument);
     const bool test = line.parser.isSet(line.instrumentTest);
     if (windows && test) {
-        error = QStringLiteral("--instrument не поєднується з --instrument-test");
+        error = QCoreApplication::translate("CommandLine",
+                                            "--instrument не поєднується з --instrument-test");
     } else if (!windows && !test &&
                (line.parser.isSet(line.instrumentSpeed) ||
                 line.parser.isSet(line.instrumentRequest))) {
-        error = QStringLiteral(
+        error = QCoreApplication::translate(
+            "CommandLine",
             "--instrument-speed і --instrument-request діють лише з --instrument або "
             "--instrument-test");
     } else if (!test && line.parser.isSet(line.count)) {
-        error = QStringLiteral("--count діє лише з --instrument-test");
+        error = QCoreApplication::translate("CommandLine", "--count діє лише з --instrument-test");
     } else {
         return true;
     }
@@ -384,16 +434,17 @@ int UsageError(const QString& message) {
 
 // The refusal of several files to open in the windows.
 QString OneFileWithoutBatch() {
-    return QStringLiteral("без --batch відкривається лише один файл");
+    return QCoreApplication::translate("CommandLine", "без --batch відкривається лише один файл");
 }
 
 // Said instead of Qt's own abort when the windows cannot start for want of a display.
-const char* const kNoDisplay =
+const char* const kNoDisplay = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "Kelvorn: для вікон програми потрібен графічний дисплей, а підключитися до нього не "
     "вдається.\n"
     "Без вікон програма розраховує файли так: kelvorn --batch ФАЙЛ... (докладніше: kelvorn "
     "--help);\n"
-    "вікна без дисплея відкриваються на віртуальному: xvfb-run -a kelvorn\n";
+    "вікна без дисплея відкриваються на віртуальному: xvfb-run -a kelvorn\n");
 
 // Whether Qt's own messages (warnings such as "QStandardPaths: XDG_RUNTIME_DIR not set") are shown:
 // only when asked for with KELVORN_QT_MESSAGES=1; they say nothing a user can act on.
@@ -406,7 +457,8 @@ void QtMessages(QtMsgType type, const QMessageLogContext& context, const QString
     if (type == QtFatalMsg && startingWindows) {
         if (showQtMessages)
             std::fprintf(stderr, "%s\n", qPrintable(message));
-        std::fputs(kNoDisplay, stderr);
+        std::fputs(QCoreApplication::translate("CommandLine", kNoDisplay).toUtf8().constData(),
+                   stderr);
         std::fflush(stderr);
         std::_Exit(BatchUsageOrFileError);
     }
@@ -441,29 +493,36 @@ int RunClassCommands(CommandLine& line) {
     for (const QCommandLineOption* other : {&line.batch, &line.limits, &line.chart, &line.protocol,
                                             &line.record, &line.journalExport}) {
         if (p.isSet(*other))
-            return UsageError(QStringLiteral("--variants і --check-answers не поєднуються з "
-                                             "іншими командами"));
+            return UsageError(QCoreApplication::translate(
+                "CommandLine", "--variants і --check-answers не поєднуються з "
+                               "іншими командами"));
     }
     if (p.isSet(line.variantsCount) && p.isSet(line.checkAnswers))
-        return UsageError(QStringLiteral("--variants і --check-answers — окремі команди"));
+        return UsageError(QCoreApplication::translate(
+            "CommandLine", "--variants і --check-answers — окремі команди"));
     if (p.isSet(line.checkAnswers)) {
         if (p.positionalArguments().size() != 1)
-            return UsageError(QStringLiteral("--check-answers КЛЮЧ.csv потребує одного файла "
-                                             "відповідей ВІДПОВІДІ.csv"));
+            return UsageError(QCoreApplication::translate(
+                "CommandLine", "--check-answers КЛЮЧ.csv потребує одного файла "
+                               "відповідей ВІДПОВІДІ.csv"));
         return RunAnswerCheck(p.value(line.checkAnswers), p.positionalArguments().first(),
                               p.isSet(line.json), stdout, stderr);
     }
     if (!p.positionalArguments().isEmpty() || p.isSet(line.json))
-        return UsageError(QStringLiteral("--variants не бере файлів вхідних даних і --json"));
+        return UsageError(QCoreApplication::translate(
+            "CommandLine", "--variants не бере файлів вхідних даних і --json"));
     variants::Options options;
     bool ok = false;
     options.count = p.value(line.variantsCount).toInt(&ok);
     if (!ok || options.count < 1 || options.count > variants::kMaxVariants) {
-        return UsageError(QStringLiteral("--variants: кількість варіантів — ціле число від 1 до %1")
-                              .arg(variants::kMaxVariants));
+        return UsageError(
+            QCoreApplication::translate("CommandLine",
+                                        "--variants: кількість варіантів — ціле число від 1 до %1")
+                .arg(variants::kMaxVariants));
     }
     if (!p.isSet(line.outFolder))
-        return UsageError(QStringLiteral("--variants потребує теки: --out DIR"));
+        return UsageError(
+            QCoreApplication::translate("CommandLine", "--variants потребує теки: --out DIR"));
     QString error;
     if (p.isSet(line.seed)) {
         if (!ReadSeed(p.value(line.seed), options.seed, &error))
@@ -539,13 +598,15 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
     if (QString error; !InstrumentOptionsFit(line, error))
         return UsageError(error);
     if (line.parser.isSet(line.instrument))
-        return UsageError(QStringLiteral("--instrument діє лише з вікнами (без --batch, --limits "
-                                         "і --journal-export)"));
+        return UsageError(QCoreApplication::translate(
+            "CommandLine", "--instrument діє лише з вікнами (без --batch, --limits "
+                           "і --journal-export)"));
     if (line.parser.isSet(line.instrumentTest)) {
         if (line.parser.isSet(line.batch) || line.parser.isSet(line.limits) ||
             line.parser.isSet(line.journalExport) || line.parser.isSet(line.chart) ||
             line.parser.isSet(line.protocol) || !line.parser.positionalArguments().isEmpty()) {
-            return UsageError(QStringLiteral(
+            return UsageError(QCoreApplication::translate(
+                "CommandLine",
                 "--instrument-test не поєднується з іншими діями і файлами вхідних даних"));
         }
         InstrumentSettings settings;
@@ -557,7 +618,8 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
             bool number = false;
             count = line.parser.value(line.count).toInt(&number);
             if (!number || count < 1) {
-                return UsageError(QStringLiteral("«%1»: --count має бути цілим числом від 1")
+                return UsageError(QCoreApplication::translate(
+                                      "CommandLine", "«%1»: --count має бути цілим числом від 1")
                                       .arg(line.parser.value(line.count)));
             }
         }
@@ -566,12 +628,12 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
     if (line.parser.isSet(line.limits)) {
         if (line.parser.isSet(line.batch) || line.parser.isSet(line.chart) ||
             line.parser.isSet(line.protocol)) {
-            return UsageError(
-                QStringLiteral("--limits не поєднується з --batch, --chart і --protocol"));
+            return UsageError(QCoreApplication::translate(
+                "CommandLine", "--limits не поєднується з --batch, --chart і --protocol"));
         }
         if (line.parser.positionalArguments().isEmpty()) {
-            return UsageError(
-                QStringLiteral("--limits потребує хоча б одного позначення, наприклад "
+            return UsageError(QCoreApplication::translate(
+                "CommandLine", "--limits потребує хоча б одного позначення, наприклад "
                                "\"40 h11\""));
         }
         return RunLimits(line.parser.positionalArguments(), line.parser.isSet(line.json),
@@ -582,8 +644,8 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
     for (const QCommandLineOption* option :
          {&line.seed, &line.outFolder, &line.codes, &line.partsRange, &line.mix}) {
         if (line.parser.isSet(*option))
-            return UsageError(
-                QStringLiteral("--seed, --out, --codes, --parts і --mix діють лише з --variants"));
+            return UsageError(QCoreApplication::translate(
+                "CommandLine", "--seed, --out, --codes, --parts і --mix діють лише з --variants"));
     }
     std::optional<JournalLocation> journal;
     if (line.parser.isSet(line.journal)) {
@@ -596,8 +658,9 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
     if (line.parser.isSet(line.controlChart)) {
         if (line.parser.isSet(line.batch) || line.parser.isSet(line.record) ||
             line.parser.isSet(line.journalExport) || !line.parser.positionalArguments().isEmpty()) {
-            return UsageError(QStringLiteral("--control-chart не поєднується з --batch, --record, "
-                                             "--journal-export і файлами вхідних даних"));
+            return UsageError(QCoreApplication::translate(
+                "CommandLine", "--control-chart не поєднується з --batch, --record, "
+                               "--journal-export і файлами вхідних даних"));
         }
         ControlChartOptions options;
         options.journal = journal;
@@ -608,14 +671,17 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
         for (const auto& [option, to] : {std::pair{&line.from, false}, {&line.to, true}}) {
             if (line.parser.isSet(*option) &&
                 !ReadFilterDate(line.parser.value(*option), to, options.filter)) {
-                return UsageError(QStringLiteral("«%1»: дата має бути у вигляді РРРР-ММ-ДД")
+                return UsageError(QCoreApplication::translate(
+                                      "CommandLine", "«%1»: дата має бути у вигляді РРРР-ММ-ДД")
                                       .arg(line.parser.value(*option)));
             }
         }
         if (line.parser.isSet(line.rules) &&
             !control::RuleSetFromName(line.parser.value(line.rules).toStdString(), options.rules)) {
-            return UsageError(QStringLiteral("«%1»: правила серій — western-electric або nelson")
-                                  .arg(line.parser.value(line.rules)));
+            return UsageError(
+                QCoreApplication::translate("CommandLine",
+                                            "«%1»: правила серій — western-electric або nelson")
+                    .arg(line.parser.value(line.rules)));
         }
         if (line.parser.isSet(line.baseline)) {
             bool ok = false;
@@ -623,19 +689,22 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
             const int k = text.toInt(&ok);
             if (!ok || k < 2 || text.trimmed() != text) {
                 return UsageError(
-                    QStringLiteral("«%1»: база — ціле число налагоджень, не менше 2").arg(text));
+                    QCoreApplication::translate("CommandLine",
+                                                "«%1»: база — ціле число налагоджень, не менше 2")
+                        .arg(text));
             }
             options.baseline = k;
         }
         return RunControlChart(options, stdout, stderr);
     }
     if (line.parser.isSet(line.rules) || line.parser.isSet(line.baseline))
-        return UsageError(QStringLiteral("--rules і --baseline діють лише з --control-chart"));
+        return UsageError(QCoreApplication::translate(
+            "CommandLine", "--rules і --baseline діють лише з --control-chart"));
     if (line.parser.isSet(line.journalExport)) {
         if (line.parser.isSet(line.batch) || line.parser.isSet(line.record) ||
             !line.parser.positionalArguments().isEmpty()) {
-            return UsageError(
-                QStringLiteral("--journal-export не поєднується з --batch, --record і "
+            return UsageError(QCoreApplication::translate(
+                "CommandLine", "--journal-export не поєднується з --batch, --record і "
                                "файлами вхідних даних"));
         }
         JournalFilter filter;
@@ -653,10 +722,11 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
                                 stderr);
     }
     if (line.parser.isSet(line.from) || line.parser.isSet(line.to))
-        return UsageError(
-            QStringLiteral("--from і --to діють лише з --journal-export або --control-chart"));
+        return UsageError(QCoreApplication::translate(
+            "CommandLine", "--from і --to діють лише з --journal-export або --control-chart"));
     if (line.parser.isSet(line.record) && !line.parser.isSet(line.batch)) {
-        return UsageError(QStringLiteral("--record діє лише з --batch"));
+        return UsageError(
+            QCoreApplication::translate("CommandLine", "--record діє лише з --batch"));
     }
     if (line.parser.isSet(line.record)) {
         // A record is found by its machine and part: both are required.
@@ -664,7 +734,8 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
             MissingSetupFields(line.parser.value(line.machine), line.parser.value(line.part));
         if (!missing.isEmpty())
             return UsageError(
-                QStringLiteral("%1 Для --record вкажіть верстат (--machine) і деталь (--part).")
+                QCoreApplication::translate(
+                    "CommandLine", "%1 Для --record вкажіть верстат (--machine) і деталь (--part).")
                     .arg(missing));
         // Texts the journal cannot keep are refused before any run, so that nothing is recorded.
         const QList<std::tuple<QString, const QCommandLineOption*, int>> texts{
@@ -681,7 +752,8 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
     if (!line.parser.isSet(line.batch) && !line.parser.isSet(line.chart) &&
         !line.parser.isSet(line.protocol)) {
         return UsageError(line.parser.isSet(line.json)
-                              ? QStringLiteral("--json діє лише з --batch або --limits")
+                              ? QCoreApplication::translate(
+                                    "CommandLine", "--json діє лише з --batch або --limits")
                               : OneFileWithoutBatch());
     }
     BatchOptions options;
@@ -696,10 +768,12 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
     options.note = line.parser.value(line.note);
     options.journal = journal;
     if (options.files.isEmpty())
-        return UsageError(QStringLiteral("--batch потребує хоча б одного файла вхідних даних"));
+        return UsageError(QCoreApplication::translate(
+            "CommandLine", "--batch потребує хоча б одного файла вхідних даних"));
     const int status = RunBatch(options, stdout, stderr);
     if (closedOutput) {
-        Fail(QStringLiteral("Стандартний вивід закрито: результати не виведено"));
+        Fail(QCoreApplication::translate("CommandLine",
+                                         "Стандартний вивід закрито: результати не виведено"));
         return std::max<int>(status, BatchUsageOrFileError);
     }
     return status;
@@ -718,6 +792,19 @@ int ReadFileToOpen(std::optional<QString>& file) {
         return UsageError(OneFileWithoutBatch());
     if (!files.isEmpty())
         file = files.first();
+    return 0;
+}
+
+int ReadLanguageToUse(std::optional<Language>& language) {
+    CommandLine line;
+    if (!line.parser.parse(QCoreApplication::arguments()))
+        return UsageError(line.parser.errorText());
+    if (!line.parser.isSet(line.lang))
+        return 0;
+    const QString code = line.parser.value(line.lang);
+    language = LanguageOfCode(code);
+    if (!language)
+        return UsageError(QStringLiteral("--lang: мова «%1» невідома (uk або en)").arg(code));
     return 0;
 }
 

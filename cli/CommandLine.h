@@ -1,6 +1,7 @@
 #pragma once
 
 #include "instrument/InstrumentSettings.h"
+#include "texts/Language.h"
 
 #include <QString>
 
@@ -39,6 +40,10 @@ void SetStartingWindows(bool starting);
 // arguments are refused (an unknown option, several files without --batch); the refusal is then
 // said on standard error.
 int ReadFileToOpen(std::optional<QString>& file);
+
+// The language of the windows' texts for this run, from --lang uk|en: none when not given. Returns
+// 0, or the usage error's exit status for any other value (said on standard error).
+int ReadLanguageToUse(std::optional<Language>& language);
 
 // The instrument the windows connect to at the start, from --instrument PORT with
 // --instrument-speed and --instrument-request over the kept settings: none when not given.

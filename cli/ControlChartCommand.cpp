@@ -2,7 +2,9 @@
 
 #include "cli/Batch.h"
 #include "journal/ControlSeries.h"
+#include "texts/CoreTexts.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,10 +41,10 @@ QString RuleList(const control::Point& p, control::RuleSet rules) {
     for (int r : p.rulesMean)
         words.append(QStringLiteral("X̄ %1: %2")
                          .arg(r)
-                         .arg(QString::fromStdString(control::RuleWords(rules, r))));
+                         .arg(CoreTexts::Text(control::RuleWords(rules, r))));
     for (int r : p.rulesS)
         words.append(
-            QStringLiteral("S %1: %2").arg(r).arg(QString::fromStdString(control::SRuleWords(r))));
+            QStringLiteral("S %1: %2").arg(r).arg(CoreTexts::Text(control::SRuleWords(r))));
     return words.join(QStringLiteral("; "));
 }
 
@@ -58,13 +60,17 @@ int RunControlChart(const ControlChartOptions& options, std::FILE* out, std::FIL
     if (!series.ok)
         return Refuse(err, series.error);
     if (series.machines.size() > 1) {
-        return Refuse(err, QStringLiteral("Вибірка охоплює кілька верстатів (%1): контрольна "
-                                          "карта будується для одного, назвіть його: --machine M")
+        return Refuse(err, QCoreApplication::translate(
+                               "ControlChartCommand",
+                               "Вибірка охоплює кілька верстатів (%1): контрольна "
+                               "карта будується для одного, назвіть його: --machine M")
                                .arg(series.machines.join(QStringLiteral(", "))));
     }
     if (series.parts.size() > 1) {
-        return Refuse(err, QStringLiteral("Вибірка охоплює кілька деталей (%1): контрольна карта "
-                                          "будується для однієї, назвіть її: --part P")
+        return Refuse(err, QCoreApplication::translate(
+                               "ControlChartCommand",
+                               "Вибірка охоплює кілька деталей (%1): контрольна карта "
+                               "будується для однієї, назвіть її: --part P")
                                .arg(series.parts.join(QStringLiteral(", "))));
     }
     std::vector<control::Subgroup> groups;
@@ -73,10 +79,12 @@ int RunControlChart(const ControlChartOptions& options, std::FILE* out, std::FIL
         groups.push_back(s.group);
     const control::ChartOutcome outcome = control::Compute(groups, options.baseline, options.rules);
     if (outcome.fault != control::ChartFault::None) {
-        QString words = QString::fromStdString(control::FaultWords(outcome, options.baseline));
+        QString words = CoreTexts::Text(control::FaultWords(outcome, options.baseline));
         if (outcome.fault == control::ChartFault::TooFewSubgroups ||
             outcome.fault == control::ChartFault::BaselineTooLong)
-            words += QStringLiteral(" У вибірці налагоджень: %1.").arg(series.setups.size());
+            words +=
+                QCoreApplication::translate("ControlChartCommand", " У вибірці налагоджень: %1.")
+                    .arg(series.setups.size());
         return Refuse(err, words);
     }
     const control::Chart& chart = outcome.chart;
@@ -121,17 +129,21 @@ int RunControlChart(const ControlChartOptions& options, std::FILE* out, std::FIL
     }
     const QString& sep = options.decimalSeparator;
     QString text;
-    text += QStringLiteral("Контрольна карта X̄–S: верстат «%1», деталь «%2»\n").arg(machine, part);
-    text += QStringLiteral("Правила: %1\n")
+    text += QCoreApplication::translate("ControlChartCommand",
+                                        "Контрольна карта X̄–S: верстат «%1», деталь «%2»\n")
+                .arg(machine, part);
+    text += QCoreApplication::translate("ControlChartCommand", "Правила: %1\n")
                 .arg(options.rules == control::RuleSet::WesternElectric
                          ? QStringLiteral("Western Electric 1–4")
-                         : QStringLiteral("Нельсона 1–8"));
-    text += QStringLiteral("Налагоджень: %1; фаз: %2\n")
+                         : QCoreApplication::translate("ControlChartCommand", "Нельсона 1–8"));
+    text += QCoreApplication::translate("ControlChartCommand", "Налагоджень: %1; фаз: %2\n")
                 .arg(chart.points.size())
                 .arg(chart.phases.size());
     for (int k = 0; k < static_cast<int>(chart.phases.size()); ++k) {
         const control::Phase& ph = chart.phases[static_cast<size_t>(k)];
-        text += QStringLiteral("Фаза %1 від %2: база %3 налагоджень, x̿ = %4 мм, s̄ = %5 мм\n")
+        text += QCoreApplication::translate(
+                    "ControlChartCommand",
+                    "Фаза %1 від %2: база %3 налагоджень, x̿ = %4 мм, s̄ = %5 мм\n")
                     .arg(k + 1)
                     .arg(series.setups.at(ph.first).LocalTime().toString(
                         QStringLiteral("yyyy-MM-dd HH:mm")))
@@ -154,10 +166,13 @@ int RunControlChart(const ControlChartOptions& options, std::FILE* out, std::FIL
                     .arg(RuleList(p, options.rules));
     }
     if (flagged == 0) {
-        text += QStringLiteral("Позначених налагоджень немає: жодне правило не порушено.\n");
+        text += QCoreApplication::translate(
+            "ControlChartCommand", "Позначених налагоджень немає: жодне правило не порушено.\n");
     } else {
-        text += QStringLiteral("Позначені налагодження: %1\n").arg(flagged);
-        text += QStringLiteral("     №  Дата                  x̄, мм     s, мм  Правила\n");
+        text += QCoreApplication::translate("ControlChartCommand", "Позначені налагодження: %1\n")
+                    .arg(flagged);
+        text += QCoreApplication::translate(
+            "ControlChartCommand", "     №  Дата                  x̄, мм     s, мм  Правила\n");
         text += rows;
     }
     Write(out, text);

@@ -3,6 +3,7 @@
 #include "cli/Batch.h"
 #include "instrument/InstrumentPort.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -35,12 +36,11 @@ int RunInstrumentTest(const InstrumentSettings& settings, int count, std::FILE* 
     int left = count;
     QObject::connect(
         &port, &InstrumentPort::readingReceived, &loop, [&](const InstrumentReading& reading) {
-            PrintLine(
-                out,
-                reading.ok
-                    ? QStringLiteral("%1 мм").arg(
-                          QString::fromStdString(WithDecimalComma(reading.value)))
-                    : QStringLiteral("відмова: %1").arg(QString::fromStdString(reading.refusal)));
+            PrintLine(out, reading.ok
+                               ? QCoreApplication::translate("InstrumentCommand", "%1 мм")
+                                     .arg(QString::fromStdString(WithDecimalComma(reading.value)))
+                               : QCoreApplication::translate("InstrumentCommand", "відмова: %1")
+                                     .arg(QString::fromStdString(reading.refusal)));
             if (count > 0 && --left == 0) {
                 loop.quit();
                 return;

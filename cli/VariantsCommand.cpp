@@ -2,6 +2,7 @@
 
 #include "cli/Batch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 int RunVariants(const variants::Options& options, const QString& folder, std::FILE* out,
@@ -17,7 +18,8 @@ int RunVariants(const variants::Options& options, const QString& folder, std::FI
         return BatchUsageOrFileError;
     }
     std::fprintf(out, "%s\n",
-                 QStringLiteral("Варіантів: %1, насіння: %2, записано файлів: %3")
+                 QCoreApplication::translate("VariantsCommand",
+                                             "Варіантів: %1, насіння: %2, записано файлів: %3")
                      .arg(options.count)
                      .arg(options.seed)
                      .arg(written.size())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Message.h"
 #include "core/SetupData.h"
 
 #include <array>
@@ -75,7 +76,7 @@ inline constexpr Rgb clInputError{205, 92, 92};
 
 struct Verdict {
     bool pass = false;
-    std::string text;
+    Message text; // QualityPass, QualityFail, AccuracyPass or AccuracyFail
     Rgb colour;
 };
 
@@ -88,17 +89,17 @@ struct CalculationOutcome {
     TSetupData record;
 
     // Only on go:
-    std::string resultT;       // Lbl_result_T
-    std::string resultS;       // Lbl_result_S
-    std::string resultTcina;   // Lbl_result_tcina
-    std::string resultE_rozr;  // Lbl_result_E_rozr
-    std::string resultT_nalag; // Lbl_result_T_nalag
-    std::string resultD_nalag; // Lbl_result_D_nalag
-    std::string resultD_ser;   // Lbl_result_D_ser
-    std::string qualityLine;   // Label107 of the results window
-    std::string accuracyLine;  // Label108 of the results window
-    Verdict quality;           // Label16
-    Verdict accuracy;          // Label106
+    Message resultT;          // Lbl_result_T
+    Message resultS;          // Lbl_result_S
+    Message resultTcina;      // Lbl_result_tcina
+    Message resultE_rozr;     // Lbl_result_E_rozr
+    Message resultT_nalag;    // Lbl_result_T_nalag
+    Message resultD_nalag;    // Lbl_result_D_nalag
+    Message resultD_ser;      // Lbl_result_D_ser
+    std::string qualityLine;  // Label107 of the results window
+    std::string accuracyLine; // Label108 of the results window
+    Verdict quality;          // Label16
+    Verdict accuracy;         // Label106
 };
 
 // Reads and validates the inputs, and on go computes the set-up. `previous` is the record before
@@ -106,12 +107,3 @@ struct CalculationOutcome {
 // overflow; the run then has no effect at all.
 CalculationOutcome RunCalculation(const TSetupData& previous, const CalculationInput& input,
                                   std::string_view decimalSeparator);
-
-// The verdict texts.
-inline constexpr std::string_view kQualityPass = "Унова виконується, отже налагоджування якісне!";
-inline constexpr std::string_view kQualityFail =
-    "Унова не виконується, тому треба виконати підналагоджування!";
-inline constexpr std::string_view kAccuracyPass =
-    "Умова виконується, отже точність налагоджування достатня!";
-inline constexpr std::string_view kAccuracyFail =
-    "Умова не виконується, тому точність налагоджування не достатня!";

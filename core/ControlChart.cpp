@@ -237,48 +237,46 @@ std::vector<int> RuleNumbers(RuleSet rules) {
     return {1, 2, 3, 4, 5, 6, 7, 8};
 }
 
-std::string RuleWords(RuleSet rules, int number) {
-    static const char* const kBeyond = "точка за контрольною межею (далі ніж 3σ від центру)";
-    static const char* const kTwoOfThree = "2 з 3 точок поспіль далі ніж 2σ з одного боку";
-    static const char* const kFourOfFive = "4 з 5 точок поспіль далі ніж 1σ з одного боку";
+Message RuleWords(RuleSet rules, int number) {
+    using Id = MessageId;
     if (rules == RuleSet::WesternElectric) {
         switch (number) {
         case 1:
-            return kBeyond;
+            return {Id::RuleBeyondLimit};
         case 2:
-            return kTwoOfThree;
+            return {Id::RuleTwoOfThree};
         case 3:
-            return kFourOfFive;
+            return {Id::RuleFourOfFive};
         case 4:
-            return "8 точок поспіль з одного боку від центральної лінії";
+            return {Id::RuleEightOnOneSide};
         default:
             return {};
         }
     }
     switch (number) {
     case 1:
-        return kBeyond;
+        return {Id::RuleBeyondLimit};
     case 2:
-        return "9 точок поспіль з одного боку від центральної лінії";
+        return {Id::RuleNineOnOneSide};
     case 3:
-        return "6 точок поспіль неухильно зростають або спадають";
+        return {Id::RuleSixTrending};
     case 4:
-        return "14 точок поспіль почергово вгору й униз";
+        return {Id::RuleFourteenAlternating};
     case 5:
-        return kTwoOfThree;
+        return {Id::RuleTwoOfThree};
     case 6:
-        return kFourOfFive;
+        return {Id::RuleFourOfFive};
     case 7:
-        return "15 точок поспіль ближче ніж 1σ до центральної лінії";
+        return {Id::RuleFifteenNearCentre};
     case 8:
-        return "8 точок поспіль далі ніж 1σ від центру, з обох боків";
+        return {Id::RuleEightAwayFromCentre};
     default:
         return {};
     }
 }
 
-std::string SRuleWords(int number) {
-    return number == 1 ? "розкид s за контрольною межею карти S" : std::string();
+Message SRuleWords(int number) {
+    return number == 1 ? Message{MessageId::RuleSpreadBeyondLimit} : Message{};
 }
 
 std::string RuleSetName(RuleSet rules) {
@@ -297,26 +295,24 @@ bool RuleSetFromName(const std::string& name, RuleSet& rules) {
     return false;
 }
 
-std::string FaultWords(const ChartOutcome& outcome, int baseline) {
+Message FaultWords(const ChartOutcome& outcome, int baseline) {
+    using Id = MessageId;
+    const Argument number = Argument::Integer(outcome.faultIndex + 1);
     switch (outcome.fault) {
     case ChartFault::None:
         return {};
     case ChartFault::TooFewSubgroups:
-        return "Для контрольної карти потрібно щонайменше 2 налагодження у вибірці.";
+        return {Id::ChartTooFewSetups};
     case ChartFault::SubgroupTooSmall:
-        return "Налагодження №" + std::to_string(outcome.faultIndex + 1) +
-               " має менше двох виміряних деталей: його розкид не визначено.";
+        return {Id::ChartSetupTooSmall, {number}};
     case ChartFault::BaselineTooLong:
-        return "База з " + std::to_string(baseline) +
-               " налагоджень довша за вибірку (або за першу фазу).";
+        return {Id::ChartBaselineTooLong, {Argument::Integer(baseline)}};
     case ChartFault::BaselineTooShort:
-        return "База має містити щонайменше 2 налагодження.";
+        return {Id::ChartBaselineTooShort};
     case ChartFault::NoSpread:
-        return "У базі фази №" + std::to_string(outcome.faultIndex + 1) +
-               " усі деталі кожного налагодження однакові: розкид 0, контрольних меж немає.";
+        return {Id::ChartNoSpread, {number}};
     case ChartFault::NotFinite:
-        return "Значення налагодження №" + std::to_string(outcome.faultIndex + 1) +
-               " не є скінченним числом.";
+        return {Id::ChartNotFinite, {number}};
     }
     return {};
 }

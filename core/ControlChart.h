@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Message.h"
+
 #include <string>
 #include <vector>
 
@@ -89,12 +91,12 @@ ChartOutcome Compute(const std::vector<Subgroup>& subgroups, int baseline, RuleS
 
 // The rules of a set, in order, and their words (Ukrainian, UTF-8).
 std::vector<int> RuleNumbers(RuleSet rules);
-std::string RuleWords(RuleSet rules, int number);
-std::string SRuleWords(int number);
+Message RuleWords(RuleSet rules, int number);
+Message SRuleWords(int number);
 // "western-electric" or "nelson", and back (false for an unknown name).
 std::string RuleSetName(RuleSet rules);
 bool RuleSetFromName(const std::string& name, RuleSet& rules);
 // The fault in words (Ukrainian, UTF-8).
-std::string FaultWords(const ChartOutcome& outcome, int baseline);
+Message FaultWords(const ChartOutcome& outcome, int baseline);
 
 } // namespace control

@@ -43,21 +43,22 @@ bool StartsNumber(char c) {
 
 } // namespace
 
-std::string NumberMarkText(std::string_view text, int errorPosition) {
+Message NumberMarkText(std::string_view text, int errorPosition) {
     if (errorPosition <= 0)
         return {};
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos)
-        return std::string(kEmptyFieldText);
+        return {MessageId::EmptyField};
     const std::size_t index = static_cast<std::size_t>(errorPosition) - 1;
     if (index >= text.size())
-        return "Не число: неповний запис, бракує цифри в кінці";
+        return {MessageId::NumberIncomplete};
     // A number that fits the grammar from its first character on is refused there only because it
     // is beyond the range of a number.
     if (index == first && StartsNumber(text[index]))
-        return "Число завелике";
-    return "Не число: зайвий символ «" + Visible(CharacterAt(text, index)) + "» у позиції " +
-           std::to_string(CharacterPosition(text, index));
+        return {MessageId::NumberTooLarge};
+    return {MessageId::NumberStrayCharacter,
+            {Argument::Verbatim(Visible(CharacterAt(text, index))),
+             Argument::Integer(CharacterPosition(text, index))}};
 }
 
 std::string ShortenedText(std::string_view text, std::size_t maxCharacters) {
@@ -75,28 +76,26 @@ std::string ShortenedText(std::string_view text, std::size_t maxCharacters) {
     return std::string(text);
 }
 
-std::string NumberFieldMarkText(std::string_view text, int errorPosition, RangeFault range) {
+Message NumberFieldMarkText(std::string_view text, int errorPosition, RangeFault range) {
     if (errorPosition != 0)
         return NumberMarkText(text, errorPosition);
     switch (range) {
     case RangeFault::NotPositive:
-        return std::string(kNotPositiveDiameterText);
+        return {MessageId::NotPositiveDiameter};
     case RangeFault::Negative:
-        return std::string(kNegativeDivisionValueText);
+        return {MessageId::NegativeDivisionValue};
     case RangeFault::None:
         break;
     }
     return {};
 }
 
-std::string CalculationErrorExplanation(std::string_view message) {
+Message CalculationErrorExplanation(std::string_view message) {
     // The only division by zero of the calculation is by the spread of the measured diameters.
     if (message == FloatingPointError::divisionByZero().what())
-        return "Усі виміряні діаметри однакові, тому розкид розмірів пробних деталей оцінити "
-               "неможливо. Виміряйте деталі точнішим інструментом або перевірте введені значення.";
+        return {MessageId::AllDiametersEqual};
     if (message == FloatingPointError::overflow().what() ||
         message == FloatingPointError::invalidOperation().what())
-        return "Введені числа не придатні для розрахунку: результат виходить за межі чисел. "
-               "Перевірте введені значення.";
+        return {MessageId::NumbersOutOfRange};
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Calculation.h"
+#include "core/Message.h"
 
 #include <optional>
 #include <string>
@@ -8,8 +9,9 @@
 #include <vector>
 
 // What the program says after a complete run: the worked solution, what to do next and the
-// warnings. The results window, the protocol and the command line show these texts and nothing
-// else, so every number appears with the same digits everywhere. Texts are UTF-8.
+// warnings, as messages (core/Message.h) that texts/CoreTexts.h turns into words. The results
+// window, the protocol and the command line show these texts and nothing else, so every number
+// appears with the same digits everywhere.
 //
 // Formula texts use the names of the main window, with a blank between a letter and its subscript
 // ("D нм", "T налаг", "ε вим", "S факт", "tα"), "D̄" (D with a combining overline) for the mean,
@@ -24,27 +26,25 @@ inline constexpr Rgb clWarning{176, 88, 0};
 // and the note may be empty. A condition's result is its value line and it carries its verdict.
 struct ReportStep {
     std::string id; // the record's name of the quantity: "T", "S", "E_vym", ..., "quality"
-    std::string formula;
-    std::string substituted;
-    std::string result;
-    std::string note;
+    Message formula;
+    std::string substituted; // numbers and signs only, written with the run's decimal separator
+    Message result;
+    Message note;
     std::optional<Verdict> verdict; // conditions only
-
-    std::string Text() const;
 };
 
 // A measured diameter so far outside the drawing that it is almost surely a typing slip: farther
 // than the tolerance T from the nearer limit (below D нм − T or above D нб + T).
 struct ReportSuspect {
-    int part = 0;     // 0 for D1
-    std::string text; // what the field's tooltip says: the value, the drawing, the consequence
+    int part = 0; // 0 for D1
+    Message text; // what the field's tooltip says: the value, the drawing, the consequence
     bool operator==(const ReportSuspect&) const = default;
 };
 
 struct ReportWarning {
     std::string id; // outside_drawing, parts_outside_drawing, capability, setup_outside_drawing,
                     // setup_tolerance, instrument
-    std::string text;
+    Message text;
     bool operator==(const ReportWarning&) const = default;
 };
 
@@ -66,14 +66,16 @@ struct Report {
     TSetupData record;
     int surfaceKind = SurfaceNone;
     ReportInputs inputs;
+    // The decimal separator of the run: the messages' numbers are written with it.
+    std::string decimalSeparator;
     std::vector<ReportStep> steps;
-    std::string note; // how the intermediate values are rounded
+    Message note; // how the intermediate values are rounded
 
     // Parts that are almost surely typing slips. While there is any, the set-up is not judged:
     // accepted is false, the advice starts with inputCheck and names no cutter move and no
     // divisions, and the worked solution closes with inputCheck.
     std::vector<ReportSuspect> suspects;
-    std::string inputCheck;
+    Message inputCheck;
 
     // What to do next. delta = D налаг − D̄ on the diameter, mm; the cutter moves by delta / 2
     // radially, away from the axis when delta > 0 (advised only when suspects is empty).
@@ -83,7 +85,7 @@ struct Report {
     // Whole divisions of the positioning device for the move; -1 when the method has no such
     // division ("0,1 - 0,5" of the dial, the rigid stop) or the set-up is accepted.
     int divisions = -1;
-    std::vector<std::string> advice;
+    std::vector<Message> advice;
 
     // Process capability of the test parts; meaningful when capabilityKnown.
     bool capabilityKnown = false;
@@ -95,26 +97,21 @@ struct Report {
     double outOfToleranceShare = 0;
 
     // Cp and Cpk with their formulas, when capabilityKnown: "Cp = T / (6·S факт) = 0,65".
-    std::vector<std::string> capabilityLines;
+    std::vector<Message> capabilityLines;
 
     std::vector<ReportWarning> warnings;
     // The outside_drawing warnings as one line, for WarningLines(); empty without slips.
-    std::string slipsLine;
+    Message slipsLine;
 
     // What the chart's marks stand for, one line each, for a legend under the chart.
-    std::vector<std::string> chartLegend;
+    std::vector<Message> chartLegend;
 
     bool Judged() const { return complete && suspects.empty(); }
 
-    // What a window shows below the advice: the warnings' texts, with every typing slip's
+    // What a window shows below the advice: the warnings' messages, with every typing slip's
     // outside_drawing warning in one line ("D2 = 399,5 мм, D9 = 0,3992 мм далеко за межами…"), and
     // no line that the advice or an earlier warning already says.
-    std::vector<std::string> WarningLines() const;
-
-    std::string WorkedText() const; // the steps, the note and inputCheck, one line each
-    std::string AdviceText() const; // the advice, then WarningLines(), one paragraph a line
-    // Both conditions with their value lines and verdicts, then the advice text.
-    std::string SummaryText() const;
+    std::vector<Message> WarningLines() const;
 };
 
 // One mark of the chart and what it stands for: a point (low == high) or a band between two sizes,
@@ -125,12 +122,12 @@ struct ChartMark {
     int part = -1; // 0 for D1; -1 for the others
     double low = 0;
     double high = 0;
-    std::string text; // "Деталь 3: D = 39,93 мм"
+    Message text; // "Деталь 3: D = 39,93 мм"
 };
 
 // The chart's marks of a record, the set-up size first, then the parts D1..Dn, the two limits, the
 // set-up band and the tolerance field.
-std::vector<ChartMark> ChartMarks(const TSetupData& record, std::string_view decimalSeparator);
+std::vector<ChartMark> ChartMarks(const TSetupData& record);
 
 // Builds the report of a run from its inputs and outcome. A run that did not go gives a report
 // with complete == false.

@@ -37,15 +37,13 @@ inline constexpr long double kSetupFactor = 1.1L; // K of the set-up tolerance
 inline constexpr int kMinParts = 5;
 inline constexpr int kMaxParts = 10;
 
-// Tool positioning error E_reg, mm, for the method's item text (UTF-8) and the selected division
-// index. Returns false, leaving E_reg unchanged, when the table has no such row.
-bool ToolPositionErrorTable(std::string_view methodText, int divisionIndex, double& E_reg);
+// Selected index of the positioning list: the dial, the dial-indicator stop, the rigid stop.
+enum MethodKind : int { MethodDial = 0, MethodIndicator = 1, MethodRigid = 2 };
+
+// Tool positioning error E_reg, mm, for the method's index and the selected division index.
+// Returns false, leaving E_reg unchanged, when the table has no such row.
+bool ToolPositionErrorTable(int method, int divisionIndex, double& E_reg);
 
 // Theoretical Student value for N test parts. Returns false, leaving t_teor unchanged, when N is
 // outside 5..10.
 bool StudentTable(int N, double& t_teor);
-
-// Method item texts of the positioning list, in list order.
-inline constexpr std::string_view kMethodDial = "за лімбом";
-inline constexpr std::string_view kMethodIndicator = "за індикаторним упором";
-inline constexpr std::string_view kMethodRigid = "за жорстким упором";

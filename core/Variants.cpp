@@ -25,17 +25,6 @@ struct Positioning {
 constexpr std::array<Positioning, 6> kPositionings{
     {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {2, -1}}};
 
-std::string_view MethodText(int method) {
-    switch (method) {
-    case 0:
-        return kMethodDial;
-    case 1:
-        return kMethodIndicator;
-    default:
-        return kMethodRigid;
-    }
-}
-
 std::uint64_t SquareRoot(std::uint64_t value) {
     if (value < 2)
         return value;
@@ -69,7 +58,7 @@ struct Plan {
 // The estimate of T налаг and D налаг the calculation will give (it is checked afterwards).
 void Estimate(Plan& plan) {
     double E_reg = 0;
-    ToolPositionErrorTable(MethodText(plan.positioning.method), plan.positioning.division, E_reg);
+    ToolPositionErrorTable(plan.positioning.method, plan.positioning.division, E_reg);
     const std::int64_t reg = std::llround(E_reg * 1e6);
     const std::int64_t T = plan.T;
     const std::uint64_t squares = std::uint64_t(plan.c * plan.c + reg * reg) +
@@ -312,7 +301,7 @@ CalculationInput VariantInput(const Variant& v, std::string_view user) {
         else
             in.d[std::size_t(i)] = {std::string(), i < kMinParts};
     }
-    in.method = {v.methodIndex, std::string(MethodText(v.methodIndex)), true};
+    in.method = {v.methodIndex, std::string(), true};
     in.division = {v.divisionIndex, std::string(), v.methodIndex != 2};
     in.c = {v.c, true};
     return in;

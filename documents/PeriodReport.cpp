@@ -6,6 +6,7 @@
 #include "files/SaveFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -17,7 +18,11 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Звіт про налагодження за період");
+// The report's title, in the chosen language.
+QString Title() {
+    return QCoreApplication::translate("PeriodReport", "Звіт про налагодження за період");
+}
+
 const QColor kRuleColour(150, 150, 150);
 const QColor kHeaderFill(235, 235, 235);
 constexpr qreal kTextPoints = 10;
@@ -192,7 +197,9 @@ void PageFlow::Foot() {
                       QStringLiteral("%1 %2").arg(QString::fromLatin1(kProgramName),
                                                   QString::fromLatin1(kProgramVersion)));
     painter_.drawText(foot, Qt::AlignRight | Qt::AlignBottom,
-                      QStringLiteral("Сторінка %1 з %2").arg(page_).arg(std::max(pages_, page_)));
+                      QCoreApplication::translate("PeriodReport", "Сторінка %1 з %2")
+                          .arg(page_)
+                          .arg(std::max(pages_, page_)));
     painter_.restore();
 }
 
@@ -238,32 +245,38 @@ bool PageFlow::Finish() {
 }
 
 void PeriodHeadingSection(PageFlow& flow, const PeriodReportData& data) {
-    flow.Paragraph(kTitle, flow.Font(15, true), Qt::black, flow.Points(8));
+    flow.Paragraph(Title(), flow.Font(15, true), Qt::black, flow.Points(8));
     const QFont text = flow.Font(kTextPoints);
-    flow.Paragraph(QStringLiteral("Період: %1.").arg(data.period), text);
-    flow.Paragraph(QStringLiteral("Відбір: %1.").arg(data.filter), text);
-    QString count = QStringLiteral("Записів: %1").arg(data.total);
+    flow.Paragraph(QCoreApplication::translate("PeriodReport", "Період: %1.").arg(data.period),
+                   text);
+    flow.Paragraph(QCoreApplication::translate("PeriodReport", "Відбір: %1.").arg(data.filter),
+                   text);
+    QString count = QCoreApplication::translate("PeriodReport", "Записів: %1").arg(data.total);
     if (data.total > data.records.size())
-        count += QStringLiteral(" (у звіті — найновіші %1)").arg(data.records.size());
+        count += QCoreApplication::translate("PeriodReport", " (у звіті — найновіші %1)")
+                     .arg(data.records.size());
     qint64 both = 0;
     for (const JournalRecord& r : data.records)
         both += r.qualityPass && r.accuracyPass;
-    count +=
-        QStringLiteral("; з них якісних і точних: %1 з %2.").arg(both).arg(data.records.size());
+    count += QCoreApplication::translate("PeriodReport", "; з них якісних і точних: %1 з %2.")
+                 .arg(both)
+                 .arg(data.records.size());
     flow.Paragraph(count, text);
-    flow.Paragraph(
-        QStringLiteral("Складено: %1.").arg(data.made.toString(QStringLiteral("dd.MM.yyyy HH:mm"))),
-        text);
+    flow.Paragraph(QCoreApplication::translate("PeriodReport", "Складено: %1.")
+                       .arg(data.made.toString(QStringLiteral("dd.MM.yyyy HH:mm"))),
+                   text);
 }
 
 void MachineSummarySection(PageFlow& flow, const PeriodReportData& data) {
     if (data.records.isEmpty())
         return;
-    SectionTitle(flow, QStringLiteral("Верстати"));
+    SectionTitle(flow, QCoreApplication::translate("PeriodReport", "Верстати"));
     Table table;
-    table.headers = {QStringLiteral("Верстат"), QStringLiteral("Налагоджень"),
-                     QStringLiteral("Прийнято"), QStringLiteral("Медіана Cp"),
-                     QStringLiteral("Медіана Cpk")};
+    table.headers = {QCoreApplication::translate("PeriodReport", "Верстат"),
+                     QCoreApplication::translate("PeriodReport", "Налагоджень"),
+                     QCoreApplication::translate("PeriodReport", "Прийнято"),
+                     QCoreApplication::translate("PeriodReport", "Медіана Cp"),
+                     QCoreApplication::translate("PeriodReport", "Медіана Cpk")};
     table.rightAligned = {1, 2, 3, 4};
     table.font = flow.Font(kTextPoints - 1);
     table.bold = flow.Font(kTextPoints - 1, true);
@@ -274,11 +287,13 @@ void MachineSummarySection(PageFlow& flow, const PeriodReportData& data) {
     std::vector<std::vector<PeriodReportCell>> rows;
     for (const MachineSummary& s : SummariseByMachine(data.records)) {
         const long percent = std::lround(100.0 * s.accepted / std::max(1, s.setups));
-        rows.push_back({{s.machine.isEmpty() ? QStringLiteral("(не названо)") : s.machine},
-                        {QString::number(s.setups)},
-                        {QStringLiteral("%1 (%2 %)").arg(s.accepted).arg(percent)},
-                        {median(s.medianCp)},
-                        {median(s.medianCpk)}});
+        rows.push_back(
+            {{s.machine.isEmpty() ? QCoreApplication::translate("PeriodReport", "(не названо)")
+                                  : s.machine},
+             {QString::number(s.setups)},
+             {QStringLiteral("%1 (%2 %)").arg(s.accepted).arg(percent)},
+             {median(s.medianCp)},
+             {median(s.medianCpk)}});
     }
     table.Lay(flow, rows);
 }
@@ -286,7 +301,7 @@ void MachineSummarySection(PageFlow& flow, const PeriodReportData& data) {
 void TrendSection(PageFlow& flow, const PeriodReportData& data) {
     if (data.records.isEmpty())
         return;
-    SectionTitle(flow, QStringLiteral("Тренд налагоджень"));
+    SectionTitle(flow, QCoreApplication::translate("PeriodReport", "Тренд налагоджень"));
     std::vector<TrendPoint> points;
     for (const JournalRecord& r : data.records)
         points.push_back(TrendPointOf(r));
@@ -304,7 +319,7 @@ void TrendSection(PageFlow& flow, const PeriodReportData& data) {
 void RecordsTableSection(PageFlow& flow, const PeriodReportData& data) {
     if (data.rows.empty())
         return;
-    SectionTitle(flow, QStringLiteral("Записи"));
+    SectionTitle(flow, QCoreApplication::translate("PeriodReport", "Записи"));
     Table table;
     table.headers = data.headers;
     table.rightAligned = data.rightAligned;
@@ -356,12 +371,14 @@ bool WritePeriodReportPdf(const QString& path, const PeriodReportData& data, QSt
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setResolution(300);
-        writer.setTitle(kTitle);
+        writer.setTitle(Title());
         writer.setCreator(QStringLiteral("%1 %2").arg(QString::fromLatin1(kProgramName),
                                                       QString::fromLatin1(kProgramVersion)));
         if (!PaintPeriodReport(writer, data, sections)) {
             if (error)
-                *error = QStringLiteral("Не вдається записати файл «%1».").arg(path);
+                *error =
+                    QCoreApplication::translate("PeriodReport", "Не вдається записати файл «%1».")
+                        .arg(path);
             return false;
         }
     }

@@ -5,9 +5,11 @@
 #include "core/InputMessages.h"
 #include "core/Version.h"
 #include "files/SaveFile.h"
+#include "texts/CoreTexts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPageLayout>
@@ -40,6 +42,11 @@ QString Escaped(const std::string& text) {
     return QString::fromStdString(text).toHtmlEscaped();
 }
 
+// A message of the report in the chosen language, its numbers with the run's decimal separator.
+std::string Words(const Message& message, const Report& report) {
+    return CoreTexts::Utf8(message, report.decimalSeparator);
+}
+
 QString Row(const QString& name, const QString& value) {
     return QStringLiteral("<tr><td style=\"padding-right: 12px;\">%1</td><td>%2</td></tr>")
         .arg(name, value);
@@ -47,7 +54,7 @@ QString Row(const QString& name, const QString& value) {
 
 QString VerdictHtml(const Verdict& verdict) {
     return QStringLiteral("<span style=\"color: %1; font-weight: bold;\">%2</span>")
-        .arg(Colour(verdict.colour), Escaped(verdict.text));
+        .arg(Colour(verdict.colour), CoreTexts::Text(verdict.text).toHtmlEscaped());
 }
 
 const ReportStep* Step(const Report& report, const char* id) {
@@ -62,20 +69,28 @@ QString InputsHtml(const Report& report) {
     const ReportInputs& in = report.inputs;
     QString method = Escaped(in.method);
     if (!in.division.empty())
-        method += QStringLiteral(", ціна поділки ") + Escaped(in.division) + QStringLiteral(" мм");
-    QString html = QStringLiteral(
+        method += QCoreApplication::translate("Protocol", ", ціна поділки ") +
+                  Escaped(in.division) + QCoreApplication::translate("Protocol", " мм");
+    QString html = QCoreApplication::translate(
+        "Protocol",
         "<p class=\"section\">Вхідні дані</p><table cellspacing=\"0\" cellpadding=\"2\">");
-    html += Row(QStringLiteral("Поверхня"), Escaped(in.surface));
-    html += Row(ReportFormulaHtml("D нм"), Escaped(in.dNm) + QStringLiteral(" мм"));
-    html += Row(ReportFormulaHtml("D нб"), Escaped(in.dNb) + QStringLiteral(" мм"));
-    html += Row(QStringLiteral("Ціна поділки вимірювального інструмента c"),
-                Escaped(in.c) + QStringLiteral(" мм"));
-    html += Row(QStringLiteral("Спосіб регулювання положення різального інструмента"), method);
+    html += Row(QCoreApplication::translate("Protocol", "Поверхня"), Escaped(in.surface));
+    html += Row(ReportFormulaHtml(QCoreApplication::translate("Protocol", "D нм").toStdString()),
+                Escaped(in.dNm) + QCoreApplication::translate("Protocol", " мм"));
+    html += Row(ReportFormulaHtml(QCoreApplication::translate("Protocol", "D нб").toStdString()),
+                Escaped(in.dNb) + QCoreApplication::translate("Protocol", " мм"));
+    html +=
+        Row(QCoreApplication::translate("Protocol", "Ціна поділки вимірювального інструмента c"),
+            Escaped(in.c) + QCoreApplication::translate("Protocol", " мм"));
+    html += Row(QCoreApplication::translate("Protocol",
+                                            "Спосіб регулювання положення різального інструмента"),
+                method);
     html += QStringLiteral("</table>");
 
-    html += QStringLiteral("<p>Виміряні діаметри пробних деталей, мм:</p>"
-                           "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
-                           "style=\"border-collapse: collapse;\"><tr>");
+    html += QCoreApplication::translate("Protocol",
+                                        "<p>Виміряні діаметри пробних деталей, мм:</p>"
+                                        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
+                                        "style=\"border-collapse: collapse;\"><tr>");
     for (std::size_t i = 0; i < in.d.size(); ++i)
         html += QStringLiteral("<th>D<sub>%1</sub></th>").arg(i + 1);
     html += QStringLiteral("</tr><tr>");
@@ -85,22 +100,25 @@ QString InputsHtml(const Report& report) {
 }
 
 QString StepsHtml(const Report& report) {
-    return QStringLiteral("<p class=\"section\">Хід розв'язку</p>") + WorkedSolutionHtml(report);
+    return QCoreApplication::translate("Protocol", "<p class=\"section\">Хід розв'язку</p>") +
+           WorkedSolutionHtml(report);
 }
 
 QString ConditionsHtml(const Report& report) {
-    QString html = QStringLiteral("<p class=\"section\">Якість і точність налагоджування</p>");
+    QString html = QCoreApplication::translate(
+        "Protocol", "<p class=\"section\">Якість і точність налагоджування</p>");
     const std::pair<const char*, const char*> conditions[] = {
-        {"quality", "Перевірка якості налагоджування"},
-        {"accuracy", "Точність налагоджування"},
+        {"quality", QT_TRANSLATE_NOOP("Protocol", "Перевірка якості налагоджування")},
+        {"accuracy", QT_TRANSLATE_NOOP("Protocol", "Точність налагоджування")},
     };
     for (const auto& [id, title] : conditions) {
         const ReportStep* step = Step(report, id);
         if (!step || !step->verdict)
             continue;
         html += QStringLiteral("<p><b>%1.</b> %2</p>")
-                    .arg(QString::fromUtf8(title), ReportFormulaHtml(step->formula));
-        html += QStringLiteral("<p class=\"line\">") + Escaped(step->result) +
+                    .arg(QCoreApplication::translate("Protocol", title),
+                         ReportFormulaHtml(Words(step->formula, report)));
+        html += QStringLiteral("<p class=\"line\">") + Escaped(Words(step->result, report)) +
                 QStringLiteral("</p><p class=\"verdict\">") + VerdictHtml(*step->verdict) +
                 QStringLiteral("</p>");
     }
@@ -108,11 +126,14 @@ QString ConditionsHtml(const Report& report) {
 }
 
 QString AdviceHtml(const Report& report) {
-    QString html = QStringLiteral("<p class=\"section\">Рекомендації</p>");
-    for (const std::string& line : report.advice)
+    QString html = QCoreApplication::translate("Protocol", "<p class=\"section\">Рекомендації</p>");
+    for (const Message& advice : report.advice) {
+        const std::string line = Words(advice, report);
         html += QStringLiteral("<p>") + ReportFormulaHtml(line) + QStringLiteral("</p>");
+    }
     // As the results window shows them: every slip in one line, no line twice.
-    for (const std::string& line : report.WarningLines()) {
+    for (const Message& warning : report.WarningLines()) {
+        const std::string line = Words(warning, report);
         html += QStringLiteral("<p style=\"color: %1;\">").arg(Colour(clWarning)) +
                 ReportFormulaHtml(line) + QStringLiteral("</p>");
     }
@@ -120,9 +141,10 @@ QString AdviceHtml(const Report& report) {
 }
 
 QString ChartLegendHtml(const Report& report) {
-    QString html = QStringLiteral("<p class=\"legend\">Умовні позначення:</p>");
-    for (const std::string& line : report.chartLegend)
-        html += QStringLiteral("<p class=\"legend\">") + ReportFormulaHtml(line) +
+    QString html =
+        QCoreApplication::translate("Protocol", "<p class=\"legend\">Умовні позначення:</p>");
+    for (const Message& line : report.chartLegend)
+        html += QStringLiteral("<p class=\"legend\">") + ReportFormulaHtml(Words(line, report)) +
                 QStringLiteral("</p>");
     return html;
 }
@@ -130,9 +152,11 @@ QString ChartLegendHtml(const Report& report) {
 QString CapabilityHtml(const Report& report) {
     if (report.capabilityLines.empty())
         return {};
-    QString html = QStringLiteral("<p class=\"section\">Придатність процесу</p>");
-    for (const std::string& line : report.capabilityLines)
-        html += QStringLiteral("<p>") + ReportFormulaHtml(line) + QStringLiteral("</p>");
+    QString html =
+        QCoreApplication::translate("Protocol", "<p class=\"section\">Придатність процесу</p>");
+    for (const Message& line : report.capabilityLines)
+        html +=
+            QStringLiteral("<p>") + ReportFormulaHtml(Words(line, report)) + QStringLiteral("</p>");
     return html;
 }
 
@@ -143,21 +167,25 @@ QString ValueOrBlank(const QString& value) {
 
 // What was set up: the machine, the part and the note, rows of the header's table.
 QString SetupHtml(const ProtocolInfo& info) {
-    return Row(QStringLiteral("Верстат"), ValueOrBlank(info.machine)) +
-           Row(QStringLiteral("Деталь (креслення)"), ValueOrBlank(info.part)) +
-           Row(QStringLiteral("Примітка"), ValueOrBlank(info.note));
+    return Row(QCoreApplication::translate("Protocol", "Верстат"), ValueOrBlank(info.machine)) +
+           Row(QCoreApplication::translate("Protocol", "Деталь (креслення)"),
+               ValueOrBlank(info.part)) +
+           Row(QCoreApplication::translate("Protocol", "Примітка"), ValueOrBlank(info.note));
 }
 
 // The operator's and the checker's signatures, at the end of the protocol.
 QString SignaturesHtml() {
     const QString blank = QString::fromLatin1(kProtocolBlank);
-    QString html = QStringLiteral("<p class=\"section\">Підписи</p>"
-                                  "<table cellspacing=\"0\" cellpadding=\"6\">");
-    for (const QString& who : {QStringLiteral("Оператор"), QStringLiteral("Перевірив")}) {
-        html += QStringLiteral("<tr><td style=\"padding-right: 12px;\">%1</td><td>%2<br><span "
-                               "style=\"font-size: 8pt;\">підпис</span></td><td>%2<br><span "
-                               "style=\"font-size: 8pt;\">прізвище, ініціали</span></td>"
-                               "<td>%3<br><span style=\"font-size: 8pt;\">дата</span></td></tr>")
+    QString html =
+        QCoreApplication::translate("Protocol", "<p class=\"section\">Підписи</p>"
+                                                "<table cellspacing=\"0\" cellpadding=\"6\">");
+    for (const QString& who : {QCoreApplication::translate("Protocol", "Оператор"),
+                               QCoreApplication::translate("Protocol", "Перевірив")}) {
+        html += QCoreApplication::translate(
+                    "Protocol", "<tr><td style=\"padding-right: 12px;\">%1</td><td>%2<br><span "
+                                "style=\"font-size: 8pt;\">підпис</span></td><td>%2<br><span "
+                                "style=\"font-size: 8pt;\">прізвище, ініціали</span></td>"
+                                "<td>%3<br><span style=\"font-size: 8pt;\">дата</span></td></tr>")
                     .arg(who, blank.left(24), blank.left(12));
     }
     return html + QStringLiteral("</table>");
@@ -184,6 +212,15 @@ QString ReportFormulaHtml(const std::string& text, int subscriptPixels) {
         {"ε рег", "ε<sub> рег</sub>"},
         {"ε розр", "ε<sub> розр</sub>"},
         {"S факт", "S<sub> факт</sub>"},
+        // The same symbols as the English texts write them.
+        {"T set", "T<sub> set</sub>"},
+        {"D set", "D<sub> set</sub>"},
+        {"D min", "D<sub> min</sub>"},
+        {"D max", "D<sub> max</sub>"},
+        {"ε meas", "ε<sub> meas</sub>"},
+        {"ε adj", "ε<sub> adj</sub>"},
+        {"ε calc", "ε<sub> calc</sub>"},
+        {"S act", "S<sub> act</sub>"},
         {"tα", "t<sub>α</sub>"},
         {"ΣDi", "ΣD<sub>i</sub>"},
         {"(Di", "(D<sub>i</sub>"},
@@ -207,28 +244,30 @@ QString WorkedSolutionHtml(const Report& report, const QColor* grey) {
     QString html;
     for (const ReportStep& step : report.steps) {
         html += QStringLiteral("<p style=\"margin-top: 1px; margin-bottom: 3px;\">") +
-                ReportFormulaHtml(step.formula);
+                ReportFormulaHtml(Words(step.formula, report));
         if (step.verdict) {
-            html += QStringLiteral(": ") + Escaped(step.result) +
-                    QStringLiteral(" — <span style=\"color: %1; font-weight: bold;\">%2</span>")
-                        .arg(colour(step.verdict->colour), Escaped(step.verdict->text));
+            html +=
+                QStringLiteral(": ") + Escaped(Words(step.result, report)) +
+                QStringLiteral(" — <span style=\"color: %1; font-weight: bold;\">%2</span>")
+                    .arg(colour(step.verdict->colour), Escaped(Words(step.verdict->text, report)));
         } else {
             if (!step.substituted.empty())
                 html += QStringLiteral(" = ") + ReportFormulaHtml(step.substituted);
-            html += QStringLiteral(" = <b>") + Escaped(step.result) + QStringLiteral("</b>");
+            html += QStringLiteral(" = <b>") + Escaped(Words(step.result, report)) +
+                    QStringLiteral("</b>");
             if (!step.note.empty())
                 html +=
                     QStringLiteral(" <span style=\"color: %1; font-style: italic;\">(%2)</span>")
-                        .arg(note, Escaped(step.note));
+                        .arg(note, Escaped(Words(step.note, report)));
         }
         html += QStringLiteral("</p>");
     }
     html += QStringLiteral("<p style=\"color: %1; font-style: italic;\">%2</p>")
-                .arg(note, Escaped(report.note));
+                .arg(note, Escaped(Words(report.note, report)));
     // A typing slip: the solution above is not a judgement of the set-up, and says so last.
     if (!report.inputCheck.empty()) {
         html += QStringLiteral("<p style=\"color: %1; font-weight: bold;\">%2</p>")
-                    .arg(colour(clWarning), ReportFormulaHtml(report.inputCheck));
+                    .arg(colour(clWarning), ReportFormulaHtml(Words(report.inputCheck, report)));
     }
     return html;
 }
@@ -249,29 +288,32 @@ QString ProtocolHtml(const Report& report, const ProtocolInfo& info, int chartWi
         ".note { color: #555555; font-style: italic; }"
         "p.legend { font-size: 9pt; margin-top: 0px; margin-bottom: 1px; }"
         "</style></head><body>");
-    html += QStringLiteral(
-        "<p class=\"title\">Протокол налагодження верстата за пробними деталями</p>");
+    html += QCoreApplication::translate(
+        "Protocol", "<p class=\"title\">Протокол налагодження верстата за пробними деталями</p>");
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
-    html += Row(QStringLiteral("Виконавець"), DocumentField(report.inputs.user));
-    html +=
-        Row(QStringLiteral("Дата і час"), info.when.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    html += Row(QCoreApplication::translate("Protocol", "Виконавець"),
+                DocumentField(report.inputs.user));
+    html += Row(QCoreApplication::translate("Protocol", "Дата і час"),
+                info.when.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
     if (!info.inputFile.isEmpty()) {
-        html += Row(QStringLiteral("Файл вхідних даних"),
+        html += Row(QCoreApplication::translate("Protocol", "Файл вхідних даних"),
                     DocumentField(QFileInfo(info.inputFile).fileName()));
     }
     html += SetupHtml(info);
     html += QStringLiteral("</table>");
     if (!info.withdrawal.isEmpty()) {
-        html += QStringLiteral("<p style=\"color: %1; font-weight: bold;\">Запис відкликано: "
-                               "%2</p>")
+        html += QCoreApplication::translate(
+                    "Protocol", "<p style=\"color: %1; font-weight: bold;\">Запис відкликано: "
+                                "%2</p>")
                     .arg(Colour(clRed), DocumentField(info.withdrawal));
     }
     html += InputsHtml(report);
     html += StepsHtml(report);
     html += ConditionsHtml(report);
     html += AdviceHtml(report);
-    html += QStringLiteral("<p class=\"section\"%1>Графічне представлення результатів</p>"
-                           "<p><img src=\"%2\" width=\"%3\"></p>")
+    html += QCoreApplication::translate(
+                "Protocol", "<p class=\"section\"%1>Графічне представлення результатів</p>"
+                            "<p><img src=\"%2\" width=\"%3\"></p>")
                 .arg(chartOnNewPage ? QStringLiteral(" style=\"page-break-before: always;\"")
                                     : QString())
                 .arg(kChartUrl)
@@ -289,7 +331,8 @@ namespace {
 bool ChartKeptWithHeading(QTextDocument& document, qreal pageHeight) {
     QAbstractTextDocumentLayout* layout = document.documentLayout();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.text() != QStringLiteral("Графічне представлення результатів"))
+        if (block.text() !=
+            QCoreApplication::translate("Protocol", "Графічне представлення результатів"))
             continue;
         const QTextBlock chart = block.next();
         if (!chart.isValid())
@@ -360,8 +403,9 @@ bool PaintDocument(QPagedPaintDevice& device, const DocumentHtml& html,
         painter.drawText(foot, Qt::AlignLeft | Qt::AlignBottom,
                          QStringLiteral("%1 %2").arg(QString::fromLatin1(kProgramName),
                                                      QString::fromLatin1(kProgramVersion)));
-        painter.drawText(foot, Qt::AlignRight | Qt::AlignBottom,
-                         QStringLiteral("Сторінка %1 з %2").arg(page + 1).arg(pages));
+        painter.drawText(
+            foot, Qt::AlignRight | Qt::AlignBottom,
+            QCoreApplication::translate("Protocol", "Сторінка %1 з %2").arg(page + 1).arg(pages));
     }
     return painter.end();
 }
@@ -390,7 +434,8 @@ bool WriteDocumentPdf(const QString& path, const QString& title, const DocumentH
                                                       QString::fromLatin1(kProgramVersion)));
         if (!PaintDocument(writer, html, images)) {
             if (error)
-                *error = QStringLiteral("Не вдається записати файл «%1».").arg(path);
+                *error = QCoreApplication::translate("Protocol", "Не вдається записати файл «%1».")
+                             .arg(path);
             return false;
         }
     }
@@ -405,16 +450,19 @@ bool WriteProtocolPdf(const Report& report, const ProtocolInfo& info, const QStr
         return false;
     };
     if (!report.complete)
-        return fail(QStringLiteral("Протокол можна зберегти лише після розрахунку."));
+        return fail(QCoreApplication::translate("Protocol",
+                                                "Протокол можна зберегти лише після розрахунку."));
     QImage chart;
     try {
         chart = ProtocolChart(report.record, report.surfaceKind);
     } catch (const std::exception& e) {
-        return fail(
-            QStringLiteral("Графік не вдається побудувати: %1.").arg(QString::fromUtf8(e.what())));
+        return fail(QCoreApplication::translate("Protocol", "Графік не вдається побудувати: %1.")
+                        .arg(QString::fromUtf8(e.what())));
     }
     return WriteDocumentPdf(
-        path, QStringLiteral("Протокол налагодження верстата за пробними деталями"),
+        path,
+        QCoreApplication::translate("Protocol",
+                                    "Протокол налагодження верстата за пробними деталями"),
         [&](int chartWidth, bool chartOnNewPage) {
             return ProtocolHtml(report, info, chartWidth, chartOnNewPage);
         },

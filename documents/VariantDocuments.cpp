@@ -2,8 +2,10 @@
 
 #include "core/Version.h"
 #include "documents/Protocol.h"
+#include "texts/CoreTexts.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPdfWriter>
 
 namespace {
@@ -34,20 +36,30 @@ QString GivenHtml(const VariantSolution& s) {
     const variants::Variant& v = s.variant;
     QString method = s.method.toHtmlEscaped();
     if (!s.division.isEmpty())
-        method +=
-            QStringLiteral(", ціна поділки ") + s.division.toHtmlEscaped() + QStringLiteral(" мм");
+        method += QCoreApplication::translate("VariantDocuments", ", ціна поділки ") +
+                  s.division.toHtmlEscaped() +
+                  QCoreApplication::translate("VariantDocuments", " мм");
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
-    html += Row(QStringLiteral("Розмір за кресленням"),
-                QStringLiteral("Ø") + Escaped(v.code) + QStringLiteral(": ") +
-                    ReportFormulaHtml("D нм = " + v.dNm + " мм, D нб = " + v.dNb + " мм"));
-    html += Row(QStringLiteral("Поверхня"), s.surface.toHtmlEscaped());
-    html += Row(QStringLiteral("Ціна поділки вимірювального інструмента c"),
-                Escaped(v.c) + QStringLiteral(" мм"));
-    html += Row(QStringLiteral("Спосіб регулювання положення різального інструмента"), method);
+    html +=
+        Row(QCoreApplication::translate("VariantDocuments", "Розмір за кресленням"),
+            QStringLiteral("Ø") + Escaped(v.code) + QStringLiteral(": ") +
+                ReportFormulaHtml(
+                    QCoreApplication::translate("VariantDocuments", "D нм = %1 мм, D нб = %2 мм")
+                        .arg(QString::fromStdString(v.dNm), QString::fromStdString(v.dNb))
+                        .toStdString()));
+    html +=
+        Row(QCoreApplication::translate("VariantDocuments", "Поверхня"), s.surface.toHtmlEscaped());
+    html += Row(QCoreApplication::translate("VariantDocuments",
+                                            "Ціна поділки вимірювального інструмента c"),
+                Escaped(v.c) + QCoreApplication::translate("VariantDocuments", " мм"));
+    html += Row(QCoreApplication::translate("VariantDocuments",
+                                            "Спосіб регулювання положення різального інструмента"),
+                method);
     html += QStringLiteral("</table>");
-    html += QStringLiteral("<p>Виміряні діаметри пробних деталей (n = %1), мм:</p>"
-                           "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
-                           "style=\"border-collapse: collapse;\"><tr>")
+    html += QCoreApplication::translate("VariantDocuments",
+                                        "<p>Виміряні діаметри пробних деталей (n = %1), мм:</p>"
+                                        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
+                                        "style=\"border-collapse: collapse;\"><tr>")
                 .arg(v.parts.size());
     for (std::size_t i = 0; i < v.parts.size(); ++i)
         html += QStringLiteral("<th>D<sub>%1</sub></th>").arg(i + 1);
@@ -61,33 +73,49 @@ QString GivenHtml(const VariantSolution& s) {
 
 QString TaskSheetHtml(const VariantSolution& s, int count, std::uint64_t seed) {
     QString html = QString::fromUtf8(kStyle);
-    html += QStringLiteral(
+    html += QCoreApplication::translate(
+        "VariantDocuments",
         "<p class=\"title\">Завдання: налагодження верстата за пробними деталями</p>");
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
-    html += Row(QStringLiteral("Варіант"), QStringLiteral("%1 з %2").arg(s.label).arg(count));
-    html += Row(QStringLiteral("Насіння"), Seed(seed));
-    html += Row(QStringLiteral("Студент"), QStringLiteral("______________________________"));
+    html += Row(QCoreApplication::translate("VariantDocuments", "Варіант"),
+                QCoreApplication::translate("VariantDocuments", "%1 з %2").arg(s.label).arg(count));
+    html += Row(QCoreApplication::translate("VariantDocuments", "Насіння"), Seed(seed));
+    html += Row(QCoreApplication::translate("VariantDocuments", "Студент"),
+                QStringLiteral("______________________________"));
     html += QStringLiteral("</table>");
-    html += QStringLiteral("<p class=\"section\">Вхідні дані</p>") + GivenHtml(s);
-    html += QStringLiteral("<p class=\"section\">Обчисліть</p><ol>");
+    html +=
+        QCoreApplication::translate("VariantDocuments", "<p class=\"section\">Вхідні дані</p>") +
+        GivenHtml(s);
+    html +=
+        QCoreApplication::translate("VariantDocuments", "<p class=\"section\">Обчисліть</p><ol>");
     const char* const items[] = {
-        "допуск T, мм (3 знаки після коми);",
-        "середньоквадратичне відхилення S = 0,1·T, мм (4 знаки);",
-        "похибку вимірювання ε вим, мм (3 знаки);",
-        "похибку розрахунку ε розр = S / √n, мм (4 знаки);",
-        "допуск на налагодження T налаг, мм (3 знаки);",
-        "налагоджувальний розмір D налаг, мм (3 знаки);",
-        "середній розмір пробних деталей D̄, мм (3 знаки);",
-        "перевірте якість налагоджування: D налаг − T налаг ≤ D̄ ≤ D налаг + T налаг "
-        "(так / ні);",
-        "перевірте точність налагоджування за критерієм Стьюдента: t < tα, t — 3 знаки "
-        "(так / ні);",
-        "дайте рекомендацію: на скільки перемістити різець по радіусу, мм (3 знаки; «+» — від "
-        "осі деталі, «−» — до осі), і на скільки поділок пристрою регулювання; коли обидві "
-        "умови виконуються — що налагодження прийнято.",
+        QT_TRANSLATE_NOOP("VariantDocuments", "допуск T, мм (3 знаки після коми);"),
+        QT_TRANSLATE_NOOP("VariantDocuments",
+                          "середньоквадратичне відхилення S = 0,1·T, мм (4 знаки);"),
+        QT_TRANSLATE_NOOP("VariantDocuments", "похибку вимірювання ε вим, мм (3 знаки);"),
+        QT_TRANSLATE_NOOP("VariantDocuments", "похибку розрахунку ε розр = S / √n, мм (4 знаки);"),
+        QT_TRANSLATE_NOOP("VariantDocuments", "допуск на налагодження T налаг, мм (3 знаки);"),
+        QT_TRANSLATE_NOOP("VariantDocuments", "налагоджувальний розмір D налаг, мм (3 знаки);"),
+        QT_TRANSLATE_NOOP("VariantDocuments", "середній розмір пробних деталей D̄, мм (3 знаки);"),
+        QT_TRANSLATE_NOOP(
+            "VariantDocuments",
+            "перевірте якість налагоджування: D налаг − T налаг ≤ D̄ ≤ D налаг + T налаг "
+            "(так / ні);"),
+        QT_TRANSLATE_NOOP(
+            "VariantDocuments",
+            "перевірте точність налагоджування за критерієм Стьюдента: t < tα, t — 3 знаки "
+            "(так / ні);"),
+        QT_TRANSLATE_NOOP(
+            "VariantDocuments",
+            "дайте рекомендацію: на скільки перемістити різець по радіусу, мм (3 знаки; «+» — від "
+            "осі деталі, «−» — до осі), і на скільки поділок пристрою регулювання; коли обидві "
+            "умови виконуються — що налагодження прийнято."),
     };
     for (const char* item : items)
-        html += QStringLiteral("<li>") + ReportFormulaHtml(item) + QStringLiteral("</li>");
+        html +=
+            QStringLiteral("<li>") +
+            ReportFormulaHtml(QCoreApplication::translate("VariantDocuments", item).toStdString()) +
+            QStringLiteral("</li>");
     html += QStringLiteral("</ol>");
     return html + QStringLiteral("</body></html>");
 }
@@ -97,18 +125,23 @@ QString AnswerKeyHtml(const QList<VariantSolution>& solutions, std::uint64_t see
     bool first = true;
     for (const VariantSolution& s : solutions) {
         html +=
-            QStringLiteral("<p class=\"title\"%1>Відповіді: варіант %2 з %3 (насіння %4)</p>")
+            QCoreApplication::translate(
+                "VariantDocuments",
+                "<p class=\"title\"%1>Відповіді: варіант %2 з %3 (насіння %4)</p>")
                 .arg(first ? QString() : QStringLiteral(" style=\"page-break-before: always;\""))
                 .arg(s.label)
                 .arg(solutions.size())
                 .arg(Seed(seed));
         first = false;
         html += GivenHtml(s);
-        html +=
-            QStringLiteral("<p class=\"section\">Хід розв'язку</p>") + WorkedSolutionHtml(s.report);
-        html += QStringLiteral("<p class=\"section\">Рекомендації</p>");
-        for (const std::string& line : s.report.advice)
-            html += QStringLiteral("<p>") + ReportFormulaHtml(line) + QStringLiteral("</p>");
+        html += QCoreApplication::translate("VariantDocuments",
+                                            "<p class=\"section\">Хід розв'язку</p>") +
+                WorkedSolutionHtml(s.report);
+        html += QCoreApplication::translate("VariantDocuments",
+                                            "<p class=\"section\">Рекомендації</p>");
+        for (const QString& line : CoreTexts::Advice(s.report))
+            html += QStringLiteral("<p>") + ReportFormulaHtml(line.toStdString()) +
+                    QStringLiteral("</p>");
     }
     return html + QStringLiteral("</body></html>");
 }

@@ -7,7 +7,9 @@
 #include "files/InputFile.h"
 #include "files/InputLists.h"
 #include "files/SaveFile.h"
+#include "texts/CoreTexts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHashFunctions>
@@ -20,17 +22,11 @@ QString Utf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// The quantity inside a result label's text: "= 0,160 мм" gives "0,160", "= ± 0,050 мм" gives
-// "0,050".
-QString LabelValue(const std::string& label) {
-    QString text = Utf8(label);
-    for (const QString& start : {QStringLiteral("= "), QStringLiteral("± ")}) {
-        if (text.startsWith(start))
-            text.remove(0, start.size());
-    }
-    if (text.endsWith(QStringLiteral(" мм")))
-        text.chop(3);
-    return text;
+// The quantity of a result label: "= 0,160 мм" gives "0,160", "= ± 0,050 мм" gives "0,050".
+QString LabelValue(const Message& label) {
+    if (label.args.empty())
+        return {};
+    return CoreTexts::Text({MessageId::Verbatim, {label.args.front()}}, ",");
 }
 
 QString Yes(bool pass) {
@@ -120,8 +116,9 @@ bool ReadVariantCodes(const QString& text, std::vector<std::string>& codes, QStr
     finish();
     if (codes.empty()) {
         if (error)
-            *error = QStringLiteral("Список позначень порожній: дайте хоча б одне, наприклад "
-                                    "«40 h11, 25 H7».");
+            *error = QCoreApplication::translate(
+                "VariantSet", "Список позначень порожній: дайте хоча б одне, наприклад "
+                              "«40 h11, 25 H7».");
         return false;
     }
     const std::string refusal = variants::CheckOptions([&] {
@@ -149,11 +146,13 @@ bool ReadPartsRange(const QString& text, int& minParts, int& maxParts, QString* 
     }
     if (!ok || low < kMinParts || high > kMaxParts || low > high) {
         if (error)
-            *error = QStringLiteral("«%1»: кількість пробних деталей — число або проміжок від %2 "
-                                    "до %3, наприклад «5-10»")
-                         .arg(text)
-                         .arg(kMinParts)
-                         .arg(kMaxParts);
+            *error =
+                QCoreApplication::translate(
+                    "VariantSet", "«%1»: кількість пробних деталей — число або проміжок від %2 "
+                                  "до %3, наприклад «5-10»")
+                    .arg(text)
+                    .arg(kMinParts)
+                    .arg(kMaxParts);
         return false;
     }
     minParts = low;
@@ -173,9 +172,10 @@ bool ReadMix(const QString& text, std::array<int, variants::kFailingKinds>& mix,
     }
     if (!ok || total == 0) {
         if (error)
-            *error = QStringLiteral("«%1»: частки — чотири цілі числа від 0 до 1000 через кому "
-                                    "(якість, точність, обидві, жодна), не всі нулі, наприклад "
-                                    "«1,1,1,1»")
+            *error = QCoreApplication::translate(
+                         "VariantSet", "«%1»: частки — чотири цілі числа від 0 до 1000 через кому "
+                                       "(якість, точність, обидві, жодна), не всі нулі, наприклад "
+                                       "«1,1,1,1»")
                          .arg(text);
         return false;
     }
@@ -189,7 +189,8 @@ bool ReadSeed(const QString& text, std::uint64_t& seed, QString* error) {
     const qulonglong value = trimmed.toULongLong(&ok, 10);
     if (!ok || trimmed.startsWith(QLatin1Char('+'))) {
         if (error)
-            *error = QStringLiteral("«%1»: насіння — ціле число від 0 до 18446744073709551615")
+            *error = QCoreApplication::translate(
+                         "VariantSet", "«%1»: насіння — ціле число від 0 до 18446744073709551615")
                          .arg(text);
         return false;
     }
@@ -227,9 +228,11 @@ bool WriteVariantSet(const variants::Options& options, const QString& folder, QS
         return fail(Utf8(generated.error));
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir())
-        return fail(QStringLiteral("«%1» — це файл, а не тека.").arg(folder));
+        return fail(
+            QCoreApplication::translate("VariantSet", "«%1» — це файл, а не тека.").arg(folder));
     if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("Не вдається створити теку «%1».").arg(folder));
+        return fail(QCoreApplication::translate("VariantSet", "Не вдається створити теку «%1».")
+                        .arg(folder));
     const QDir dir(folder);
     const int width = std::max(2, int(QString::number(options.count).size()));
 
@@ -266,7 +269,7 @@ bool WriteVariantSet(const variants::Options& options, const QString& folder, QS
 
         // The variant as the windows compute it once a name is typed in.
         InputFileData named = data;
-        named.user = QStringLiteral("Варіант %1").arg(s.label);
+        named.user = QCoreApplication::translate("VariantSet", "Варіант %1").arg(s.label);
         const CalculationInput input = ToCalculationInput(named);
         CalculationOutcome outcome;
         try {
@@ -277,27 +280,30 @@ bool WriteVariantSet(const variants::Options& options, const QString& folder, QS
             return fail(Utf8(e.what()));
         }
         if (!outcome.go)
-            return fail(QStringLiteral("Варіант %1 не розраховується.").arg(s.label));
+            return fail(QCoreApplication::translate("VariantSet", "Варіант %1 не розраховується.")
+                            .arg(s.label));
         s.report = BuildReport(input, outcome, ",");
         key << KeyRow(s, outcome);
         classList << QStringList{
             s.label,   QString(), Utf8(v.code), data.surface, QString::number(v.parts.size()),
             inputName, sheetName};
 
-        const QByteArray sheet =
-            ReproduciblePdf(QStringLiteral("Завдання, варіант %1").arg(s.label),
-                            TaskSheetHtml(s, options.count, options.seed));
+        const QByteArray sheet = ReproduciblePdf(
+            QCoreApplication::translate("VariantSet", "Завдання, варіант %1").arg(s.label),
+            TaskSheetHtml(s, options.count, options.seed));
         if (sheet.isEmpty())
-            return fail(
-                QStringLiteral("Не вдається записати файл «%1».").arg(dir.filePath(sheetName)));
+            return fail(QCoreApplication::translate("VariantSet", "Не вдається записати файл «%1».")
+                            .arg(dir.filePath(sheetName)));
         if (!write(sheetName, sheet))
             return false;
         solutions << s;
     }
-    const QByteArray keyPdf = ReproduciblePdf(QStringLiteral("Відповіді до варіантів завдань"),
-                                              AnswerKeyHtml(solutions, options.seed));
+    const QByteArray keyPdf =
+        ReproduciblePdf(QCoreApplication::translate("VariantSet", "Відповіді до варіантів завдань"),
+                        AnswerKeyHtml(solutions, options.seed));
     if (keyPdf.isEmpty())
-        return fail(QStringLiteral("Не вдається записати файл «%1».").arg(dir.filePath("key.pdf")));
+        return fail(QCoreApplication::translate("VariantSet", "Не вдається записати файл «%1».")
+                        .arg(dir.filePath("key.pdf")));
     return write(QStringLiteral("key.pdf"), keyPdf) && write(QStringLiteral("key.csv"), Csv(key)) &&
            write(QStringLiteral("class.csv"), Csv(classList));
 }

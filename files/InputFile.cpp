@@ -6,6 +6,7 @@
 #include "files/SaveFile.h"
 #include "files/StrictJson.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -46,9 +47,12 @@ public:
         read.line = line;
         read.key = key;
         if (key.isEmpty()) {
-            read.message = QStringLiteral("«%1», рядок %2: %3").arg(fileName_).arg(line).arg(what);
+            read.message = QCoreApplication::translate("InputFile", "«%1», рядок %2: %3")
+                               .arg(fileName_)
+                               .arg(line)
+                               .arg(what);
         } else {
-            read.message = QStringLiteral("«%1», рядок %2, ключ «%3»: %4")
+            read.message = QCoreApplication::translate("InputFile", "«%1», рядок %2, ключ «%3»: %4")
                                .arg(fileName_)
                                .arg(line)
                                .arg(QuotedText(key), what);
@@ -60,34 +64,43 @@ public:
         const JsonParse parse = ParseJson(text);
         if (!parse.ok) {
             return Refuse(parse.line, {},
-                          parse.empty ? parse.error : QStringLiteral("це не JSON: ") + parse.error);
+                          parse.empty ? parse.error
+                                      : QCoreApplication::translate("InputFile", "це не JSON: ") +
+                                            parse.error);
         }
         if (!parse.value.isObject()) {
-            return Refuse(parse.value.line, {},
-                          QStringLiteral("файл має містити один об'єкт { … }"));
+            return Refuse(
+                parse.value.line, {},
+                QCoreApplication::translate("InputFile", "файл має містити один об'єкт { … }"));
         }
         members_ = parse.value.members;
         QSet<QString> seen;
         for (const JsonMember& member : members_) {
             if (seen.contains(member.key))
-                return Refuse(member.line, member.key, QStringLiteral("ключ повторюється"));
+                return Refuse(member.line, member.key,
+                              QCoreApplication::translate("InputFile", "ключ повторюється"));
             seen.insert(member.key);
         }
         for (const JsonMember& member : members_) {
             if (!KnownKeys().contains(member.key))
-                return Refuse(member.line, member.key, QStringLiteral("невідомий ключ"));
+                return Refuse(member.line, member.key,
+                              QCoreApplication::translate("InputFile", "невідомий ключ"));
         }
 
         const JsonValue* format = Find(kFormat);
         if (!format)
-            return Refuse(1, kFormat, QStringLiteral("ключа немає; має бути \"format\": 1"));
+            return Refuse(
+                1, kFormat,
+                QCoreApplication::translate("InputFile", "ключа немає; має бути \"format\": 1"));
         if (!format->isNumber())
-            return WrongType(kFormat, QStringLiteral("має бути число 1"));
+            return WrongType(kFormat, QCoreApplication::translate("InputFile", "має бути число 1"));
         if (format->text != QString::number(kInputFileFormat)) {
-            return Refuse(LineOf(kFormat), kFormat,
-                          QStringLiteral("невідомий формат %1; ця версія програми читає формат %2")
-                              .arg(format->text)
-                              .arg(kInputFileFormat));
+            return Refuse(
+                LineOf(kFormat), kFormat,
+                QCoreApplication::translate(
+                    "InputFile", "невідомий формат %1; ця версія програми читає формат %2")
+                    .arg(format->text)
+                    .arg(kInputFileFormat));
         }
 
         InputFileRead read;
@@ -100,7 +113,8 @@ public:
         }
         if (const JsonValue* parts = Find(kParts)) {
             if (!parts->isArray())
-                return WrongType(kParts, QStringLiteral("має бути список [ … ]"));
+                return WrongType(kParts,
+                                 QCoreApplication::translate("InputFile", "має бути список [ … ]"));
             for (qsizetype i = 0; i < qsizetype(parts->items.size()); ++i) {
                 const JsonValue& item = parts->items.at(i);
                 QString text;
@@ -110,11 +124,12 @@ public:
             }
         }
         if (data.parts.size() < kMinParts || data.parts.size() > kMaxParts) {
-            return Refuse(LineOf(kParts), kParts,
-                          QStringLiteral("має бути від %1 до %2 вимірів, а є %3")
-                              .arg(kMinParts)
-                              .arg(kMaxParts)
-                              .arg(data.parts.size()));
+            return Refuse(
+                LineOf(kParts), kParts,
+                QCoreApplication::translate("InputFile", "має бути від %1 до %2 вимірів, а є %3")
+                    .arg(kMinParts)
+                    .arg(kMaxParts)
+                    .arg(data.parts.size()));
         }
 
         if (Find(kTolerance) && !Tolerance(data))
@@ -128,7 +143,8 @@ public:
         if (!data.division.isEmpty() && divisions.isEmpty()) {
             return Refuse(
                 LineOf(kDivision), kDivision,
-                QStringLiteral("ціна поділки вибирається лише для способів «%1» і «%2»")
+                QCoreApplication::translate(
+                    "InputFile", "ціна поділки вибирається лише для способів «%1» і «%2»")
                     .arg(InputLists::MethodItems().at(0), InputLists::MethodItems().at(1)));
         }
         if (!Item(kDivision, data.division, divisions))
@@ -165,14 +181,17 @@ private:
     bool CheckText(const QString& text, const QString& key, int line) {
         if (text.size() > kInputFieldMaxLength) {
             refusal_ = Refuse(line, key,
-                              QStringLiteral("текст задовгий: %1 символів, поле вміщує %2")
+                              QCoreApplication::translate(
+                                  "InputFile", "текст задовгий: %1 символів, поле вміщує %2")
                                   .arg(text.size())
                                   .arg(kInputFieldMaxLength));
             return false;
         }
         if (QStringView(text).isValidUtf16())
             return true;
-        refusal_ = Refuse(line, key, QStringLiteral("текст містить недопустимі символи"));
+        refusal_ =
+            Refuse(line, key,
+                   QCoreApplication::translate("InputFile", "текст містить недопустимі символи"));
         return false;
     }
 
@@ -183,7 +202,8 @@ private:
             out = value.text;
             return CheckText(out, key, line);
         }
-        refusal_ = Refuse(line, key, QStringLiteral("має бути текст або число"));
+        refusal_ =
+            Refuse(line, key, QCoreApplication::translate("InputFile", "має бути текст або число"));
         return false;
     }
 
@@ -201,8 +221,9 @@ private:
             return true;
         if (!value.isString()) {
             refusal_ = Refuse(line, key,
-                              list ? QStringLiteral("має бути текст пункту списку або null")
-                                   : QStringLiteral("має бути текст"));
+                              list ? QCoreApplication::translate(
+                                         "InputFile", "має бути текст пункту списку або null")
+                                   : QCoreApplication::translate("InputFile", "має бути текст"));
             return false;
         }
         out = value.text;
@@ -218,16 +239,18 @@ private:
         for (const QString& key : {kDNm, kDNb}) {
             if (Find(key)) {
                 refusal_ = Refuse(line, kTolerance,
-                                  QStringLiteral("задає D нм і D нб, тому разом з «%1» його не "
-                                                 "вказують")
+                                  QCoreApplication::translate(
+                                      "InputFile", "задає D нм і D нб, тому разом з «%1» його не "
+                                                   "вказують")
                                       .arg(key));
                 return false;
             }
         }
         const JsonValue& value = *Find(kTolerance);
         if (!value.isString()) {
-            refusal_ =
-                Refuse(line, kTolerance, QStringLiteral("має бути текст, наприклад \"40 h11\""));
+            refusal_ = Refuse(
+                line, kTolerance,
+                QCoreApplication::translate("InputFile", "має бути текст, наприклад \"40 h11\""));
             return false;
         }
         const LimitsReading reading = ReadDrawingLimits(value.text.toStdString());
@@ -245,11 +268,12 @@ private:
             if (data.surface.isEmpty()) {
                 data.surface = surface;
             } else if (data.surface != surface) {
-                refusal_ = Refuse(line, kTolerance,
-                                  QStringLiteral("«%1» — %2, а поверхня «%3»")
-                                      .arg(QuotedText(value.text),
-                                           QString::fromStdString(DescribeLimits(limits).kind),
-                                           QuotedText(data.surface)));
+                refusal_ =
+                    Refuse(line, kTolerance,
+                           QCoreApplication::translate("InputFile", "«%1» — %2, а поверхня «%3»")
+                               .arg(QuotedText(value.text),
+                                    QString::fromStdString(DescribeLimits(limits).kind),
+                                    QuotedText(data.surface)));
                 return false;
             }
         }
@@ -259,9 +283,10 @@ private:
     bool Item(const QString& key, const QString& text, const QStringList& items) {
         if (text.isEmpty() || items.contains(text))
             return true;
-        refusal_ = Refuse(LineOf(key), key,
-                          QStringLiteral("«%1» немає серед пунктів списку: «%2»")
-                              .arg(QuotedText(text), items.join(QStringLiteral("», «"))));
+        refusal_ =
+            Refuse(LineOf(key), key,
+                   QCoreApplication::translate("InputFile", "«%1» немає серед пунктів списку: «%2»")
+                       .arg(QuotedText(text), items.join(QStringLiteral("», «"))));
         return false;
     }
 
@@ -284,9 +309,10 @@ QString PartKey(int index) {
 InputFileRead ParseInputFile(const QByteArray& bytes, const QString& fileName) {
     if (bytes.size() > kInputFileMaxBytes) {
         InputFileRead read;
-        read.message = QStringLiteral("«%1»: файл завеликий (понад %2 байтів)")
-                           .arg(fileName)
-                           .arg(kInputFileMaxBytes);
+        read.message =
+            QCoreApplication::translate("InputFile", "«%1»: файл завеликий (понад %2 байтів)")
+                .arg(fileName)
+                .arg(kInputFileMaxBytes);
         return read;
     }
     return Reader(fileName).Read(bytes);
@@ -298,15 +324,17 @@ InputFileRead LoadInputFile(const QString& path) {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
         InputFileRead read;
-        read.message =
-            QStringLiteral("«%1»: не вдається відкрити файл (це не звичайний файл)").arg(path);
+        read.message = QCoreApplication::translate(
+                           "InputFile", "«%1»: не вдається відкрити файл (це не звичайний файл)")
+                           .arg(path);
         return read;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         InputFileRead read;
         read.message =
-            QStringLiteral("«%1»: не вдається відкрити файл (%2)").arg(path, file.errorString());
+            QCoreApplication::translate("InputFile", "«%1»: не вдається відкрити файл (%2)")
+                .arg(path, file.errorString());
         return read;
     }
     // One byte more than allowed is enough to know that it is too large.

@@ -1,15 +1,5 @@
 #include "files/InputLists.h"
 
-#include "core/SetupData.h"
-
-namespace {
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
-
 namespace InputLists {
 
 QStringList SurfaceItems() {
@@ -17,7 +7,8 @@ QStringList SurfaceItems() {
 }
 
 QStringList MethodItems() {
-    return {Utf8(kMethodDial), Utf8(kMethodIndicator), Utf8(kMethodRigid)};
+    return {QStringLiteral("за лімбом"), QStringLiteral("за індикаторним упором"),
+            QStringLiteral("за жорстким упором")};
 }
 
 QStringList DivisionItems(int methodIndex) {

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 // The item texts of the main window's pick-only lists, in list order. A file names a choice by its
-// item text; the calculation reads the surface and the division by their index.
+// item text; the calculation reads the surface, the method and the division by their index.
 namespace InputLists {
 
 // Surface kind list: index 0 external, 1 internal.

@@ -1,11 +1,13 @@
 #include "files/SaveFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
 QString WriteFailureText(const QString& path, const QString& reason) {
-    return QStringLiteral("«%1»: не вдається записати файл (%2)").arg(path, reason);
+    return QCoreApplication::translate("SaveFile", "«%1»: не вдається записати файл (%2)")
+        .arg(path, reason);
 }
 
 bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* message) {

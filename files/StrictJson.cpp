@@ -3,6 +3,7 @@
 #include "core/InputMessages.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -74,18 +75,20 @@ public:
         if (AtEnd()) {
             parse.empty = true;
             parse.error = at_ == (bom ? 3 : 0)
-                              ? QStringLiteral("файл порожній")
-                              : QStringLiteral("файл порожній: у ньому лише пропуски");
+                              ? QCoreApplication::translate("StrictJson", "файл порожній")
+                              : QCoreApplication::translate("StrictJson",
+                                                            "файл порожній: у ньому лише пропуски");
             return parse;
         }
         if (bom && text_.sliced(at_).startsWith(kByteOrderMark)) {
-            Fail(QStringLiteral("знак порядку байтів (BOM) повторено"));
+            Fail(QCoreApplication::translate("StrictJson", "знак порядку байтів (BOM) повторено"));
         } else if (Value(parse.value, 0, Place::Top)) {
             SkipSpace();
             if (!AtEnd()) {
-                Fail(QStringLiteral("зайві символи після %1: %2")
-                         .arg(parse.value.isObject() ? QStringLiteral("об'єкта")
-                                                     : QStringLiteral("значення"),
+                Fail(QCoreApplication::translate("StrictJson", "зайві символи після %1: %2")
+                         .arg(parse.value.isObject()
+                                  ? QCoreApplication::translate("StrictJson", "об'єкта")
+                                  : QCoreApplication::translate("StrictJson", "значення"),
                               Shown(at_)));
             }
         }
@@ -124,15 +127,18 @@ private:
     QString Shown(qsizetype at) const {
         const uchar byte = uchar(text_[at]);
         if (byte < 0x20 || byte == 0x7F)
-            return QStringLiteral("керівний символ U+%1").arg(Hex(byte, 4));
+            return QCoreApplication::translate("StrictJson", "керівний символ U+%1")
+                .arg(Hex(byte, 4));
         if (byte < 0x80)
             return QStringLiteral("«%1»").arg(QLatin1Char(char(byte)));
         char32_t codePoint = 0;
         const qsizetype length = DecodeUtf8(text_, at, codePoint);
         if (length == 0)
-            return QStringLiteral("байт 0x%1 (текст не в кодуванні UTF-8)").arg(Hex(byte, 2));
+            return QCoreApplication::translate("StrictJson",
+                                               "байт 0x%1 (текст не в кодуванні UTF-8)")
+                .arg(Hex(byte, 2));
         if (codePoint == 0xFEFF)
-            return QStringLiteral("знак порядку байтів (BOM)");
+            return QCoreApplication::translate("StrictJson", "знак порядку байтів (BOM)");
         return QStringLiteral("«%1»").arg(QString::fromUtf8(text_.sliced(at, length)));
     }
 
@@ -177,20 +183,26 @@ private:
             return Number(out);
         case ']':
             if (place == Place::ItemAfterComma)
-                return Fail(QStringLiteral("зайва кома перед «]»"));
+                return Fail(QCoreApplication::translate("StrictJson", "зайва кома перед «]»"));
             [[fallthrough]];
         case '}':
         case ',':
         case ':':
             if (place == Place::AfterColon)
-                return Fail(QStringLiteral("після «:» бракує значення"));
-            return Fail(QStringLiteral("бракує значення перед «%1»").arg(QLatin1Char(ch)));
+                return Fail(QCoreApplication::translate("StrictJson", "після «:» бракує значення"));
+            return Fail(QCoreApplication::translate("StrictJson", "бракує значення перед «%1»")
+                            .arg(QLatin1Char(ch)));
         case '\'':
-            return Fail(QStringLiteral("текст пишуть у подвійних лапках \"…\", а не в одинарних"));
+            return Fail(QCoreApplication::translate(
+                "StrictJson", "текст пишуть у подвійних лапках \"…\", а не в одинарних"));
         case '+':
-            return Fail(QStringLiteral("число не може починатися з «+»: «%1»").arg(Word()));
+            return Fail(
+                QCoreApplication::translate("StrictJson", "число не може починатися з «+»: «%1»")
+                    .arg(Word()));
         case '.':
-            return Fail(QStringLiteral("число не може починатися з крапки: «%1»").arg(Word()));
+            return Fail(
+                QCoreApplication::translate("StrictJson", "число не може починатися з крапки: «%1»")
+                    .arg(Word()));
         default:
             break;
         }
@@ -204,21 +216,25 @@ private:
                                                            : JsonValue::Kind::False;
                 return true;
             }
-            return Fail(QStringLiteral("недопустиме значення «%1» (текст пишуть у лапках \"…\"; "
-                                       "true, false і null — малими літерами)")
+            return Fail(QCoreApplication::translate(
+                            "StrictJson", "недопустиме значення «%1» (текст пишуть у лапках \"…\"; "
+                                          "true, false і null — малими літерами)")
                             .arg(word));
         }
         if (text_.sliced(at_).startsWith(kByteOrderMark))
-            return Fail(QStringLiteral("знак порядку байтів (BOM) посеред тексту"));
-        return Fail(QStringLiteral("недопустиме значення: %1").arg(Shown(at_)));
+            return Fail(QCoreApplication::translate("StrictJson",
+                                                    "знак порядку байтів (BOM) посеред тексту"));
+        return Fail(
+            QCoreApplication::translate("StrictJson", "недопустиме значення: %1").arg(Shown(at_)));
     }
 
     bool Object(JsonValue& out, int depth) {
         if (depth >= kJsonMaxDepth)
-            return Fail(QStringLiteral("надто глибока вкладеність"));
+            return Fail(QCoreApplication::translate("StrictJson", "надто глибока вкладеність"));
         out.kind = JsonValue::Kind::Object;
         ++at_;
-        const QString unclosed = QStringLiteral("об'єкт не закрито: текст обривається");
+        const QString unclosed =
+            QCoreApplication::translate("StrictJson", "об'єкт не закрито: текст обривається");
         bool afterComma = false;
         bool afterNumber = false;
         for (;;) {
@@ -232,20 +248,24 @@ private:
             }
             if (ch != '"') {
                 if (ch == '}')
-                    return Fail(QStringLiteral("зайва кома перед «}»"));
+                    return Fail(QCoreApplication::translate("StrictJson", "зайва кома перед «}»"));
                 if (afterNumber && IsDigit(ch)) {
-                    return Fail(QStringLiteral("кома посеред числа: дробову частину відділяють "
-                                               "крапкою (39.84) або пишуть текст у лапках "
-                                               "(\"39,84\")"));
+                    return Fail(QCoreApplication::translate(
+                        "StrictJson", "кома посеред числа: дробову частину відділяють "
+                                      "крапкою (39.84) або пишуть текст у лапках "
+                                      "(\"39,84\")"));
                 }
                 if (ch == '\'') {
-                    return Fail(
-                        QStringLiteral("ключ пишуть у подвійних лапках \"…\", а не в одинарних"));
+                    return Fail(QCoreApplication::translate(
+                        "StrictJson", "ключ пишуть у подвійних лапках \"…\", а не в одинарних"));
                 }
                 if (IsAsciiLetter(ch))
-                    return Fail(QStringLiteral("ключ «%1» має бути в лапках \"…\"").arg(Word()));
-                return Fail(
-                    QStringLiteral("очікується ключ у лапках \"…\", а не %1").arg(Shown(at_)));
+                    return Fail(QCoreApplication::translate("StrictJson",
+                                                            "ключ «%1» має бути в лапках \"…\"")
+                                    .arg(Word()));
+                return Fail(QCoreApplication::translate("StrictJson",
+                                                        "очікується ключ у лапках \"…\", а не %1")
+                                .arg(Shown(at_)));
             }
             JsonMember member;
             member.line = line_;
@@ -255,7 +275,7 @@ private:
             if (AtEnd())
                 return Fail(unclosed);
             if (Peek() != ':')
-                return Fail(QStringLiteral("після ключа бракує «:»"));
+                return Fail(QCoreApplication::translate("StrictJson", "після ключа бракує «:»"));
             ++at_;
             SkipSpace();
             if (AtEnd())
@@ -264,8 +284,9 @@ private:
                 return false;
             afterNumber = member.value.isNumber();
             out.members.push_back(std::move(member));
-            switch (
-                AfterValue('}', ']', unclosed, QStringLiteral("об'єкт закривають «}», а не «]»"))) {
+            switch (AfterValue(
+                '}', ']', unclosed,
+                QCoreApplication::translate("StrictJson", "об'єкт закривають «}», а не «]»"))) {
             case Next::More:
                 afterComma = true;
                 break;
@@ -279,10 +300,11 @@ private:
 
     bool Array(JsonValue& out, int depth) {
         if (depth >= kJsonMaxDepth)
-            return Fail(QStringLiteral("надто глибока вкладеність"));
+            return Fail(QCoreApplication::translate("StrictJson", "надто глибока вкладеність"));
         out.kind = JsonValue::Kind::Array;
         ++at_;
-        const QString unclosed = QStringLiteral("список не закрито: текст обривається");
+        const QString unclosed =
+            QCoreApplication::translate("StrictJson", "список не закрито: текст обривається");
         bool afterComma = false;
         for (;;) {
             SkipSpace();
@@ -296,8 +318,9 @@ private:
             if (!Value(item, depth + 1, afterComma ? Place::ItemAfterComma : Place::FirstItem))
                 return false;
             out.items.push_back(std::move(item));
-            switch (
-                AfterValue(']', '}', unclosed, QStringLiteral("список закривають «]», а не «}»"))) {
+            switch (AfterValue(
+                ']', '}', unclosed,
+                QCoreApplication::translate("StrictJson", "список закривають «]», а не «}»"))) {
             case Next::More:
                 afterComma = true;
                 break;
@@ -324,7 +347,9 @@ private:
             ++at_;
             return next == ',' ? Next::More : Next::Closed;
         }
-        Fail(next == otherClose ? wrongClose : QStringLiteral("між значеннями бракує «,»"));
+        Fail(next == otherClose
+                 ? wrongClose
+                 : QCoreApplication::translate("StrictJson", "між значеннями бракує «,»"));
         return Next::Failed;
     }
 
@@ -333,7 +358,8 @@ private:
         ++at_;
         for (;;) {
             if (AtEnd())
-                return Fail(QStringLiteral("текст у лапках не закрито"), startLine);
+                return Fail(QCoreApplication::translate("StrictJson", "текст у лапках не закрито"),
+                            startLine);
             const uchar byte = uchar(Peek());
             if (byte == '"') {
                 ++at_;
@@ -354,7 +380,8 @@ private:
             char32_t codePoint = 0;
             const qsizetype length = DecodeUtf8(text_, at_, codePoint);
             if (length == 0)
-                return Fail(QStringLiteral("текст не в кодуванні UTF-8"));
+                return Fail(
+                    QCoreApplication::translate("StrictJson", "текст не в кодуванні UTF-8"));
             out += QChar::fromUcs4(codePoint);
             at_ += length;
         }
@@ -363,16 +390,20 @@ private:
     bool ControlCharacter(uchar byte) {
         switch (byte) {
         case '\n':
-            return Fail(QStringLiteral("текст у лапках не закрито до кінця рядка (розрив рядка "
-                                       "в тексті пишуть як \\n)"));
+            return Fail(QCoreApplication::translate(
+                "StrictJson", "текст у лапках не закрито до кінця рядка (розрив рядка "
+                              "в тексті пишуть як \\n)"));
         case '\r':
-            return Fail(QStringLiteral("текст у лапках не закрито до кінця рядка (повернення "
-                                       "каретки в тексті пишуть як \\r)"));
+            return Fail(QCoreApplication::translate(
+                "StrictJson", "текст у лапках не закрито до кінця рядка (повернення "
+                              "каретки в тексті пишуть як \\r)"));
         case '\t':
-            return Fail(QStringLiteral("у тексті в лапках знак табуляції; його пишуть як \\t"));
+            return Fail(QCoreApplication::translate(
+                "StrictJson", "у тексті в лапках знак табуляції; його пишуть як \\t"));
         default:
-            return Fail(QStringLiteral("у тексті в лапках керівний символ U+%1; його пишуть як "
-                                       "\\u%1")
+            return Fail(QCoreApplication::translate(
+                            "StrictJson", "у тексті в лапках керівний символ U+%1; його пишуть як "
+                                          "\\u%1")
                             .arg(Hex(byte, 4)));
         }
     }
@@ -380,7 +411,7 @@ private:
     bool Escape(QString& out) {
         ++at_;
         if (AtEnd())
-            return Fail(QStringLiteral("текст у лапках не закрито"));
+            return Fail(QCoreApplication::translate("StrictJson", "текст у лапках не закрито"));
         const char ch = Peek();
         ++at_;
         switch (ch) {
@@ -409,10 +440,12 @@ private:
         default:
             --at_;
             if (uchar(ch) < 0x20 || uchar(ch) >= 0x80)
-                return Fail(
-                    QStringLiteral("після «\\» у тексті в лапках стоїть %1").arg(Shown(at_)));
-            return Fail(QStringLiteral("недопустима послідовність «\\%1» у тексті в лапках "
-                                       "(можна \\\" \\\\ \\/ \\b \\f \\n \\r \\t \\uXXXX)")
+                return Fail(QCoreApplication::translate("StrictJson",
+                                                        "після «\\» у тексті в лапках стоїть %1")
+                                .arg(Shown(at_)));
+            return Fail(QCoreApplication::translate(
+                            "StrictJson", "недопустима послідовність «\\%1» у тексті в лапках "
+                                          "(можна \\\" \\\\ \\/ \\b \\f \\n \\r \\t \\uXXXX)")
                             .arg(QLatin1Char(ch)));
         }
         char16_t unit = 0;
@@ -426,7 +459,8 @@ private:
             else if (hex >= 'A' && hex <= 'F')
                 digit = hex - 'A' + 10;
             if (digit < 0)
-                return Fail(QStringLiteral("після «\\u» мають стояти чотири шістнадцяткові цифри"));
+                return Fail(QCoreApplication::translate(
+                    "StrictJson", "після «\\u» мають стояти чотири шістнадцяткові цифри"));
             unit = char16_t(unit * 16 + digit);
         }
         // A lone surrogate is kept: the reader of the text refuses it with its key.
@@ -451,29 +485,33 @@ private:
         if (Peek() == '-')
             ++at_;
         if (AtEnd() || !IsDigit(Peek()))
-            return BadNumber(start, QStringLiteral("після «-» бракує цифр"));
+            return BadNumber(start,
+                             QCoreApplication::translate("StrictJson", "після «-» бракує цифр"));
         if (Peek() == '0') {
             ++at_;
             if (!AtEnd() && IsDigit(Peek()))
-                return BadNumber(start, QStringLiteral("число не може починатися з нуля"));
+                return BadNumber(start, QCoreApplication::translate(
+                                            "StrictJson", "число не може починатися з нуля"));
         } else {
             digits();
         }
         if (!AtEnd() && Peek() == '.') {
             ++at_;
             if (!digits())
-                return BadNumber(start, QStringLiteral("після десяткової крапки бракує цифр"));
+                return BadNumber(start, QCoreApplication::translate(
+                                            "StrictJson", "після десяткової крапки бракує цифр"));
         }
         if (!AtEnd() && (Peek() == 'e' || Peek() == 'E')) {
             ++at_;
             if (!AtEnd() && (Peek() == '+' || Peek() == '-'))
                 ++at_;
             if (!digits())
-                return BadNumber(start, QStringLiteral("у показнику степеня бракує цифр"));
+                return BadNumber(start, QCoreApplication::translate(
+                                            "StrictJson", "у показнику степеня бракує цифр"));
         }
         if (!AtEnd() && (IsAsciiLetter(Peek()) || IsDigit(Peek()) || Peek() == '.' ||
                          Peek() == '+' || Peek() == '-' || uchar(Peek()) >= 0x80))
-            return BadNumber(start, QStringLiteral("недопустиме число"));
+            return BadNumber(start, QCoreApplication::translate("StrictJson", "недопустиме число"));
         out.kind = JsonValue::Kind::Number;
         out.text = JsonNumberText(text_.sliced(start, at_ - start));
         return true;

@@ -77,13 +77,12 @@ void InstrumentPort::Disconnect() {
 #endif
     reader_.Clear();
     settings_ = InstrumentSettings();
-    SetState(State::Off, QStringLiteral("Прилад не під'єднано"));
+    SetState(State::Off, tr("Прилад не під'єднано"));
 }
 
 bool InstrumentPort::Open() {
 #ifdef KELVORN_NO_SERIAL_PORT
-    SetState(State::Waiting,
-             QStringLiteral("Прилад: ця збірка програми не має підтримки послідовних портів"));
+    SetState(State::Waiting, tr("Прилад: ця збірка програми не має підтримки послідовних портів"));
     return false;
 #else
     port_->setPortName(settings_.port);
@@ -100,17 +99,16 @@ bool InstrumentPort::Open() {
         const QString why = port_->errorString();
         if (port_->isOpen())
             port_->close();
-        SetState(State::Waiting,
-                 QStringLiteral("Прилад недоступний: %1 (%2). Під'єднайте його — програма "
-                                "під'єднається сама.")
-                     .arg(settings_.port, why));
+        SetState(State::Waiting, tr("Прилад недоступний: %1 (%2). Під'єднайте його — програма "
+                                    "під'єднається сама.")
+                                     .arg(settings_.port, why));
         return false;
     }
     port_->clear();
     reader_.Clear();
-    SetState(State::Connected, (wasConnected_ ? QStringLiteral("Прилад знову під'єднано: %1")
-                                              : QStringLiteral("Прилад під'єднано: %1"))
-                                   .arg(settings_.Describe()));
+    SetState(State::Connected,
+             (wasConnected_ ? tr("Прилад знову під'єднано: %1") : tr("Прилад під'єднано: %1"))
+                 .arg(settings_.Describe()));
     wasConnected_ = true;
     return true;
 #endif
@@ -138,8 +136,8 @@ void InstrumentPort::Lost() {
     });
 #endif
     reader_.Clear();
-    SetState(State::Waiting, QStringLiteral("Прилад від'єднано (%1): під'єднайте кабель — програма "
-                                            "під'єднається сама")
+    SetState(State::Waiting, tr("Прилад від'єднано (%1): під'єднайте кабель — програма "
+                                "під'єднається сама")
                                  .arg(settings_.port));
     retry_->start();
 }

@@ -2,6 +2,7 @@
 
 #include "core/Version.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace {
@@ -24,14 +25,14 @@ QChar ParityLetter(InstrumentSettings::Parity parity) {
 } // namespace
 
 QString InstrumentSettings::Describe() const {
-    QString text = QStringLiteral("%1, %2 бод, %3%4%5")
+    QString text = QCoreApplication::translate("InstrumentSettings", "%1, %2 бод, %3%4%5")
                        .arg(port)
                        .arg(speed)
                        .arg(dataBits)
                        .arg(ParityLetter(parity))
                        .arg(stopBits);
     if (!request.isEmpty())
-        text += QStringLiteral(", запит «%1»").arg(request);
+        text += QCoreApplication::translate("InstrumentSettings", ", запит «%1»").arg(request);
     return text;
 }
 

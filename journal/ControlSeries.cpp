@@ -2,6 +2,7 @@
 
 #include "files/RecordValues.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QSet>
 #include <QSqlError>
@@ -94,7 +95,8 @@ bool SetPhaseMark(JournalDatabase& db, const QString& recordId, bool start, cons
     }
     if (!db.Find(recordId)) {
         if (error)
-            *error = QStringLiteral("Запису %1 у журналі немає.").arg(recordId);
+            *error = QCoreApplication::translate("ControlSeries", "Запису %1 у журналі немає.")
+                         .arg(recordId);
         return false;
     }
     QSqlQuery q(db.Database());
@@ -107,7 +109,8 @@ bool SetPhaseMark(JournalDatabase& db, const QString& recordId, bool start, cons
     q.addBindValue(start ? 1 : 0);
     if (!q.exec()) {
         if (error)
-            *error = QStringLiteral("Позначку фази не записано: %1").arg(q.lastError().text());
+            *error = QCoreApplication::translate("ControlSeries", "Позначку фази не записано: %1")
+                         .arg(q.lastError().text());
         return false;
     }
     return true;
@@ -122,7 +125,8 @@ ControlSeries ReadControlSeries(JournalDatabase& db, const JournalFilter& filter
     QString error;
     const QStringList startList = PhaseStarts(db, &error);
     if (!error.isEmpty()) {
-        out.error = QStringLiteral("Позначки фаз не прочитано: %1").arg(error);
+        out.error = QCoreApplication::translate("ControlSeries", "Позначки фаз не прочитано: %1")
+                        .arg(error);
         return out;
     }
     const QSet<QString> starts(startList.begin(), startList.end());
@@ -147,7 +151,8 @@ ControlSeries ReadControlSeries(JournalDatabase& db, const JournalFilter& filter
     for (const QVariant& v : values)
         q.addBindValue(v);
     if (!q.exec()) {
-        out.error = QStringLiteral("Записи журналу не прочитано: %1").arg(q.lastError().text());
+        out.error = QCoreApplication::translate("ControlSeries", "Записи журналу не прочитано: %1")
+                        .arg(q.lastError().text());
         return out;
     }
     QSet<QString> machines, parts;

@@ -1,6 +1,7 @@
 #include "journal/Journal.h"
 #include "journal/JournalConnector.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -504,17 +505,19 @@ QString LastingRefusal(const QString& error) {
     };
     if (any({"password authentication failed", "authentication failed", "no password supplied",
              "fe_sendauth", "pg_hba.conf", "28p01", "автентифікац"}))
-        return QStringLiteral("сервер не прийняв користувача або пароль (перевірте ~/.pgpass або "
-                              "PGPASSWORD)");
+        return QCoreApplication::translate(
+            "Journal", "сервер не прийняв користувача або пароль (перевірте ~/.pgpass або "
+                       "PGPASSWORD)");
     if (any({"certificate", "сертифікат", "ssl was required", "ssl вимагається"}))
-        return QStringLiteral("з'єднання не пройшло перевірку шифрування або сертифіката сервера");
+        return QCoreApplication::translate(
+            "Journal", "з'єднання не пройшло перевірку шифрування або сертифіката сервера");
     if ((text.contains(QStringLiteral("role \"")) || text.contains(QStringLiteral("роль \""))) &&
         any({"does not exist", "не існує"}))
-        return QStringLiteral("такого користувача на сервері немає");
+        return QCoreApplication::translate("Journal", "такого користувача на сервері немає");
     if ((text.contains(QStringLiteral("database \"")) ||
          text.contains(QStringLiteral("база даних \""))) &&
         any({"does not exist", "не існує"}))
-        return QStringLiteral("такої бази даних на сервері немає");
+        return QCoreApplication::translate("Journal", "такої бази даних на сервері немає");
     return {};
 }
 
@@ -599,13 +602,15 @@ bool JournalDatabase::Fail(State state, const QString& message) {
 
 QString JournalDatabase::DescribeSecurity(const Transport& transport) {
     if (!transport.encrypted)
-        return QStringLiteral("З'єднання не зашифроване.");
+        return QCoreApplication::translate("Journal", "З'єднання не зашифроване.");
     const QString protocol =
         transport.protocol.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(transport.protocol);
     return transport.verified
-               ? QStringLiteral("З'єднання зашифроване%1, сертифікат сервера перевірено.")
+               ? QCoreApplication::translate(
+                     "Journal", "З'єднання зашифроване%1, сертифікат сервера перевірено.")
                      .arg(protocol)
-               : QStringLiteral("З'єднання зашифроване%1, сертифікат сервера не перевірено.")
+               : QCoreApplication::translate(
+                     "Journal", "З'єднання зашифроване%1, сертифікат сервера не перевірено.")
                      .arg(protocol);
 }
 
@@ -628,7 +633,8 @@ bool JournalDatabase::OpenSqlite(const QString& path, int targetVersion) {
     const QString shown = QDir::toNativeSeparators(path);
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
         return Fail(State::NoDriver,
-                    QStringLiteral("Журнал недоступний: немає драйвера SQLite для Qt (QSQLITE). "
+                    QCoreApplication::translate(
+                        "Journal", "Журнал недоступний: немає драйвера SQLite для Qt (QSQLITE). "
                                    "Програма працює без журналу."));
     }
     const QFileInfo info(path);
@@ -636,7 +642,8 @@ bool JournalDatabase::OpenSqlite(const QString& path, int targetVersion) {
     // ever, and a device or a folder is no place for records.
     if (info.exists() && !info.isFile()) {
         return Fail(State::NotJournal,
-                    QStringLiteral("Журнал «%1» — не звичайний файл (тека, канал або пристрій); "
+                    QCoreApplication::translate(
+                        "Journal", "Журнал «%1» — не звичайний файл (тека, канал або пристрій); "
                                    "його не змінено. Програма працює без журналу.")
                         .arg(shown));
     }
@@ -645,20 +652,23 @@ bool JournalDatabase::OpenSqlite(const QString& path, int targetVersion) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             return Fail(State::Failed,
-                        QStringLiteral("Журнал «%1» не вдається відкрити: %2. Програма працює без "
+                        QCoreApplication::translate(
+                            "Journal", "Журнал «%1» не вдається відкрити: %2. Програма працює без "
                                        "журналу.")
                             .arg(shown, file.errorString()));
         }
         const QByteArray header = file.read(16);
         if (info.size() > 0 && header != QByteArray("SQLite format 3\0", 16)) {
             return Fail(State::Damaged,
-                        QStringLiteral("Файл журналу «%1» пошкоджений або не є журналом; його не "
+                        QCoreApplication::translate(
+                            "Journal", "Файл журналу «%1» пошкоджений або не є журналом; його не "
                                        "змінено. Програма працює без журналу.")
                             .arg(shown));
         }
     } else if (!QDir().mkpath(info.absolutePath())) {
         return Fail(State::Failed,
-                    QStringLiteral("Теку журналу «%1» не вдається створити. Програма працює без "
+                    QCoreApplication::translate(
+                        "Journal", "Теку журналу «%1» не вдається створити. Програма працює без "
                                    "журналу.")
                         .arg(QDir::toNativeSeparators(info.absolutePath())));
     }
@@ -666,9 +676,9 @@ bool JournalDatabase::OpenSqlite(const QString& path, int targetVersion) {
     // as it is: never "damaged", and nothing is written beside it.
     QString readOnlyWhy;
     if (info.exists() && !info.isWritable())
-        readOnlyWhy = QStringLiteral("немає права запису у файл");
+        readOnlyWhy = QCoreApplication::translate("Journal", "немає права запису у файл");
     else if (info.exists() && !QFileInfo(info.absolutePath()).isWritable())
-        readOnlyWhy = QStringLiteral("немає права запису в теку «%1»")
+        readOnlyWhy = QCoreApplication::translate("Journal", "немає права запису в теку «%1»")
                           .arg(QDir::toNativeSeparators(info.absolutePath()));
     readOnly_ = !readOnlyWhy.isEmpty();
     {
@@ -691,14 +701,16 @@ bool JournalDatabase::OpenSqlite(const QString& path, int targetVersion) {
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
         }
         if (!db.open()) {
-            return Fail(State::Failed, QStringLiteral("Журнал «%1» не вдається відкрити: %2. "
+            return Fail(State::Failed, QCoreApplication::translate(
+                                           "Journal", "Журнал «%1» не вдається відкрити: %2. "
                                                       "Програма працює без журналу.")
                                            .arg(shown, db.lastError().text()));
         }
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
             return Fail(State::Damaged,
-                        QStringLiteral("Файл журналу «%1» пошкоджений (%2); його не змінено. "
+                        QCoreApplication::translate(
+                            "Journal", "Файл журналу «%1» пошкоджений (%2); його не змінено. "
                                        "Програма працює без журналу.")
                             .arg(shown, q.lastError().text()));
         }
@@ -707,7 +719,8 @@ bool JournalDatabase::OpenSqlite(const QString& path, int targetVersion) {
             tables.append(q.value(0).toString());
         if (!tables.isEmpty() && !tables.contains(QStringLiteral("journal_schema"))) {
             return Fail(State::NotJournal,
-                        QStringLiteral("Файл «%1» — база даних, але не журнал налагоджень; його не "
+                        QCoreApplication::translate(
+                            "Journal", "Файл «%1» — база даних, але не журнал налагоджень; його не "
                                        "змінено. Програма працює без журналу.")
                             .arg(shown));
         }
@@ -716,13 +729,15 @@ bool JournalDatabase::OpenSqlite(const QString& path, int targetVersion) {
             version = SchemaVersion();
             if (version < 0) {
                 return Fail(State::Damaged,
-                            QStringLiteral("Файл журналу «%1» пошкоджений: немає версії схеми; "
+                            QCoreApplication::translate(
+                                "Journal", "Файл журналу «%1» пошкоджений: немає версії схеми; "
                                            "його не змінено. Програма працює без журналу.")
                                 .arg(shown));
             }
             if (version > kSchemaVersion) {
                 return Fail(State::Newer,
-                            QStringLiteral("Журнал «%1» записано новішою версією програми (схема "
+                            QCoreApplication::translate(
+                                "Journal", "Журнал «%1» записано новішою версією програми (схема "
                                            "%2, ця програма знає до %3); його не змінено. "
                                            "Програма працює без журналу.")
                                 .arg(shown)
@@ -734,7 +749,8 @@ bool JournalDatabase::OpenSqlite(const QString& path, int targetVersion) {
             version_ = version;
             if (version < kReadableSchemaVersion) {
                 return Fail(State::Failed,
-                            QStringLiteral("Журнал «%1» доступний лише для читання (%2), а його "
+                            QCoreApplication::translate(
+                                "Journal", "Журнал «%1» доступний лише для читання (%2), а його "
                                            "схему (версія %3) треба оновити, щоб його прочитати; "
                                            "відкрийте його один раз із правом запису. Програма "
                                            "працює без журналу.")
@@ -742,7 +758,8 @@ bool JournalDatabase::OpenSqlite(const QString& path, int targetVersion) {
                                 .arg(version));
             }
             state_ = State::Ready;
-            message_ = QStringLiteral("Журнал «%1» відкрито лише для читання (%2): записи можна "
+            message_ = QCoreApplication::translate(
+                           "Journal", "Журнал «%1» відкрито лише для читання (%2): записи можна "
                                       "переглядати й вивантажувати, але не додавати.")
                            .arg(shown, readOnlyWhy);
             return true;
@@ -751,7 +768,8 @@ bool JournalDatabase::OpenSqlite(const QString& path, int targetVersion) {
         QSqlQuery pragma(db);
         if (!pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL")) ||
             !pragma.exec(QStringLiteral("PRAGMA synchronous = NORMAL"))) {
-            return Fail(State::Failed, QStringLiteral("Журнал «%1» не вдається відкрити для "
+            return Fail(State::Failed, QCoreApplication::translate(
+                                           "Journal", "Журнал «%1» не вдається відкрити для "
                                                       "запису: %2. Програма працює без журналу.")
                                            .arg(shown, pragma.lastError().text()));
         }
@@ -766,7 +784,8 @@ bool JournalDatabase::OpenServer(const JournalLocation& location, int targetVers
     const QString shown = location.Describe();
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
         return Fail(State::NoDriver,
-                    QStringLiteral("Журнал на сервері недоступний: немає драйвера PostgreSQL для "
+                    QCoreApplication::translate(
+                        "Journal", "Журнал на сервері недоступний: немає драйвера PostgreSQL для "
                                    "Qt (QPSQL)."));
     }
     {
@@ -780,7 +799,9 @@ bool JournalDatabase::OpenServer(const JournalLocation& location, int targetVers
         // TLS: sslmode and sslrootcert of the location, each value quoted for libpq.
         QString tlsError;
         if (!JournalLocation::CheckTls(location.sslMode, location.sslRootCert, &tlsError))
-            return Fail(State::Failed, QStringLiteral("Журнал %1: %2").arg(shown, tlsError));
+            return Fail(
+                State::Failed,
+                QCoreApplication::translate("Journal", "Журнал %1: %2").arg(shown, tlsError));
         if (!location.TlsConnectOptions().isEmpty())
             options += QLatin1Char(';') + location.TlsConnectOptions();
         db.setConnectOptions(options);
@@ -791,18 +812,21 @@ bool JournalDatabase::OpenServer(const JournalLocation& location, int targetVers
                 (error.contains(QLatin1String("certificate"), Qt::CaseInsensitive) ||
                  error.contains(QStringLiteral("сертифікат"), Qt::CaseInsensitive))) {
                 return Fail(State::Untrusted,
-                            QStringLiteral("Сервер журналу %1 не пройшов перевірку сертифіката "
+                            QCoreApplication::translate(
+                                "Journal", "Сервер журналу %1 не пройшов перевірку сертифіката "
                                            "(sslmode=%2): %3")
                                 .arg(shown, location.EffectiveSslMode(), error));
             }
             if (const QString why = LastingRefusal(error); !why.isEmpty()) {
                 return Fail(State::Refused,
-                            QStringLiteral("Сервер журналу %1 відповів, але не приймає записів: %2 "
+                            QCoreApplication::translate(
+                                "Journal", "Сервер журналу %1 відповів, але не приймає записів: %2 "
                                            "(%3).")
                                 .arg(shown, why, error));
             }
-            return Fail(State::Unreachable,
-                        QStringLiteral("Сервер журналу %1 не відповідає: %2").arg(shown, error));
+            return Fail(State::Unreachable, QCoreApplication::translate(
+                                                "Journal", "Сервер журналу %1 не відповідає: %2")
+                                                .arg(shown, error));
         }
         // Whether this connection is encrypted: the server's own view of it.
         transport_ = Transport();
@@ -838,8 +862,9 @@ bool JournalDatabase::Migrate(int targetVersion) {
     // One program migrates at a time; the others wait and then find the journal up to date.
     QSqlQuery begin(db);
     if (!begin.exec(server_ ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"))) {
-        return Fail(State::Failed, QStringLiteral("Журнал %1 зайнятий або недоступний: %2")
-                                       .arg(shown, begin.lastError().text()));
+        return Fail(State::Failed,
+                    QCoreApplication::translate("Journal", "Журнал %1 зайнятий або недоступний: %2")
+                        .arg(shown, begin.lastError().text()));
     }
     if (server_) {
         // The lock is waited for at most as long as a busy file: any role of the workshop may take
@@ -847,8 +872,8 @@ bool JournalDatabase::Migrate(int targetVersion) {
         QSqlQuery limit(db);
         if (!limit.exec(QStringLiteral("SET LOCAL lock_timeout = '10s'"))) {
             db.rollback();
-            return Fail(State::Failed,
-                        QStringLiteral("Журнал %1: %2").arg(shown, limit.lastError().text()));
+            return Fail(State::Failed, QCoreApplication::translate("Journal", "Журнал %1: %2")
+                                           .arg(shown, limit.lastError().text()));
         }
         QSqlQuery lock(db);
         lock.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
@@ -861,7 +886,8 @@ bool JournalDatabase::Migrate(int targetVersion) {
             limit.clear();
             begin.clear();
             return Fail(State::Failed,
-                        QStringLiteral("Журнал %1 зайнятий: інший клієнт тримає його понад 10 с "
+                        QCoreApplication::translate(
+                            "Journal", "Журнал %1 зайнятий: інший клієнт тримає його понад 10 с "
                                        "(%2)")
                             .arg(shown, why));
         }
@@ -872,11 +898,13 @@ bool JournalDatabase::Migrate(int targetVersion) {
         return Fail(state, message);
     };
     if (version < 0)
-        return abort(State::Damaged,
-                     QStringLiteral("Журнал %1 пошкоджений: немає версії схеми.").arg(shown));
+        return abort(State::Damaged, QCoreApplication::translate(
+                                         "Journal", "Журнал %1 пошкоджений: немає версії схеми.")
+                                         .arg(shown));
     if (version > kSchemaVersion) {
         return abort(State::Newer,
-                     QStringLiteral("Журнал %1 записано новішою версією програми (схема %2, ця "
+                     QCoreApplication::translate(
+                         "Journal", "Журнал %1 записано новішою версією програми (схема %2, ця "
                                     "програма знає до %3); його не змінено.")
                          .arg(shown)
                          .arg(version)
@@ -889,7 +917,8 @@ bool JournalDatabase::Migrate(int targetVersion) {
             QSqlQuery q(db);
             if (!q.exec(statement.text)) {
                 return abort(State::Failed,
-                             QStringLiteral("Схему журналу %1 не вдається оновити до версії %2: "
+                             QCoreApplication::translate(
+                                 "Journal", "Схему журналу %1 не вдається оновити до версії %2: "
                                             "%3")
                                  .arg(shown)
                                  .arg(step + 1)
@@ -900,12 +929,14 @@ bool JournalDatabase::Migrate(int targetVersion) {
         set.prepare(QStringLiteral("UPDATE journal_schema SET version = ?"));
         set.addBindValue(step + 1);
         if (!set.exec())
-            return abort(State::Failed, QStringLiteral("Схему журналу %1 не вдається оновити: %2")
+            return abort(State::Failed, QCoreApplication::translate(
+                                            "Journal", "Схему журналу %1 не вдається оновити: %2")
                                             .arg(shown, set.lastError().text()));
     }
     QSqlQuery commit(db);
     if (!commit.exec(QStringLiteral("COMMIT")))
-        return abort(State::Failed, QStringLiteral("Схему журналу %1 не вдається оновити: %2")
+        return abort(State::Failed, QCoreApplication::translate(
+                                        "Journal", "Схему журналу %1 не вдається оновити: %2")
                                         .arg(shown, commit.lastError().text()));
     version_ = std::max(version, targetVersion);
     return true;
@@ -919,7 +950,7 @@ bool JournalDatabase::InsertMany(const QList<JournalRecord>& records, QString* e
     QSqlDatabase db = Database();
     auto fail = [&](const QSqlError& e) {
         if (error)
-            *error = QStringLiteral("Запис у журнал %1 не вдався: %2")
+            *error = QCoreApplication::translate("Journal", "Запис у журнал %1 не вдався: %2")
                          .arg(location_.Describe(), e.text().trimmed());
         return false;
     };
@@ -928,7 +959,7 @@ bool JournalDatabase::InsertMany(const QList<JournalRecord>& records, QString* e
         return fail(QSqlError(message_));
     if (readOnly_) {
         if (error)
-            *error = message_ + QStringLiteral(" Запис не зроблено.");
+            *error = message_ + QCoreApplication::translate("Journal", " Запис не зроблено.");
         return false;
     }
     // A server takes one record as one statement, its own transaction with the trigger's count:
@@ -1170,19 +1201,19 @@ bool JournalDatabase::Amend(JournalAmendment a, QString* error) {
     if (!IsReady())
         return fail(message_);
     if (a.person.isEmpty())
-        return fail(QStringLiteral("Не вказано, хто змінює запис."));
+        return fail(QCoreApplication::translate("Journal", "Не вказано, хто змінює запис."));
     const bool withdrawal = a.kind == JournalAmendment::Withdrawal;
     if (withdrawal && a.reason.isEmpty())
-        return fail(QStringLiteral("Не вказано причину відкликання."));
+        return fail(QCoreApplication::translate("Journal", "Не вказано причину відкликання."));
     QSqlDatabase db = Database();
     const auto sqlFailure = [&](const QSqlError& e) {
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        return fail(QStringLiteral("Запис у журналі %1 не змінено: %2")
+        return fail(QCoreApplication::translate("Journal", "Запис у журналі %1 не змінено: %2")
                         .arg(location_.Describe(), e.text().trimmed()));
     };
     QSqlQuery begin(db);
     if (!begin.exec(server_ ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE")))
-        return fail(QStringLiteral("Запис у журналі %1 не змінено: %2")
+        return fail(QCoreApplication::translate("Journal", "Запис у журналі %1 не змінено: %2")
                         .arg(location_.Describe(), begin.lastError().text().trimmed()));
     // The values it replaces, read in the transaction that replaces them.
     QSqlQuery now(db);
@@ -1195,7 +1226,7 @@ bool JournalDatabase::Amend(JournalAmendment a, QString* error) {
         return fail(message);
     };
     if (!now.next())
-        return refuse(QStringLiteral("Такого запису в журналі немає."));
+        return refuse(QCoreApplication::translate("Journal", "Такого запису в журналі немає."));
     a.wasMachine = now.value(0).toString();
     a.wasPart = now.value(1).toString();
     a.wasNote = now.value(2).toString();
@@ -1203,7 +1234,7 @@ bool JournalDatabase::Amend(JournalAmendment a, QString* error) {
     now.finish();
     if (withdrawal) {
         if (withdrawn)
-            return refuse(QStringLiteral("Запис уже відкликано."));
+            return refuse(QCoreApplication::translate("Journal", "Запис уже відкликано."));
         a.machine = a.wasMachine;
         a.part = a.wasPart;
         a.note = a.wasNote;
@@ -1212,8 +1243,9 @@ bool JournalDatabase::Amend(JournalAmendment a, QString* error) {
         if (!missing.isEmpty())
             return refuse(missing);
         if (a.machine == a.wasMachine && a.part == a.wasPart && a.note == a.wasNote)
-            return refuse(QStringLiteral("Нічого не змінено: верстат, деталь і примітка ті "
-                                         "самі."));
+            return refuse(QCoreApplication::translate(
+                "Journal", "Нічого не змінено: верстат, деталь і примітка ті "
+                           "самі."));
     }
     a.id = TimeOrderedId(a.amendedAtMs);
     QSqlQuery q(db);
@@ -1427,7 +1459,7 @@ QString Journal::Status() {
     QStringList lines;
     if (Connecting() && !server_.IsReady())
         lines.append(
-            QStringLiteral("Під'єднання до сервера журналу %1…").arg(location_.Describe()));
+            QCoreApplication::translate("Journal", "Під'єднання до сервера журналу %1…").arg(location_.Describe()));
     else if (!server_.IsReady() && !server_.Message().isEmpty())
         lines.append(server_.Message());
     const qint64 unsent = UnsentCount();
@@ -1435,15 +1467,18 @@ QString Journal::Status() {
         lines.append(server_.GetState() == JournalDatabase::State::Unreachable ||
                              server_.GetState() == JournalDatabase::State::Closed ||
                              server_.IsReady()
-                         ? QStringLiteral("Не надіслано на сервер: %1 записів; їх буде надіслано, "
+                         ? QCoreApplication::translate(
+                               "Journal", "Не надіслано на сервер: %1 записів; їх буде надіслано, "
                                           "щойно сервер відповість.")
                                .arg(unsent)
-                         : QStringLiteral("Не надіслано на сервер: %1 записів; їх буде надіслано, "
+                         : QCoreApplication::translate(
+                               "Journal", "Не надіслано на сервер: %1 записів; їх буде надіслано, "
                                           "щойно сервер прийматиме записи.")
                                .arg(unsent));
     }
     if (const qint64 aside = local_.SetAsideCount(); aside > 0) {
-        lines.append(QStringLiteral("Сервер не прийняв записів: %1; їх збережено лише на цьому "
+        lines.append(QCoreApplication::translate(
+                         "Journal", "Сервер не прийняв записів: %1; їх збережено лише на цьому "
                                     "комп'ютері. Причина останнього: %2")
                          .arg(aside)
                          .arg(local_.LastSetAsideReason()));
@@ -1472,7 +1507,7 @@ bool Journal::ReachServer() {
         if (server_.IsReady())
             server_.TakeFailure(
                 location_, JournalDatabase::State::Unreachable,
-                QStringLiteral("Сервер журналу %1 не відповідає.").arg(location_.Describe()));
+                QCoreApplication::translate("Journal", "Сервер журналу %1 не відповідає.").arg(location_.Describe()));
         ReachInBackground();
         return false;
     }
@@ -1514,9 +1549,10 @@ int Journal::SendPending() {
             if (!server_.RecordRefused() || !local_.SetAside(record.id, error))
                 return sent;
             refusals_.append(
-                QStringLiteral("Запис від %1 (верстат «%2», деталь «%3») сервер не "
-                               "прийняв; його збережено лише на цьому комп'ютері. "
-                               "%4")
+                QCoreApplication::translate("Journal",
+                                            "Запис від %1 (верстат «%2», деталь «%3») сервер не "
+                                            "прийняв; його збережено лише на цьому комп'ютері. "
+                                            "%4")
                     .arg(record.LocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
                          record.machine.left(40), record.part.left(40), error));
         }
@@ -1539,7 +1575,8 @@ JournalDatabase* Journal::Amendable(QString* why) {
         return &db;
     if (why) {
         *why = location_.kind == JournalLocation::Server
-                   ? QStringLiteral("Сервер журналу не відповідає: записи можна виправити чи "
+                   ? QCoreApplication::translate(
+                         "Journal", "Сервер журналу не відповідає: записи можна виправити чи "
                                     "відкликати, лише коли він доступний.")
                    : db.Message();
     }
@@ -1563,8 +1600,9 @@ Journal::Outcome Journal::Record(const JournalRecord& record, QString* message) 
     if (location_.kind == JournalLocation::ThisComputer) {
         return local_.Insert(record, message) ? Outcome::Recorded : Outcome::Failed;
     }
-    const QString kept = QStringLiteral(" Запис збережено на цьому комп'ютері; його буде "
-                                        "надіслано, щойно сервер прийматиме записи.");
+    const QString kept =
+        QCoreApplication::translate("Journal", " Запис збережено на цьому комп'ютері; його буде "
+                                               "надіслано, щойно сервер прийматиме записи.");
     // What waits goes first; when nothing waits and the server answered last time, it is not
     // asked again before the record (a lost connection shows in the insert).
     if (!server_.IsReady() || local_.UnsentCount() > 0)
@@ -1584,7 +1622,8 @@ Journal::Outcome Journal::Record(const JournalRecord& record, QString* message) 
                 if (!local_.Insert(aside, message) || !local_.SetAside(aside.id, error))
                     return Outcome::Failed;
                 if (message)
-                    *message = error + QStringLiteral(" Запис збережено лише на цьому комп'ютері.");
+                    *message = error + QCoreApplication::translate(
+                                           "Journal", " Запис збережено лише на цьому комп'ютері.");
                 return Outcome::KeptNotSent;
             }
             return Keep(record, error + kept, message);
@@ -1613,9 +1652,11 @@ Journal::Outcome Journal::Record(const JournalRecord& record, QString* message) 
         return Outcome::Failed;
     if (message) {
         *message = Connecting()
-                       ? QStringLiteral("Сервер журналу ще не відповів; запис збережено на цьому "
+                       ? QCoreApplication::translate(
+                             "Journal", "Сервер журналу ще не відповів; запис збережено на цьому "
                                         "комп'ютері й буде надіслано, щойно сервер відповість.")
-                       : QStringLiteral("Сервер журналу не відповідає; запис збережено на цьому "
+                       : QCoreApplication::translate(
+                             "Journal", "Сервер журналу не відповідає; запис збережено на цьому "
                                         "комп'ютері й буде надіслано, щойно сервер відповість.");
     }
     return Outcome::KeptUnsent;

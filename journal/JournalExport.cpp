@@ -3,6 +3,7 @@
 #include "core/Version.h"
 #include "files/SaveFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -115,8 +116,8 @@ QString CsvLine(const JournalRecord& r) {
         Number(r.dNalag),
         Number(r.tNalag),
         Number(r.delta),
-        Quoted(QualityWord(r.qualityPass)),
-        Quoted(AccuracyWord(r.accuracyPass)),
+        Quoted(QualityWord(r.qualityPass, false)),
+        Quoted(AccuracyWord(r.accuracyPass, false)),
         Quoted(r.accepted ? QStringLiteral("так") : QStringLiteral("ні")),
         OptionalNumber(r.cp),
         OptionalNumber(r.cpk),
@@ -192,7 +193,8 @@ qint64 ExportJournal(JournalDatabase& database, const JournalFilter& filter, con
         return qint64(-1);
     };
     if (!csv && !jsonl)
-        return fail(QStringLiteral("«%1»: вивантажити можна лише у .csv або .jsonl")
+        return fail(QCoreApplication::translate("JournalExport",
+                                                "«%1»: вивантажити можна лише у .csv або .jsonl")
                         .arg(QDir::toNativeSeparators(path)));
     if (!database.IsReady())
         return fail(database.Message());

@@ -2,6 +2,7 @@
 
 #include "core/Version.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -14,10 +15,10 @@
 namespace {
 const QString kSslModeKey = QStringLiteral("sslmode");
 const QString kSslRootCertKey = QStringLiteral("sslrootcert");
-const QString kPasswordRefused =
-    QStringLiteral("пароль у розташуванні журналу не приймається (його не показано): вкажіть "
-                   "postgresql://КОРИСТУВАЧ@СЕРВЕР:ПОРТ/БАЗА, а пароль — у ~/.pgpass або "
-                   "PGPASSWORD");
+const QString kPasswordRefused = QCoreApplication::translate(
+    "JournalLocation", "пароль у розташуванні журналу не приймається (його не показано): вкажіть "
+                       "postgresql://КОРИСТУВАЧ@СЕРВЕР:ПОРТ/БАЗА, а пароль — у ~/.pgpass або "
+                       "PGPASSWORD");
 
 // One value in libpq's connection string: in single quotes, with backslashes and quotes escaped.
 QString Quoted(QString value) {
@@ -35,16 +36,18 @@ QStringList JournalLocation::SslModes() {
 bool JournalLocation::CheckTls(const QString& sslMode, const QString& sslRootCert, QString* error) {
     if (!sslMode.isEmpty() && !SslModes().contains(sslMode)) {
         if (error)
-            *error = QStringLiteral("sslmode «%1» невідомий: можна %2")
-                         .arg(sslMode.left(20), SslModes().join(QStringLiteral(", ")));
+            *error =
+                QCoreApplication::translate("JournalLocation", "sslmode «%1» невідомий: можна %2")
+                    .arg(sslMode.left(20), SslModes().join(QStringLiteral(", ")));
         return false;
     }
     const bool control = std::any_of(sslRootCert.begin(), sslRootCert.end(),
                                      [](QChar c) { return c.category() == QChar::Other_Control; });
     if (control || sslRootCert.contains(QLatin1Char(';'))) {
         if (error)
-            *error = QStringLiteral("sslrootcert: ім'я файлу сертифікатів не може містити «;» чи "
-                                    "керівні символи");
+            *error = QCoreApplication::translate(
+                "JournalLocation", "sslrootcert: ім'я файлу сертифікатів не може містити «;» чи "
+                                   "керівні символи");
         return false;
     }
     return true;
@@ -120,20 +123,26 @@ bool JournalLocation::Parse(const QString& text, JournalLocation* location, QStr
                 if (!field) {
                     static const QRegularExpression name(QStringLiteral("^[a-z_]{1,30}$"));
                     if (error)
-                        *error = (name.match(key).hasMatch()
-                                      ? QStringLiteral("параметр «%1» у розташуванні журналу "
-                                                       "невідомий")
-                                            .arg(key)
-                                      : QStringLiteral("невідомий параметр у розташуванні "
-                                                       "журналу (його не показано)")) +
-                                 QStringLiteral(": можна лише sslmode і sslrootcert");
+                        *error =
+                            (name.match(key).hasMatch()
+                                 ? QCoreApplication::translate(
+                                       "JournalLocation", "параметр «%1» у розташуванні журналу "
+                                                          "невідомий")
+                                       .arg(key)
+                                 : QCoreApplication::translate("JournalLocation",
+                                                               "невідомий параметр у розташуванні "
+                                                               "журналу (його не показано)")) +
+                            QCoreApplication::translate("JournalLocation",
+                                                        ": можна лише sslmode і sslrootcert");
                     return false;
                 }
                 if (equals < 0 || value.isEmpty() || !field->isEmpty()) {
                     if (error)
-                        *error = QStringLiteral("параметр %1 у розташуванні журналу: очікується "
-                                                "одне непорожнє значення (%1=…)")
-                                     .arg(key);
+                        *error =
+                            QCoreApplication::translate(
+                                "JournalLocation", "параметр %1 у розташуванні журналу: очікується "
+                                                   "одне непорожнє значення (%1=…)")
+                                .arg(key);
                     return false;
                 }
                 *field = value;
@@ -168,7 +177,9 @@ bool JournalLocation::Parse(const QString& text, JournalLocation* location, QStr
         if (!ok || port <= 0 || port > 65535 || host.isEmpty() || database.isEmpty() ||
             database.contains(QLatin1Char('/'))) {
             if (error)
-                *error = QStringLiteral("«%1»: очікується postgresql://КОРИСТУВАЧ@СЕРВЕР:ПОРТ/БАЗА")
+                *error = QCoreApplication::translate(
+                             "JournalLocation",
+                             "«%1»: очікується postgresql://КОРИСТУВАЧ@СЕРВЕР:ПОРТ/БАЗА")
                              .arg(text);
             return false;
         }
@@ -180,10 +191,12 @@ bool JournalLocation::Parse(const QString& text, JournalLocation* location, QStr
     } else {
         if (text.isEmpty() || text.contains(QStringLiteral("://"))) {
             if (error)
-                *error = text.isEmpty() ? QStringLiteral("не вказано журнал")
-                                        : QStringLiteral("«%1»: очікується файл журналу або "
-                                                         "postgresql://КОРИСТУВАЧ@СЕРВЕР:ПОРТ/БАЗА")
-                                              .arg(text);
+                *error = text.isEmpty()
+                             ? QCoreApplication::translate("JournalLocation", "не вказано журнал")
+                             : QCoreApplication::translate(
+                                   "JournalLocation", "«%1»: очікується файл журналу або "
+                                                      "postgresql://КОРИСТУВАЧ@СЕРВЕР:ПОРТ/БАЗА")
+                                   .arg(text);
             return false;
         }
         result.file = text;

@@ -2,7 +2,9 @@
 
 #include "core/Version.h"
 #include "files/RecordValues.h"
+#include "texts/CoreTexts.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QRandomGenerator>
 #include <QTimeZone>
@@ -56,16 +58,20 @@ QString JournalTextProblem(const QString& what, const QString& text, int limit, 
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
             ++i;
         } else if (c.isSurrogate()) {
-            return QStringLiteral("«%1»: половина сурогатної пари (U+%2) не є символом; журнал "
-                                  "такого тексту не приймає. Нічого не записано.")
+            return QCoreApplication::translate(
+                       "JournalRecord",
+                       "«%1»: половина сурогатної пари (U+%2) не є символом; журнал "
+                       "такого тексту не приймає. Нічого не записано.")
                 .arg(what)
                 .arg(
                     QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
         } else if ((c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0)) &&
                    !(lines && (c == QLatin1Char('\n') || c == QLatin1Char('\t') ||
                                c == QLatin1Char('\r')))) {
-            return QStringLiteral("«%1» містить керівний символ U+%2 (позиція %3); журнал такого "
-                                  "тексту не приймає. Нічого не записано.")
+            return QCoreApplication::translate(
+                       "JournalRecord",
+                       "«%1» містить керівний символ U+%2 (позиція %3); журнал такого "
+                       "тексту не приймає. Нічого не записано.")
                 .arg(what)
                 .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')))
                 .arg(characters + 1);
@@ -73,8 +79,9 @@ QString JournalTextProblem(const QString& what, const QString& text, int limit, 
         ++characters;
     }
     if (characters > limit) {
-        return QStringLiteral("«%1»: %2 символів, а журнал приймає не більше %3. Нічого не "
-                              "записано.")
+        return QCoreApplication::translate(
+                   "JournalRecord", "«%1»: %2 символів, а журнал приймає не більше %3. Нічого не "
+                                    "записано.")
             .arg(what)
             .arg(characters)
             .arg(limit);
@@ -84,15 +91,16 @@ QString JournalTextProblem(const QString& what, const QString& text, int limit, 
 
 QString JournalRecordProblem(const JournalRecord& record) {
     const QList<std::pair<QString, const QString*>> names{
-        {QStringLiteral("Користувач"), &record.person},
-        {QStringLiteral("Верстат"), &record.machine},
-        {QStringLiteral("Деталь"), &record.part}};
+        {QCoreApplication::translate("JournalRecord", "Користувач"), &record.person},
+        {QCoreApplication::translate("JournalRecord", "Верстат"), &record.machine},
+        {QCoreApplication::translate("JournalRecord", "Деталь"), &record.part}};
     for (const auto& [what, text] : names) {
         if (QString problem = JournalTextProblem(what, *text, kJournalNameLimit);
             !problem.isEmpty())
             return problem;
     }
-    return JournalTextProblem(QStringLiteral("Примітка"), record.note, kJournalNoteLimit, true);
+    return JournalTextProblem(QCoreApplication::translate("JournalRecord", "Примітка"), record.note,
+                              kJournalNoteLimit, true);
 }
 
 QDateTime JournalRecord::LocalTime() const {
@@ -106,17 +114,21 @@ QDateTime JournalAmendment::LocalTime() const {
 QString MissingSetupFields(const QString& machine, const QString& part) {
     const bool noMachine = machine.trimmed().isEmpty(), noPart = part.trimmed().isEmpty();
     if (noMachine && noPart)
-        return QStringLiteral("Не вказано верстат і деталь: без них запис у журналі не знайти.");
+        return QCoreApplication::translate(
+            "JournalRecord", "Не вказано верстат і деталь: без них запис у журналі не знайти.");
     if (noMachine)
-        return QStringLiteral("Не вказано верстат: без нього запис у журналі не знайти.");
+        return QCoreApplication::translate(
+            "JournalRecord", "Не вказано верстат: без нього запис у журналі не знайти.");
     if (noPart)
-        return QStringLiteral("Не вказано деталь: без неї запис у журналі не знайти.");
+        return QCoreApplication::translate("JournalRecord",
+                                           "Не вказано деталь: без неї запис у журналі не знайти.");
     return {};
 }
 
 QString AmendmentKindWord(JournalAmendment::Kind kind) {
-    return kind == JournalAmendment::Withdrawal ? QStringLiteral("відкликано")
-                                                : QStringLiteral("виправлено");
+    return kind == JournalAmendment::Withdrawal
+               ? QCoreApplication::translate("JournalRecord", "відкликано")
+               : QCoreApplication::translate("JournalRecord", "виправлено");
 }
 
 JournalRecord MakeJournalRecord(const InputFileData& inputs, const Report& report,
@@ -143,6 +155,7 @@ JournalRecord MakeJournalRecord(const InputFileData& inputs, const Report& repor
         record.cp = report.cp;
         record.cpk = report.cpk;
     }
+    const std::string_view sep = report.decimalSeparator;
     QJsonObject results;
     for (const ReportStep& step : report.steps) {
         if (step.verdict) {
@@ -151,23 +164,23 @@ JournalRecord MakeJournalRecord(const InputFileData& inputs, const Report& repor
                 record.qualityPass = step.verdict->pass;
             else if (key == QLatin1String("accuracy"))
                 record.accuracyPass = step.verdict->pass;
-            record.details.insert(key,
-                                  QJsonObject{{QStringLiteral("line"), Utf8(step.result)},
-                                              {QStringLiteral("pass"), step.verdict->pass},
-                                              {QStringLiteral("text"), Utf8(step.verdict->text)}});
+            record.details.insert(
+                key, QJsonObject{{QStringLiteral("line"), CoreTexts::Text(step.result, sep)},
+                                 {QStringLiteral("pass"), step.verdict->pass},
+                                 {QStringLiteral("text"), CoreTexts::Text(step.verdict->text)}});
         } else {
-            results.insert(Utf8(step.id), Utf8(step.result));
+            results.insert(Utf8(step.id), CoreTexts::Text(step.result, sep));
         }
     }
     record.details.insert(QStringLiteral("values"), RecordValuesJson(r, RecordValuesForm::Whole));
     record.details.insert(QStringLiteral("results"), results);
     QJsonArray advice;
-    for (const std::string& text : report.advice)
-        advice.append(Utf8(text));
+    for (const QString& text : CoreTexts::Advice(report))
+        advice.append(text);
     QJsonArray warnings;
     for (const ReportWarning& warning : report.warnings)
         warnings.append(QJsonObject{{QStringLiteral("id"), Utf8(warning.id)},
-                                    {QStringLiteral("text"), Utf8(warning.text)}});
+                                    {QStringLiteral("text"), CoreTexts::Text(warning.text, sep)}});
     record.details.insert(QStringLiteral("next"),
                           QJsonObject{{QStringLiteral("accepted"), report.accepted},
                                       {QStringLiteral("delta"), report.delta},
@@ -184,16 +197,30 @@ TSetupData DetailsValues(const QJsonObject& details) {
     return RecordValuesFromJson(details.value(QStringLiteral("values")).toObject());
 }
 
-QString QualityWord(bool pass) {
-    return pass ? QStringLiteral("якісне") : QStringLiteral("не якісне");
+namespace {
+
+QString VerdictWord(const char* word, bool translated) {
+    return translated ? QCoreApplication::translate("JournalRecord", word)
+                      : QString::fromUtf8(word);
 }
 
-QString AccuracyWord(bool pass) {
-    return pass ? QStringLiteral("достатня") : QStringLiteral("не достатня");
+} // namespace
+
+QString QualityWord(bool pass, bool translated) {
+    return VerdictWord(pass ? QT_TRANSLATE_NOOP("JournalRecord", "якісне")
+                            : QT_TRANSLATE_NOOP("JournalRecord", "не якісне"),
+                       translated);
+}
+
+QString AccuracyWord(bool pass, bool translated) {
+    return VerdictWord(pass ? QT_TRANSLATE_NOOP("JournalRecord", "достатня")
+                            : QT_TRANSLATE_NOOP("JournalRecord", "не достатня"),
+                       translated);
 }
 
 Report RecordReport(const JournalRecord& record, const QString& decimalSeparator, QString* error) {
-    const InputFileRead read = ParseInputFile(record.inputs, QStringLiteral("запис журналу"));
+    const InputFileRead read = ParseInputFile(
+        record.inputs, QCoreApplication::translate("JournalRecord", "запис журналу"));
     if (!read.ok) {
         if (error)
             *error = read.message;
@@ -207,7 +234,8 @@ Report RecordReport(const JournalRecord& record, const QString& decimalSeparator
             RunCalculation(fresh, input, decimalSeparator.toStdString());
         Report report = BuildReport(input, outcome, decimalSeparator.toStdString());
         if (!report.complete && error)
-            *error = QStringLiteral("Вхідні дані запису не дають повного розрахунку.");
+            *error = QCoreApplication::translate("JournalRecord",
+                                                 "Вхідні дані запису не дають повного розрахунку.");
         return report;
     } catch (const std::exception& e) {
         if (error)

@@ -103,9 +103,10 @@ JournalRecord MakeJournalRecord(const InputFileData& inputs, const Report& repor
 // The full-precision record of the run kept in `details`, read back to the bit.
 TSetupData DetailsValues(const QJsonObject& details);
 
-// Names the verdicts in the program's words.
-QString QualityWord(bool pass);
-QString AccuracyWord(bool pass);
+// Names the verdicts in the program's words, in the chosen language; with `translated` false, the
+// Ukrainian words that the journal's CSV export keeps whatever the language.
+QString QualityWord(bool pass, bool translated = true);
+QString AccuracyWord(bool pass, bool translated = true);
 
 // The report of a recorded run, computed again from its inputs by this program, as opening the
 // inputs and pressing "Розрахувати" would. Returns a report with complete == false and a message

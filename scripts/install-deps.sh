@@ -11,6 +11,9 @@ packages+=(libfontconfig-dev)
 packages+=(libqt6sql6-sqlite libqt6sql6-psql)
 # Qt's own texts (context menus, message box buttons) in Ukrainian.
 packages+=(qt6-translations-l10n)
+# The program's texts in Ukrainian and English: Qt Linguist's lupdate and lrelease, and their CMake
+# functions.
+packages+=(qt6-tools-dev qt6-l10n-tools)
 # Measuring instruments on a serial port (RS-232 or a USB virtual port): Qt Serial Port.
 packages+=(qt6-serialport-dev)
 # The checking build of the tests (sanitizers, fuzz targets) uses clang and its run-time libraries;

@@ -1,6 +1,7 @@
 #include "windows/Application.h"
 
 #include "core/FloatingPointError.h"
+#include "texts/Language.h"
 #include "windows/FormDesign.h"
 
 #include <QIcon>
@@ -151,7 +152,9 @@ KelvornApplication::KelvornApplication(int& argc, char** argv) : QApplication(ar
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
         setStyle(new ClassicStyle(classic));
     }
-    InstallQtTranslations(QLocale());
+    // The program's own language, with Qt's texts in it, whatever the machine's: main() then sets
+    // the language of the run once the command line is read (texts/Language.h).
+    SetLanguage(Language::Ukrainian);
 }
 
 namespace {

@@ -1,8 +1,11 @@
 #include "windows/ChartWindow.h"
+
 #include "ui_ChartWindow.h"
+#include "windows/FollowLanguage.h"
 
 #include "chart/Chart.h"
 #include "core/FloatingPointError.h"
+#include "texts/CoreTexts.h"
 #include "windows/Application.h"
 
 #include <QHelpEvent>
@@ -41,6 +44,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(new Ui::TForm2) {
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     ui->Image1->installEventFilter(this);
+    // The title follows the language of the texts.
+    FollowLanguage(this, this, [this] { ui->retranslateUi(this); });
 }
 
 void TForm2::SetSource(std::function<ChartSource()> source) {
@@ -67,7 +72,7 @@ void TForm2::FormActivate() {
     TCanvas canvas(ui->Image1->Bitmap());
     const TChartPlacement place = DrawChart(canvas, ChartValues, drawn.record, surfaceKind);
     ui->Image1->Changed();
-    Marks = ChartMarks(drawn.record, QLocale().decimalPoint().toStdString());
+    Marks = ChartMarks(drawn.record);
     MarksSurfaceKind = surfaceKind;
 
     ui->Img_T->move(place.Img_T);
@@ -123,9 +128,9 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     // The picture's own coordinates are the bitmap's.
     auto* help = static_cast<QHelpEvent*>(event);
     QString text;
-    for (const std::string& line :
-         ChartMarkTexts(ChartValues, Marks, MarksSurfaceKind, help->pos()))
-        text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromStdString(line);
+    for (const Message& line : ChartMarkTexts(ChartValues, Marks, MarksSurfaceKind, help->pos()))
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n")) +
+                CoreTexts::Text(line, QLocale().decimalPoint().toStdString());
     if (text.isEmpty())
         QToolTip::hideText();
     else

@@ -3,8 +3,10 @@
 #include "chart/CarriedFonts.h"
 #include "core/Version.h"
 #include "journal/MachineSummary.h"
+#include "texts/CoreTexts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -67,13 +69,13 @@ std::vector<control::Subgroup> Groups(const QList<ControlSetup>& setups) {
 QString ControlPointRules(const control::Point& p, control::RuleSet rules) {
     QStringList lines;
     for (int r : p.rulesMean)
-        lines.append(QStringLiteral("X̄, правило %1: %2")
+        lines.append(QCoreApplication::translate("ControlChartView", "X̄, правило %1: %2")
                          .arg(r)
-                         .arg(QString::fromStdString(control::RuleWords(rules, r))));
+                         .arg(CoreTexts::Text(control::RuleWords(rules, r))));
     for (int r : p.rulesS)
-        lines.append(QStringLiteral("S, правило %1: %2")
+        lines.append(QCoreApplication::translate("ControlChartView", "S, правило %1: %2")
                          .arg(r)
-                         .arg(QString::fromStdString(control::SRuleWords(r))));
+                         .arg(CoreTexts::Text(control::SRuleWords(r))));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -108,14 +110,14 @@ QString ControlChartArea::TooltipAt(const QPointF& position) const {
         return {};
     const control::Point& p = data_.chart.points[size_t(i)];
     const ControlSetup& s = setups_.at(i);
-    QString text = QStringLiteral("%1, верстат %2\nx̄ = %3 мм, s = %4 мм, n = %5")
+    QString text = tr("%1, верстат %2\nx̄ = %3 мм, s = %4 мм, n = %5")
                        .arg(When(s), s.machine, Fixed(p.mean, 4), Fixed(p.s, 5))
                        .arg(p.n);
     const QString rules = ControlPointRules(p, data_.chart.rules);
     if (!rules.isEmpty())
         text += QLatin1Char('\n') + rules;
     if (s.group.phaseStart)
-        text += QStringLiteral("\nПочаток нової фази");
+        text += tr("\nПочаток нової фази");
     return text;
 }
 
@@ -158,7 +160,7 @@ ControlChartView::ControlChartView(Journal* journal, const JournalFilter& filter
       openRecord_(std::move(openRecord)) {
     setObjectName(QStringLiteral("ControlChartView"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Контрольна карта"));
+    setWindowTitle(tr("Контрольна карта"));
     resize(1000, 760);
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -166,17 +168,17 @@ ControlChartView::ControlChartView(Journal* journal, const JournalFilter& filter
     rules->setObjectName(QStringLiteral("ControlRules"));
     rules->addItem(QStringLiteral("Western Electric 1–4"),
                    QString::fromStdString(control::RuleSetName(control::RuleSet::WesternElectric)));
-    rules->addItem(QStringLiteral("Нельсона 1–8"),
+    rules->addItem(tr("Нельсона 1–8"),
                    QString::fromStdString(control::RuleSetName(control::RuleSet::Nelson)));
     baseline = new QSpinBox(this);
     baseline->setObjectName(QStringLiteral("ControlBaseline"));
     baseline->setRange(0, 1000000);
-    baseline->setSpecialValueText(QStringLiteral("усі"));
-    phaseButton = new QPushButton(QStringLiteral("Почати нову фазу з вибраного"), this);
-    clearPhaseButton = new QPushButton(QStringLiteral("Зняти позначку фази"), this);
-    top->addWidget(new QLabel(QStringLiteral("Правила:"), this));
+    baseline->setSpecialValueText(tr("усі"));
+    phaseButton = new QPushButton(tr("Почати нову фазу з вибраного"), this);
+    clearPhaseButton = new QPushButton(tr("Зняти позначку фази"), this);
+    top->addWidget(new QLabel(tr("Правила:"), this));
     top->addWidget(rules);
-    top->addWidget(new QLabel(QStringLiteral("База, налагоджень:"), this));
+    top->addWidget(new QLabel(tr("База, налагоджень:"), this));
     top->addWidget(baseline);
     top->addStretch(1);
     top->addWidget(phaseButton);
@@ -190,14 +192,12 @@ ControlChartView::ControlChartView(Journal* journal, const JournalFilter& filter
     area_ = new ControlChartArea(this);
     flagged = new QTableWidget(0, 4, this);
     flagged->setObjectName(QStringLiteral("ControlFlagged"));
-    flagged->setHorizontalHeaderLabels({QStringLiteral("Дата"), QStringLiteral("x̄, мм"),
-                                        QStringLiteral("s, мм"), QStringLiteral("Правила")});
+    flagged->setHorizontalHeaderLabels({tr("Дата"), tr("x̄, мм"), tr("s, мм"), tr("Правила")});
     machines = new QTableWidget(0, 7, this);
     machines->setObjectName(QStringLiteral("ControlMachines"));
-    machines->setHorizontalHeaderLabels(
-        {QStringLiteral("Верстат"), QStringLiteral("Налагоджень"), QStringLiteral("Прийнято, %"),
-         QStringLiteral("Медіана Cp"), QStringLiteral("Медіана Cpk"),
-         QStringLiteral("Останнє позначене"), QStringLiteral("Правило")});
+    machines->setHorizontalHeaderLabels({tr("Верстат"), tr("Налагоджень"), tr("Прийнято, %"),
+                                         tr("Медіана Cp"), tr("Медіана Cpk"),
+                                         tr("Останнє позначене"), tr("Правило")});
     for (QTableWidget* t : {flagged, machines}) {
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
         t->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -241,13 +241,13 @@ ControlChartView::ControlChartView(Journal* journal, const JournalFilter& filter
 bool ControlChartView::MarkPhase(int index, bool start) {
     if (index < 0 || index >= setups_.size()) {
         QMessageBox::information(this, windowTitle(),
-                                 QStringLiteral("Спершу клацніть точку налагодження на карті."));
+                                 tr("Спершу клацніть точку налагодження на карті."));
         return false;
     }
     if (journal_->Location().kind == JournalLocation::Server && !journal_->ServerReachable()) {
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Позначку фази можна змінити, лише коли сервер "
-                                            "журналу доступний."));
+                             tr("Позначку фази можна змінити, лише коли сервер "
+                                "журналу доступний."));
         return false;
     }
     QString error;
@@ -271,12 +271,12 @@ void ControlChartView::Refresh() {
     if (!series.ok) {
         problem = series.error;
     } else if (series.machines.size() > 1 || series.parts.size() > 1) {
-        problem = QStringLiteral("Контрольна карта будується для одного верстата й однієї деталі: "
-                                 "оберіть їх у фільтрі журналу.");
+        problem = tr("Контрольна карта будується для одного верстата й однієї деталі: "
+                     "оберіть їх у фільтрі журналу.");
     } else {
         outcome = control::Compute(Groups(series.setups), baseline->value(), set);
         if (outcome.fault != control::ChartFault::None)
-            problem = QString::fromStdString(control::FaultWords(outcome, baseline->value()));
+            problem = CoreTexts::Text(control::FaultWords(outcome, baseline->value()));
     }
     if (!problem.isEmpty()) {
         message->setText(problem);
@@ -287,8 +287,8 @@ void ControlChartView::Refresh() {
     setups_ = series.setups;
     const control::Chart& chart = outcome.chart;
     const control::Phase& first = chart.phases.front();
-    message->setText(QStringLiteral("Верстат «%1», деталь «%2»: налагоджень %3, фаз %4; база "
-                                    "першої фази %5, x̿ = %6 мм, s̄ = %7 мм.")
+    message->setText(tr("Верстат «%1», деталь «%2»: налагоджень %3, фаз %4; база "
+                        "першої фази %5, x̿ = %6 мм, s̄ = %7 мм.")
                          .arg(series.machines.value(0), series.parts.value(0))
                          .arg(setups_.size())
                          .arg(chart.phases.size())
@@ -349,7 +349,7 @@ void ControlChartView::FillMachines() {
                 break;
             }
         } else {
-            rule = QString::fromStdString(control::FaultWords(o, 0));
+            rule = CoreTexts::Text(control::FaultWords(o, 0));
         }
         const QStringList cells{
             summary.machine,
@@ -378,33 +378,38 @@ std::optional<PeriodReportSection> ControlChartReportSection(JournalDatabase& db
     std::optional<ControlChartData> chart;
     QStringList flagged;
     if (o.fault != control::ChartFault::None) {
-        summary = QString::fromStdString(control::FaultWords(o, k));
+        summary = CoreTexts::Text(control::FaultWords(o, k));
     } else {
         const control::Phase& first = o.chart.phases.front();
-        summary = QStringLiteral("Правила: %1; база першої фази %2 налагоджень, x̿ = %3 мм, "
-                                 "s̄ = %4 мм; фаз: %5.")
-                      .arg(set == control::RuleSet::WesternElectric
-                               ? QStringLiteral("Western Electric 1–4")
-                               : QStringLiteral("Нельсона 1–8"))
-                      .arg(first.baseline)
-                      .arg(Fixed(first.grandMean, 4), Fixed(first.sPooled, 5))
-                      .arg(o.chart.phases.size());
+        summary =
+            QCoreApplication::translate("ControlChartView",
+                                        "Правила: %1; база першої фази %2 налагоджень, x̿ = %3 мм, "
+                                        "s̄ = %4 мм; фаз: %5.")
+                .arg(set == control::RuleSet::WesternElectric
+                         ? QStringLiteral("Western Electric 1–4")
+                         : QCoreApplication::translate("ControlChartView", "Нельсона 1–8"))
+                .arg(first.baseline)
+                .arg(Fixed(first.grandMean, 4), Fixed(first.sPooled, 5))
+                .arg(o.chart.phases.size());
         chart = ChartData(series.setups, o.chart);
         for (size_t i = 0; i < o.chart.points.size(); ++i) {
             const control::Point& point = o.chart.points[i];
             if (!point.Flagged())
                 continue;
-            flagged << QStringLiteral("%1: x̄ = %2 мм, s = %3 мм. %4")
+            flagged << QCoreApplication::translate("ControlChartView",
+                                                   "%1: x̄ = %2 мм, s = %3 мм. %4")
                            .arg(When(series.setups.at(int(i))), Fixed(point.mean, 4),
                                 Fixed(point.s, 5),
                                 ControlPointRules(point, set)
                                     .replace(QLatin1Char('\n'), QStringLiteral("; ")));
         }
         if (flagged.isEmpty())
-            flagged << QStringLiteral("Позначених налагоджень немає.");
+            flagged << QCoreApplication::translate("ControlChartView",
+                                                   "Позначених налагоджень немає.");
     }
     return [summary, chart, flagged](PageFlow& flow, const PeriodReportData& data) {
-        flow.Paragraph(QStringLiteral("Контрольна карта X̄–S"), flow.Font(13, true));
+        flow.Paragraph(QCoreApplication::translate("ControlChartView", "Контрольна карта X̄–S"),
+                       flow.Font(13, true));
         flow.Paragraph(summary, flow.Font(9));
         if (!chart)
             return;
@@ -415,7 +420,8 @@ std::optional<PeriodReportSection> ControlChartReportSection(JournalDatabase& db
         PaintControlChart(painter, place, *chart, data.decimalSeparator);
         painter.restore();
         flow.Skip(flow.Points(4));
-        flow.Paragraph(QStringLiteral("Позначені налагодження"), flow.Font(11, true));
+        flow.Paragraph(QCoreApplication::translate("ControlChartView", "Позначені налагодження"),
+                       flow.Font(11, true));
         for (const QString& line : flagged)
             flow.Paragraph(line, flow.Font(8));
     };

@@ -1,5 +1,7 @@
 #include "windows/InstrumentActions.h"
 
+#include "windows/FollowLanguage.h"
+
 #include "core/Calculation.h"
 #include "ui_MainWindow.h"
 #include "windows/Colours.h"
@@ -29,16 +31,20 @@ InstrumentActions::InstrumentActions(TForm1* window, MainMenu* menu)
     : QObject(window), window_(window), port_(new InstrumentPort(this)) {
     setObjectName(kObjectName);
     QMenuBar* bar = menu->MenuBar();
-    settingsAction = new QAction(QStringLiteral("Прилад…"), this);
+    settingsAction = new QAction(this);
     settingsAction->setObjectName(QStringLiteral("InstrumentSettingsAction"));
     bar->insertAction(menu->helpMenu->menuAction(), settingsAction);
     connect(settingsAction, &QAction::triggered, this, &InstrumentActions::ShowSettings);
 
-    requestAction = new QAction(QStringLiteral("Запит показу (F2)"), this);
+    requestAction = new QAction(this);
     requestAction->setObjectName(QStringLiteral("InstrumentRequestAction"));
     requestAction->setShortcut(QKeySequence(Qt::Key_F2));
     requestAction->setShortcutContext(Qt::WindowShortcut);
-    requestAction->setToolTip(QStringLiteral("Попросити прилад надіслати показ (F2)"));
+    FollowLanguage(window, this, [this] {
+        settingsAction->setText(tr("Прилад…"));
+        requestAction->setText(tr("Запит показу (F2)"));
+        requestAction->setToolTip(tr("Попросити прилад надіслати показ (F2)"));
+    });
     window->addAction(requestAction);
     connect(requestAction, &QAction::triggered, this, &InstrumentActions::Request);
 
@@ -93,7 +99,7 @@ void InstrumentActions::ShowSettings() {
     if (dialog.exec() == QDialog::Accepted) {
         SaveInstrumentSettings(dialog.Settings());
         if (dialog.Settings().port.isEmpty())
-            Say(QStringLiteral("Прилад не під'єднано"), false);
+            Say(tr("Прилад не під'єднано"), false);
         else
             port_->Connect(dialog.Settings());
     } else if (wasOn) {
@@ -105,23 +111,22 @@ void InstrumentActions::ShowSettings() {
 void InstrumentActions::Request() {
     if (!port_->Request()) {
         Say(port_->CurrentState() == InstrumentPort::State::Connected
-                ? QStringLiteral("Запит не надіслано: у налаштуваннях приладу немає тексту запиту")
-                : QStringLiteral("Запит не надіслано: прилад не під'єднано"),
+                ? tr("Запит не надіслано: у налаштуваннях приладу немає тексту запиту")
+                : tr("Запит не надіслано: прилад не під'єднано"),
             true);
     }
 }
 
 void InstrumentActions::Place(const InstrumentReading& reading) {
     if (!reading.ok) {
-        Say(QStringLiteral("Показ не записано: %1").arg(QString::fromStdString(reading.refusal)),
-            true);
+        Say(tr("Показ не записано: %1").arg(QString::fromStdString(reading.refusal)), true);
         return;
     }
     const QString value = QString::fromStdString(WithDecimalComma(reading.value));
     // Typing goes nowhere while another window waits for an answer.
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != window_) {
-        Say(QStringLiteral("Показ %1 мм не записано: спершу закрийте вікно «%2»")
+        Say(tr("Показ %1 мм не записано: спершу закрийте вікно «%2»")
                 .arg(value, modal->windowTitle()),
             true);
         return;
@@ -131,7 +136,7 @@ void InstrumentActions::Place(const InstrumentReading& reading) {
     while (next < edits.size() && !edits[next]->text().isEmpty())
         ++next;
     if (next == edits.size()) {
-        Say(QStringLiteral("Показ %1 мм не записано: поля D1…D10 заповнені").arg(value), true);
+        Say(tr("Показ %1 мм не записано: поля D1…D10 заповнені").arg(value), true);
         return;
     }
     QLineEdit* edit = edits[next];
@@ -149,7 +154,7 @@ void InstrumentActions::Place(const InstrumentReading& reading) {
     edit->setFocus(Qt::OtherFocusReason);
     edit->deselect();
     edit->insert(value);
-    Say(QStringLiteral("D%1 ← %2 мм").arg(next + 1).arg(value), false);
+    Say(tr("D%1 ← %2 мм").arg(next + 1).arg(value), false);
 }
 
 void InstrumentActions::Say(const QString& text, bool warning) {

@@ -17,7 +17,7 @@
 InstrumentDialog::InstrumentDialog(const InstrumentSettings& settings, QWidget* parent)
     : QDialog(parent), checkTimeout_(new QTimer(this)) {
     setObjectName(QStringLiteral("InstrumentDialog"));
-    setWindowTitle(QStringLiteral("Прилад"));
+    setWindowTitle(tr("Прилад"));
 
     portBox = new QComboBox(this);
     portBox->setObjectName(QStringLiteral("InstrumentPortBox"));
@@ -25,10 +25,10 @@ InstrumentDialog::InstrumentDialog(const InstrumentSettings& settings, QWidget* 
     portBox->setInsertPolicy(QComboBox::NoInsert);
     portBox->addItems(InstrumentPort::AvailablePorts());
     portBox->setCurrentText(settings.port);
-    portBox->lineEdit()->setPlaceholderText(QStringLiteral("немає приладу"));
-    portBox->setToolTip(QStringLiteral(
-        "Порт зі списку або шлях, якого список не показує (наприклад, /dev/pts/5); порожньо — "
-        "без приладу"));
+    portBox->lineEdit()->setPlaceholderText(tr("немає приладу"));
+    portBox->setToolTip(
+        tr("Порт зі списку або шлях, якого список не показує (наприклад, /dev/pts/5); порожньо — "
+           "без приладу"));
     portBox->setMinimumContentsLength(24);
 
     speedBox = new QComboBox(this);
@@ -47,8 +47,7 @@ InstrumentDialog::InstrumentDialog(const InstrumentSettings& settings, QWidget* 
 
     parityBox = new QComboBox(this);
     parityBox->setObjectName(QStringLiteral("InstrumentParityBox"));
-    parityBox->addItems(
-        {QStringLiteral("немає"), QStringLiteral("парна"), QStringLiteral("непарна")});
+    parityBox->addItems({tr("немає"), tr("парна"), tr("непарна")});
     parityBox->setCurrentIndex(int(settings.parity));
 
     stopBitsBox = new QComboBox(this);
@@ -58,20 +57,19 @@ InstrumentDialog::InstrumentDialog(const InstrumentSettings& settings, QWidget* 
 
     requestEdit = new QLineEdit(settings.request, this);
     requestEdit->setObjectName(QStringLiteral("InstrumentRequestEdit"));
-    requestEdit->setPlaceholderText(QStringLiteral("порожньо — прилад надсилає покази сам"));
-    requestEdit->setToolTip(
-        QStringLiteral("Текст, яким прилад просять надіслати показ (наприклад, ? або 1); "
-                       "надсилається з CR кнопкою «Запит» або клавішею F2"));
+    requestEdit->setPlaceholderText(tr("порожньо — прилад надсилає покази сам"));
+    requestEdit->setToolTip(tr("Текст, яким прилад просять надіслати показ (наприклад, ? або 1); "
+                               "надсилається з CR кнопкою «Запит» або клавішею F2"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Порт:"), portBox);
-    form->addRow(QStringLiteral("Швидкість, бод:"), speedBox);
-    form->addRow(QStringLiteral("Біти даних:"), dataBitsBox);
-    form->addRow(QStringLiteral("Парність:"), parityBox);
-    form->addRow(QStringLiteral("Стоп-біти:"), stopBitsBox);
-    form->addRow(QStringLiteral("Запит показу:"), requestEdit);
+    form->addRow(tr("Порт:"), portBox);
+    form->addRow(tr("Швидкість, бод:"), speedBox);
+    form->addRow(tr("Біти даних:"), dataBitsBox);
+    form->addRow(tr("Парність:"), parityBox);
+    form->addRow(tr("Стоп-біти:"), stopBitsBox);
+    form->addRow(tr("Запит показу:"), requestEdit);
 
-    checkButton = new QPushButton(QStringLiteral("Перевірити"), this);
+    checkButton = new QPushButton(tr("Перевірити"), this);
     checkButton->setObjectName(QStringLiteral("InstrumentCheckButton"));
     checkButton->setAutoDefault(false);
     connect(checkButton, &QPushButton::clicked, this, &InstrumentDialog::Check);
@@ -85,7 +83,7 @@ InstrumentDialog::InstrumentDialog(const InstrumentSettings& settings, QWidget* 
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Скасувати"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Скасувати"));
     connect(buttons, &QDialogButtonBox::accepted, this, &InstrumentDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &InstrumentDialog::reject);
 
@@ -97,8 +95,7 @@ InstrumentDialog::InstrumentDialog(const InstrumentSettings& settings, QWidget* 
     checkTimeout_->setSingleShot(true);
     checkTimeout_->setInterval(kCheckMilliseconds);
     connect(checkTimeout_, &QTimer::timeout, this, [this] {
-        EndCheck(QStringLiteral("За %1 с прилад не надіслав жодного рядка")
-                     .arg(kCheckMilliseconds / 1000),
+        EndCheck(tr("За %1 с прилад не надіслав жодного рядка").arg(kCheckMilliseconds / 1000),
                  true);
     });
 }
@@ -121,9 +118,7 @@ InstrumentSettings InstrumentDialog::Settings() const {
 void InstrumentDialog::accept() {
     const InstrumentSettings settings = Settings();
     if (settings.speed < kMinSpeed || settings.speed > kMaxSpeed) {
-        EndCheck(
-            QStringLiteral("Швидкість має бути від %1 до %2 бод").arg(kMinSpeed).arg(kMaxSpeed),
-            true);
+        EndCheck(tr("Швидкість має бути від %1 до %2 бод").arg(kMinSpeed).arg(kMaxSpeed), true);
         speedBox->setFocus();
         return;
     }
@@ -134,13 +129,11 @@ void InstrumentDialog::accept() {
 void InstrumentDialog::Check() {
     const InstrumentSettings settings = Settings();
     if (settings.port.isEmpty()) {
-        EndCheck(QStringLiteral("Виберіть або введіть порт"), true);
+        EndCheck(tr("Виберіть або введіть порт"), true);
         return;
     }
     if (settings.speed < kMinSpeed || settings.speed > kMaxSpeed) {
-        EndCheck(
-            QStringLiteral("Швидкість має бути від %1 до %2 бод").arg(kMinSpeed).arg(kMaxSpeed),
-            true);
+        EndCheck(tr("Швидкість має бути від %1 до %2 бод").arg(kMinSpeed).arg(kMaxSpeed), true);
         return;
     }
     delete checking_;
@@ -150,25 +143,23 @@ void InstrumentDialog::Check() {
         EndCheck(checking_->StateMessage(), true);
         return;
     }
-    connect(
-        checking_, &InstrumentPort::readingReceived, this,
-        [this](const InstrumentReading& reading) {
-            EndCheck(
-                reading.ok
-                    ? QStringLiteral("Показ: %1 мм")
-                          .arg(QString::fromStdString(WithDecimalComma(reading.value)))
-                    : QStringLiteral("Відмова: %1").arg(QString::fromStdString(reading.refusal)),
-                !reading.ok);
-        });
+    connect(checking_, &InstrumentPort::readingReceived, this,
+            [this](const InstrumentReading& reading) {
+                EndCheck(reading.ok
+                             ? tr("Показ: %1 мм")
+                                   .arg(QString::fromStdString(WithDecimalComma(reading.value)))
+                             : tr("Відмова: %1").arg(QString::fromStdString(reading.refusal)),
+                         !reading.ok);
+            });
     connect(checking_, &InstrumentPort::stateChanged, this,
             [this](InstrumentPort::State state, const QString& message) {
                 if (state != InstrumentPort::State::Connected)
                     EndCheck(message, true);
             });
     checkResult->setText(settings.request.isEmpty()
-                             ? QStringLiteral("Чекаю на показ: натисніть кнопку передачі на "
-                                              "приладі…")
-                             : QStringLiteral("Запит надіслано, чекаю на показ…"));
+                             ? tr("Чекаю на показ: натисніть кнопку передачі на "
+                                  "приладі…")
+                             : tr("Запит надіслано, чекаю на показ…"));
     SetFontColour(checkResult, palette().color(QPalette::WindowText));
     checkButton->setEnabled(false);
     checking_->Request();

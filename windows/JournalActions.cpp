@@ -1,5 +1,7 @@
 #include "windows/JournalActions.h"
 
+#include "windows/FollowLanguage.h"
+
 #include "core/Version.h"
 #include "windows/JournalAmendments.h"
 #include "windows/JournalLocationDialog.h"
@@ -50,24 +52,28 @@ QComboBox* Remembered(QWidget* parent, const QString& name, const QStringList& i
 JournalActions::JournalActions(TForm1* window, TForm3* results, MainMenu* mainMenu)
     : QObject(window), window_(window), results_(results), mainMenu_(mainMenu) {
     setObjectName(QStringLiteral("JournalActions"));
-    menu = new QMenu(QStringLiteral("&Журнал"), mainMenu->MenuBar());
+    menu = new QMenu(mainMenu->MenuBar());
     menu->setObjectName(QStringLiteral("JournalMenu"));
     mainMenu->MenuBar()->insertMenu(mainMenu->helpMenu->menuAction(), menu);
-    recordAction =
-        menu->addAction(QStringLiteral("Записати налагодження"), this, &JournalActions::Record);
+    recordAction = menu->addAction(QString(), this, &JournalActions::Record);
     recordAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     recordAction->setShortcutContext(Qt::WindowShortcut);
     window->addAction(recordAction);
-    recordEveryRun = menu->addAction(QStringLiteral("Записувати кожен розрахунок"));
+    recordEveryRun = menu->addAction(QString());
     recordEveryRun->setCheckable(true);
     recordEveryRun->setChecked(Settings().value(kEveryRun, false).toBool());
     connect(recordEveryRun, &QAction::toggled, this,
             [](bool on) { Settings().setValue(kEveryRun, on); });
     menu->addSeparator();
-    openAction =
-        menu->addAction(QStringLiteral("Відкрити журнал…"), this, &JournalActions::OpenJournal);
-    locationAction = menu->addAction(QStringLiteral("Розташування журналу…"), this,
-                                     &JournalActions::ChooseLocation);
+    openAction = menu->addAction(QString(), this, &JournalActions::OpenJournal);
+    locationAction = menu->addAction(QString(), this, &JournalActions::ChooseLocation);
+    FollowLanguage(window, this, [this] {
+        menu->setTitle(tr("&Журнал"));
+        recordAction->setText(tr("Записати налагодження"));
+        recordEveryRun->setText(tr("Записувати кожен розрахунок"));
+        openAction->setText(tr("Відкрити журнал…"));
+        locationAction->setText(tr("Розташування журналу…"));
+    });
     connect(results, &TForm3::reportChanged, this, &JournalActions::Update);
     // A new run, or inputs changed: the run on screen is not the one recorded.
     connect(results, &TForm3::reportChanged, this, [this] { recorded_.reset(); });
@@ -187,8 +193,7 @@ void JournalActions::Record() {
         return;
     }
     JournalDatabase& db = journal->Reader();
-    CheckedDialog dialog(window_, QStringLiteral("RecordDialog"),
-                         QStringLiteral("Записати налагодження"));
+    CheckedDialog dialog(window_, QStringLiteral("RecordDialog"), tr("Записати налагодження"));
     auto* form = new QFormLayout(&dialog);
     auto* machine = Remembered(&dialog, QStringLiteral("MachineEdit"),
                                db.Distinct(QStringLiteral("machine")), LastMachine());
@@ -196,22 +201,22 @@ void JournalActions::Record() {
                             db.Distinct(QStringLiteral("part")), LastPart());
     auto* note = new QLineEdit(&dialog);
     note->setObjectName(QStringLiteral("NoteEdit"));
-    form->addRow(QStringLiteral("Верстат:"), machine);
-    form->addRow(QStringLiteral("Деталь (креслення):"), part);
-    form->addRow(QStringLiteral("Примітка:"), note);
+    form->addRow(tr("Верстат:"), machine);
+    form->addRow(tr("Деталь (креслення):"), part);
+    form->addRow(tr("Примітка:"), note);
     // Machine and part are required: the dialog says which one is missing and stays open.
     form->addRow(dialog.error);
     dialog.SetCheck(
         [&] { return MissingSetupFields(machine->currentText(), part->currentText()); });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Записати"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Скасувати"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Записати"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Скасувати"));
     connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
         // A text the journal cannot keep is said at once; the dialog stays open to correct it.
         const QList<std::tuple<QString, QString, int, bool>> texts{
-            {QStringLiteral("Верстат"), machine->currentText().trimmed(), kJournalNameLimit, false},
-            {QStringLiteral("Деталь"), part->currentText().trimmed(), kJournalNameLimit, false},
-            {QStringLiteral("Примітка"), note->text().trimmed(), kJournalNoteLimit, true}};
+            {tr("Верстат"), machine->currentText().trimmed(), kJournalNameLimit, false},
+            {tr("Деталь"), part->currentText().trimmed(), kJournalNameLimit, false},
+            {tr("Примітка"), note->text().trimmed(), kJournalNoteLimit, true}};
         for (const auto& [what, text, limit, lines] : texts) {
             if (const QString problem = JournalTextProblem(what, text, limit, lines);
                 !problem.isEmpty()) {
@@ -242,8 +247,8 @@ void JournalActions::RunShown() {
         // Told once: recording every run stops until it is switched on again.
         recordEveryRun->setChecked(false);
         Journal* journal = GetJournal();
-        Say(QStringLiteral("Розрахунок не записано в журнал; «Записувати кожен розрахунок» "
-                           "вимкнено.\n%1")
+        Say(tr("Розрахунок не записано в журнал; «Записувати кожен розрахунок» "
+               "вимкнено.\n%1")
                 .arg(journal->Status()),
             true);
     }

@@ -1,6 +1,7 @@
 #include "windows/JournalAmendments.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -15,7 +16,8 @@ namespace {
 QDialogButtonBox* Buttons(QDialog* dialog, const QString& ok) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(ok);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Скасувати"));
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("JournalAmendments", "Скасувати"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;
@@ -41,7 +43,8 @@ QLineEdit* Line(QWidget* parent, const QString& name, const QString& text = QStr
 
 // The record in one line: when it was made, its machine and part now.
 QString Heading(const JournalRecord& r) {
-    return QStringLiteral("Запис від %1: верстат «%2», деталь «%3»")
+    return QCoreApplication::translate("JournalAmendments",
+                                       "Запис від %1: верстат «%2», деталь «%3»")
         .arg(r.LocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")), r.machine, r.part);
 }
 
@@ -70,7 +73,7 @@ void CheckedDialog::accept() {
 
 bool AskCorrection(QWidget* parent, JournalDatabase& db, const JournalRecord& record) {
     CheckedDialog dialog(parent, QStringLiteral("CorrectDialog"),
-                         QStringLiteral("Виправити запис"));
+                         QCoreApplication::translate("JournalAmendments", "Виправити запис"));
     auto* form = new QFormLayout(&dialog);
     form->addRow(new QLabel(Heading(record), &dialog));
     auto* machine = Choice(&dialog, QStringLiteral("MachineEdit"),
@@ -80,13 +83,13 @@ bool AskCorrection(QWidget* parent, JournalDatabase& db, const JournalRecord& re
     auto* note = Line(&dialog, QStringLiteral("NoteEdit"), record.note);
     auto* person = Line(&dialog, QStringLiteral("PersonEdit"));
     auto* reason = Line(&dialog, QStringLiteral("ReasonEdit"));
-    form->addRow(QStringLiteral("Верстат:"), machine);
-    form->addRow(QStringLiteral("Деталь (креслення):"), part);
-    form->addRow(QStringLiteral("Примітка:"), note);
-    form->addRow(QStringLiteral("Хто виправляє:"), person);
-    form->addRow(QStringLiteral("Причина:"), reason);
+    form->addRow(QCoreApplication::translate("JournalAmendments", "Верстат:"), machine);
+    form->addRow(QCoreApplication::translate("JournalAmendments", "Деталь (креслення):"), part);
+    form->addRow(QCoreApplication::translate("JournalAmendments", "Примітка:"), note);
+    form->addRow(QCoreApplication::translate("JournalAmendments", "Хто виправляє:"), person);
+    form->addRow(QCoreApplication::translate("JournalAmendments", "Причина:"), reason);
     form->addRow(dialog.error);
-    form->addRow(Buttons(&dialog, QStringLiteral("Виправити")));
+    form->addRow(Buttons(&dialog, QCoreApplication::translate("JournalAmendments", "Виправити")));
     dialog.SetCheck([&] {
         QString error;
         db.Correct(record.id, machine->currentText(), part->currentText(), note->text(),
@@ -98,19 +101,21 @@ bool AskCorrection(QWidget* parent, JournalDatabase& db, const JournalRecord& re
 
 bool AskWithdrawal(QWidget* parent, JournalDatabase& db, const JournalRecord& record) {
     CheckedDialog dialog(parent, QStringLiteral("WithdrawDialog"),
-                         QStringLiteral("Відкликати запис"));
+                         QCoreApplication::translate("JournalAmendments", "Відкликати запис"));
     auto* form = new QFormLayout(&dialog);
     form->addRow(new QLabel(Heading(record), &dialog));
-    form->addRow(new QLabel(QStringLiteral("Відкликаний запис лишається в журналі, позначений, з "
-                                           "причиною й історією."),
-                            &dialog));
+    form->addRow(new QLabel(
+        QCoreApplication::translate("JournalAmendments",
+                                    "Відкликаний запис лишається в журналі, позначений, з "
+                                    "причиною й історією."),
+        &dialog));
     auto* person = Line(&dialog, QStringLiteral("PersonEdit"));
     auto* reason = Line(&dialog, QStringLiteral("ReasonEdit"));
     reason->setMinimumWidth(320);
-    form->addRow(QStringLiteral("Хто відкликає:"), person);
-    form->addRow(QStringLiteral("Причина:"), reason);
+    form->addRow(QCoreApplication::translate("JournalAmendments", "Хто відкликає:"), person);
+    form->addRow(QCoreApplication::translate("JournalAmendments", "Причина:"), reason);
     form->addRow(dialog.error);
-    form->addRow(Buttons(&dialog, QStringLiteral("Відкликати")));
+    form->addRow(Buttons(&dialog, QCoreApplication::translate("JournalAmendments", "Відкликати")));
     dialog.SetCheck([&] {
         QString error;
         db.Withdraw(record.id, person->text(), reason->text(), QDateTime::currentDateTime(),
@@ -121,9 +126,13 @@ bool AskWithdrawal(QWidget* parent, JournalDatabase& db, const JournalRecord& re
 }
 
 QStringList HistoryColumns() {
-    return {QStringLiteral("Коли"),    QStringLiteral("Хто"),    QStringLiteral("Що"),
-            QStringLiteral("Верстат"), QStringLiteral("Деталь"), QStringLiteral("Примітка"),
-            QStringLiteral("Причина")};
+    return {QCoreApplication::translate("JournalAmendments", "Коли"),
+            QCoreApplication::translate("JournalAmendments", "Хто"),
+            QCoreApplication::translate("JournalAmendments", "Що"),
+            QCoreApplication::translate("JournalAmendments", "Верстат"),
+            QCoreApplication::translate("JournalAmendments", "Деталь"),
+            QCoreApplication::translate("JournalAmendments", "Примітка"),
+            QCoreApplication::translate("JournalAmendments", "Причина")};
 }
 
 QList<QStringList> HistoryRows(const JournalRecord& record,
@@ -132,7 +141,8 @@ QList<QStringList> HistoryRows(const JournalRecord& record,
     QList<QStringList> rows;
     // As it was made: the values the first amendment replaced, or the values now.
     const bool amended = !history.isEmpty();
-    rows.append({record.LocalTime().toString(format), record.person, QStringLiteral("записано"),
+    rows.append({record.LocalTime().toString(format), record.person,
+                 QCoreApplication::translate("JournalAmendments", "записано"),
                  amended ? history.first().wasMachine : record.machine,
                  amended ? history.first().wasPart : record.part,
                  amended ? history.first().wasNote : record.note, QString()});
@@ -147,11 +157,12 @@ void ShowHistory(QWidget* parent, const JournalRecord& record,
                  const QList<JournalAmendment>& history) {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("HistoryDialog"));
-    dialog.setWindowTitle(QStringLiteral("Історія запису"));
+    dialog.setWindowTitle(QCoreApplication::translate("JournalAmendments", "Історія запису"));
     auto* layout = new QVBoxLayout(&dialog);
     QString heading = Heading(record);
     if (record.withdrawn)
-        heading += QStringLiteral("\nВідкликано: ") + record.withdrawnReason;
+        heading += QCoreApplication::translate("JournalAmendments", "\nВідкликано: ") +
+                   record.withdrawnReason;
     auto* label = new QLabel(heading, &dialog);
     label->setObjectName(QStringLiteral("HistoryHeading"));
     label->setWordWrap(true);
@@ -172,7 +183,8 @@ void ShowHistory(QWidget* parent, const JournalRecord& record,
                 QFont bold = item->font();
                 bold.setBold(true);
                 item->setFont(bold);
-                item->setToolTip(QStringLiteral("було: %1").arg(rows[r - 1].value(c)));
+                item->setToolTip(QCoreApplication::translate("JournalAmendments", "було: %1")
+                                     .arg(rows[r - 1].value(c)));
             }
             table->setItem(r, c, item);
         }
@@ -180,7 +192,8 @@ void ShowHistory(QWidget* parent, const JournalRecord& record,
     table->resizeColumnsToContents();
     layout->addWidget(table);
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    close->button(QDialogButtonBox::Close)->setText(QStringLiteral("Закрити"));
+    close->button(QDialogButtonBox::Close)
+        ->setText(QCoreApplication::translate("JournalAmendments", "Закрити"));
     QObject::connect(close, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(close);
     dialog.resize(820, 280);

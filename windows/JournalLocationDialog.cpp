@@ -31,13 +31,20 @@ struct SslChoice {
     const char* text;
 };
 constexpr SslChoice kSslChoices[] = {
-    {"", "як вирішить libpq (PGSSLMODE, інакше prefer)"},
-    {"disable", "disable — без шифрування"},
-    {"allow", "allow — шифрування, якщо сервер вимагає"},
-    {"prefer", "prefer — шифрування, якщо сервер може"},
-    {"require", "require — лише зашифроване; центр перевіряється, якщо є його файл"},
-    {"verify-ca", "verify-ca — сертифікат виданий довіреним центром"},
-    {"verify-full", "verify-full — сертифікат довіреного центру на ім'я сервера"},
+    {"",
+     QT_TRANSLATE_NOOP("JournalLocationDialog", "як вирішить libpq (PGSSLMODE, інакше prefer)")},
+    {"disable", QT_TRANSLATE_NOOP("JournalLocationDialog", "disable — без шифрування")},
+    {"allow",
+     QT_TRANSLATE_NOOP("JournalLocationDialog", "allow — шифрування, якщо сервер вимагає")},
+    {"prefer", QT_TRANSLATE_NOOP("JournalLocationDialog", "prefer — шифрування, якщо сервер може")},
+    {"require",
+     QT_TRANSLATE_NOOP("JournalLocationDialog",
+                       "require — лише зашифроване; центр перевіряється, якщо є його файл")},
+    {"verify-ca", QT_TRANSLATE_NOOP("JournalLocationDialog",
+                                    "verify-ca — сертифікат виданий довіреним центром")},
+    {"verify-full",
+     QT_TRANSLATE_NOOP("JournalLocationDialog",
+                       "verify-full — сертифікат довіреного центру на ім'я сервера")},
 };
 
 } // namespace
@@ -45,10 +52,10 @@ constexpr SslChoice kSslChoices[] = {
 JournalLocationDialog::JournalLocationDialog(const JournalLocation& location, QWidget* parent)
     : QDialog(parent), file_(location.file) {
     setObjectName(QStringLiteral("JournalLocationDialog"));
-    setWindowTitle(QStringLiteral("Розташування журналу"));
+    setWindowTitle(tr("Розташування журналу"));
     auto* layout = new QVBoxLayout(this);
-    thisComputer = new QRadioButton(QStringLiteral("на цьому комп'ютері"), this);
-    server = new QRadioButton(QStringLiteral("на сервері"), this);
+    thisComputer = new QRadioButton(tr("на цьому комп'ютері"), this);
+    server = new QRadioButton(tr("на сервері"), this);
     thisComputer->setObjectName(QStringLiteral("ThisComputer"));
     server->setObjectName(QStringLiteral("Server"));
     layout->addWidget(thisComputer);
@@ -69,12 +76,12 @@ JournalLocationDialog::JournalLocationDialog(const JournalLocation& location, QW
     port->setObjectName(QStringLiteral("PortEdit"));
     database->setObjectName(QStringLiteral("DatabaseEdit"));
     user->setObjectName(QStringLiteral("UserEdit"));
-    form->addRow(QStringLiteral("Сервер:"), host);
-    form->addRow(QStringLiteral("Порт:"), port);
-    form->addRow(QStringLiteral("База даних:"), database);
-    form->addRow(QStringLiteral("Користувач:"), user);
-    auto* password = new QLabel(QStringLiteral("Пароль програма не зберігає: його дає PostgreSQL "
-                                               "з ~/.pgpass або PGPASSWORD."),
+    form->addRow(tr("Сервер:"), host);
+    form->addRow(tr("Порт:"), port);
+    form->addRow(tr("База даних:"), database);
+    form->addRow(tr("Користувач:"), user);
+    auto* password = new QLabel(tr("Пароль програма не зберігає: його дає PostgreSQL "
+                                   "з ~/.pgpass або PGPASSWORD."),
                                 serverBox);
     password->setWordWrap(true);
     form->addRow(password);
@@ -83,7 +90,7 @@ JournalLocationDialog::JournalLocationDialog(const JournalLocation& location, QW
     sslMode = new QComboBox(serverBox);
     sslMode->setObjectName(QStringLiteral("SslModeCombo"));
     for (const SslChoice& choice : kSslChoices)
-        sslMode->addItem(QString::fromUtf8(choice.text), QString::fromLatin1(choice.mode));
+        sslMode->addItem(tr(choice.text), QString::fromLatin1(choice.mode));
     const int known = sslMode->findData(location.sslMode);
     if (known >= 0) {
         sslMode->setCurrentIndex(known);
@@ -93,25 +100,25 @@ JournalLocationDialog::JournalLocationDialog(const JournalLocation& location, QW
         sslMode->addItem(location.sslMode, location.sslMode);
         sslMode->setCurrentIndex(sslMode->count() - 1);
     }
-    form->addRow(QStringLiteral("Шифрування (sslmode):"), sslMode);
+    form->addRow(tr("Шифрування (sslmode):"), sslMode);
     sslRootCert = new QLineEdit(QDir::toNativeSeparators(location.sslRootCert), serverBox);
     sslRootCert->setObjectName(QStringLiteral("SslRootCertEdit"));
     sslRootCert->setPlaceholderText(QStringLiteral("~/.postgresql/root.crt"));
-    chooseRootCert = new QPushButton(QStringLiteral("Вибрати…"), serverBox);
+    chooseRootCert = new QPushButton(tr("Вибрати…"), serverBox);
     chooseRootCert->setObjectName(QStringLiteral("ChooseRootCertButton"));
     auto* rootCertRow = new QHBoxLayout;
     rootCertRow->addWidget(sslRootCert, 1);
     rootCertRow->addWidget(chooseRootCert);
-    form->addRow(QStringLiteral("Сертифікати центру (sslrootcert):"), rootCertRow);
+    form->addRow(tr("Сертифікати центру (sslrootcert):"), rootCertRow);
     connect(chooseRootCert, &QPushButton::clicked, this, [this] {
         const QString chosen = QFileDialog::getOpenFileName(
-            this, QStringLiteral("Сертифікати центру сертифікації"), sslRootCert->text(),
-            QStringLiteral("Сертифікати (*.crt *.pem *.cer);;Усі файли (*)"));
+            this, tr("Сертифікати центру сертифікації"), sslRootCert->text(),
+            tr("Сертифікати (*.crt *.pem *.cer);;Усі файли (*)"));
         if (!chosen.isEmpty())
             sslRootCert->setText(QDir::toNativeSeparators(chosen));
     });
 
-    checkButton = new QPushButton(QStringLiteral("Перевірити з'єднання"), serverBox);
+    checkButton = new QPushButton(tr("Перевірити з'єднання"), serverBox);
     checkButton->setObjectName(QStringLiteral("CheckConnectionButton"));
     checkButton->setAutoDefault(false);
     status = new QLabel(serverBox);
@@ -133,8 +140,8 @@ JournalLocationDialog::JournalLocationDialog(const JournalLocation& location, QW
     connect(sslMode, &QComboBox::currentIndexChanged, status, &QLabel::clear);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Зберегти"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Скасувати"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Зберегти"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Скасувати"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::accepted, this, &JournalLocationDialog::Accept);
     layout->addWidget(buttons);
@@ -158,7 +165,7 @@ QString JournalLocationDialog::Problem() const {
         return QString();
     const JournalLocation location = Location();
     if (location.host.isEmpty() || location.database.isEmpty())
-        return QStringLiteral("Для журналу на сервері вкажіть сервер і базу даних.");
+        return tr("Для журналу на сервері вкажіть сервер і базу даних.");
     QString error;
     if (!JournalLocation::CheckTls(location.sslMode, location.sslRootCert, &error))
         return error;
@@ -174,7 +181,7 @@ bool JournalLocationDialog::CheckConnection() {
         // meanwhile the dialog is painted and answers, saying what it does. Schema version 0: the
         // journal is read, never created or migrated, by a check.
         SetFontColour(status, palette().color(QPalette::WindowText));
-        status->setText(QStringLiteral("Перевірка з'єднання з сервером журналу…"));
+        status->setText(tr("Перевірка з'єднання з сервером журналу…"));
         checkButton->setEnabled(false);
         std::optional<ServerAnswer> answer;
         {
@@ -189,7 +196,7 @@ bool JournalLocationDialog::CheckConnection() {
         }
         checkButton->setEnabled(true);
         ok = answer && answer->state == JournalDatabase::State::Ready;
-        text = !answer ? QStringLiteral("Перевірку з'єднання перервано.")
+        text = !answer ? tr("Перевірку з'єднання перервано.")
                : ok    ? JournalDatabase::DescribeSecurity(answer->transport)
                        : answer->message;
         if (ok)

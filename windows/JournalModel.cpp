@@ -119,11 +119,11 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole: {
         QStringList tips;
         if (r.unsent)
-            tips.append(QStringLiteral("Ще не надіслано на сервер"));
+            tips.append(tr("Ще не надіслано на сервер"));
         if (r.withdrawn)
-            tips.append(QStringLiteral("Відкликано: %1").arg(r.withdrawnReason));
+            tips.append(tr("Відкликано: %1").arg(r.withdrawnReason));
         if (r.amendments > 0)
-            tips.append(QStringLiteral("Змін запису: %1 (кнопка «Історія…»)").arg(r.amendments));
+            tips.append(tr("Змін запису: %1 (кнопка «Історія…»)").arg(r.amendments));
         return tips.isEmpty() ? QVariant() : QVariant(tips.join(QLatin1Char('\n')));
     }
     default:
@@ -134,10 +134,9 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
 QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QStringList names{
-        QStringLiteral("Дата і час"), QStringLiteral("Верстат"), QStringLiteral("Деталь"),
-        QStringLiteral("Особа"),      QStringLiteral("D нм"),    QStringLiteral("D нб"),
-        QStringLiteral("D̄"),          QStringLiteral("D налаг"), QStringLiteral("Якість"),
-        QStringLiteral("Точність"),   QStringLiteral("Δ")};
+    // Asked again after a change of language: the names are read in the language now on.
+    const QStringList names{tr("Дата і час"), tr("Верстат"),  tr("Деталь"),        tr("Особа"),
+                            tr("D нм"),       tr("D нб"),     QStringLiteral("D̄"), tr("D налаг"),
+                            tr("Якість"),     tr("Точність"), QStringLiteral("Δ")};
     return names.value(section);
 }

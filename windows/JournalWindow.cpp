@@ -1,5 +1,7 @@
 #include "windows/JournalWindow.h"
 
+#include "windows/FollowLanguage.h"
+
 #include "windows/ControlChartView.h"
 
 #include "core/InputMessages.h"
@@ -14,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
@@ -38,7 +41,9 @@
 namespace {
 
 // The first choice of every filter list: no condition.
-const QString kAll = QStringLiteral("усі");
+QString AllText() {
+    return QCoreApplication::translate("JournalWindow", "усі");
+}
 
 QComboBox* FilterList(QWidget* parent, const QString& name) {
     auto* combo = new QComboBox(parent);
@@ -46,7 +51,7 @@ QComboBox* FilterList(QWidget* parent, const QString& name) {
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMinimumContentsLength(12);
-    combo->lineEdit()->setPlaceholderText(kAll);
+    combo->lineEdit()->setPlaceholderText(AllText());
     // Choosing "усі" empties the text (which then shows "усі" in grey), before the filter is
     // applied.
     QObject::connect(combo, &QComboBox::activated, combo, [combo](int index) {
@@ -61,7 +66,7 @@ void FillList(QComboBox* combo, const QStringList& items) {
     const QString text = combo->currentText();
     const QSignalBlocker block(combo);
     combo->clear();
-    combo->addItem(kAll);
+    combo->addItem(AllText());
     combo->addItems(items);
     combo->setEditText(text);
 }
@@ -104,8 +109,8 @@ QString TrendView::Tooltip(const TrendPoint& p) {
         return QString::fromStdString(FormatFixed(value, 3, sep))
             .replace(QLatin1Char('-'), QChar(0x2212));
     };
-    return QStringLiteral("%1\nВерстат: %2\nДеталь: %3\nD̄ = %4 мм, D налаг = %5 мм, "
-                          "D̄ − D налаг = %6 мм\nЯкість: %7; точність: %8")
+    return tr("%1\nВерстат: %2\nДеталь: %3\nD̄ = %4 мм, D налаг = %5 мм, "
+              "D̄ − D налаг = %6 мм\nЯкість: %7; точність: %8")
         .arg(p.when.toString(QStringLiteral("dd.MM.yyyy HH:mm")), p.machine, p.part, number(p.dSer),
              number(p.dNalag), number(p.dSer - p.dNalag), QualityWord(p.qualityPass),
              AccuracyWord(p.accuracyPass));
@@ -151,7 +156,6 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
                              QWidget* parent)
     : QWidget(parent, Qt::Window), journal_(journal), openInputs_(std::move(openInputs)) {
     setObjectName(QStringLiteral("JournalWindow"));
-    setWindowTitle(QStringLiteral("Журнал налагоджень"));
     resize(1080, 720);
 
     auto* layout = new QVBoxLayout(this);
@@ -161,11 +165,9 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
     person = FilterList(this, QStringLiteral("PersonFilter"));
     verdict = new QComboBox(this);
     verdict->setObjectName(QStringLiteral("VerdictFilter"));
-    verdict->addItems({kAll, QStringLiteral("якісне і точне"), QStringLiteral("не якісне"),
-                       QStringLiteral("точність не достатня"),
-                       QStringLiteral("з будь-якою вадою")});
-    fromOn = new QCheckBox(QStringLiteral("Від"), this);
-    toOn = new QCheckBox(QStringLiteral("До"), this);
+    verdict->addItems(QStringList(5, QString()));
+    fromOn = new QCheckBox(this);
+    toOn = new QCheckBox(this);
     from = new QDateEdit(QDate::currentDate().addMonths(-1), this);
     to = new QDateEdit(QDate::currentDate(), this);
     for (QDateEdit* date : {from, to}) {
@@ -173,22 +175,27 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
         date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         date->setEnabled(false);
     }
-    filters->addWidget(new QLabel(QStringLiteral("Верстат"), this), 0, 0);
+    auto* machineLabel = new QLabel(this);
+    auto* partLabel = new QLabel(this);
+    auto* personLabel = new QLabel(this);
+    auto* verdictLabel = new QLabel(this);
+    auto* withdrawalLabel = new QLabel(this);
+    filters->addWidget(machineLabel, 0, 0);
     filters->addWidget(machine, 1, 0);
-    filters->addWidget(new QLabel(QStringLiteral("Деталь"), this), 0, 1);
+    filters->addWidget(partLabel, 0, 1);
     filters->addWidget(part, 1, 1);
-    filters->addWidget(new QLabel(QStringLiteral("Особа"), this), 0, 2);
+    filters->addWidget(personLabel, 0, 2);
     filters->addWidget(person, 1, 2);
     filters->addWidget(fromOn, 0, 3);
     filters->addWidget(from, 1, 3);
     filters->addWidget(toOn, 0, 4);
     filters->addWidget(to, 1, 4);
-    filters->addWidget(new QLabel(QStringLiteral("Висновок"), this), 0, 5);
+    filters->addWidget(verdictLabel, 0, 5);
     filters->addWidget(verdict, 1, 5);
     withdrawal = new QComboBox(this);
     withdrawal->setObjectName(QStringLiteral("WithdrawalFilter"));
-    withdrawal->addItems({kAll, QStringLiteral("чинні"), QStringLiteral("відкликані")});
-    filters->addWidget(new QLabel(QStringLiteral("Стан"), this), 0, 6);
+    withdrawal->addItems(QStringList(3, QString()));
+    filters->addWidget(withdrawalLabel, 0, 6);
     filters->addWidget(withdrawal, 1, 6);
     count = new QLabel(this);
     count->setObjectName(QStringLiteral("RecordCount"));
@@ -225,18 +232,18 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
     layout->addWidget(splitter, 1);
 
     auto* buttons = new QHBoxLayout;
-    openButton = new QPushButton(QStringLiteral("Відкрити в головному вікні"), this);
-    protocolButton = new QPushButton(QStringLiteral("Протокол запису…"), this);
-    reportButton = new QPushButton(QStringLiteral("Звіт за період…"), this);
-    exportButton = new QPushButton(QStringLiteral("Вивантажити…"), this);
-    auto* close = new QPushButton(QStringLiteral("Закрити"), this);
+    openButton = new QPushButton(this);
+    protocolButton = new QPushButton(this);
+    reportButton = new QPushButton(this);
+    exportButton = new QPushButton(this);
+    auto* close = new QPushButton(this);
     for (QPushButton* b : {openButton, protocolButton, reportButton, exportButton})
         buttons->addWidget(b);
     AddControlChartButton(buttons);
     buttons->addSpacing(12);
-    correctButton = new QPushButton(QStringLiteral("Виправити…"), this);
-    withdrawButton = new QPushButton(QStringLiteral("Відкликати…"), this);
-    historyButton = new QPushButton(QStringLiteral("Історія…"), this);
+    correctButton = new QPushButton(this);
+    withdrawButton = new QPushButton(this);
+    historyButton = new QPushButton(this);
     correctButton->setObjectName(QStringLiteral("CorrectButton"));
     withdrawButton->setObjectName(QStringLiteral("WithdrawButton"));
     historyButton->setObjectName(QStringLiteral("HistoryButton"));
@@ -245,6 +252,43 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
     buttons->addStretch(1);
     buttons->addWidget(close);
     layout->addLayout(buttons);
+    // Every text here follows the language of the program, the filters and the records kept.
+    FollowLanguage(this, this, [=, this] {
+        setWindowTitle(tr("Журнал налагоджень"));
+        for (QComboBox* list : {machine, part, person}) {
+            list->lineEdit()->setPlaceholderText(AllText());
+            // What the user typed stays.
+            const QString typed = list->currentText();
+            const QSignalBlocker block(list);
+            if (list->count() > 0)
+                list->setItemText(0, AllText());
+            list->setEditText(typed);
+        }
+        const QStringList verdicts{AllText(), tr("якісне і точне"), tr("не якісне"),
+                                   tr("точність не достатня"), tr("з будь-якою вадою")};
+        for (int i = 0; i < verdicts.size(); ++i)
+            verdict->setItemText(i, verdicts[i]);
+        const QStringList states{AllText(), tr("чинні"), tr("відкликані")};
+        for (int i = 0; i < states.size(); ++i)
+            withdrawal->setItemText(i, states[i]);
+        fromOn->setText(tr("Від"));
+        toOn->setText(tr("До"));
+        machineLabel->setText(tr("Верстат"));
+        partLabel->setText(tr("Деталь"));
+        personLabel->setText(tr("Особа"));
+        verdictLabel->setText(tr("Висновок"));
+        withdrawalLabel->setText(tr("Стан"));
+        openButton->setText(tr("Відкрити в головному вікні"));
+        protocolButton->setText(tr("Протокол запису…"));
+        reportButton->setText(tr("Звіт за період…"));
+        exportButton->setText(tr("Вивантажити…"));
+        close->setText(tr("Закрити"));
+        correctButton->setText(tr("Виправити…"));
+        withdrawButton->setText(tr("Відкликати…"));
+        historyButton->setText(tr("Історія…"));
+        emit model_->headerDataChanged(Qt::Horizontal, 0, JournalModel::ColumnCount - 1);
+        ShowCount();
+    });
 
     typing_ = new QTimer(this);
     typing_->setSingleShot(true);
@@ -322,10 +366,14 @@ JournalFilter JournalWindow::CurrentFilter() const {
     return f;
 }
 
+void JournalWindow::ShowCount() {
+    count->setText(tr("Записів: %1").arg(model_->Total()));
+}
+
 void JournalWindow::ApplyFilter() {
     typing_->stop();
     model_->SetFilter(CurrentFilter());
-    count->setText(QStringLiteral("Записів: %1").arg(model_->Total()));
+    ShowCount();
     trendLater_->start();
     const bool any = model_->rowCount() > 0;
     for (QPushButton* b : {openButton, protocolButton, reportButton, exportButton})
@@ -377,8 +425,10 @@ void JournalWindow::Warn(const QString& message) {
 
 // The control chart of the current filter, in a window of its own.
 void JournalWindow::AddControlChartButton(QHBoxLayout* buttons) {
-    controlChartButton = new QPushButton(QStringLiteral("Контрольна карта…"), this);
+    controlChartButton = new QPushButton(this);
     controlChartButton->setObjectName(QStringLiteral("ControlChartButton"));
+    FollowLanguage(this, controlChartButton,
+                   [this] { controlChartButton->setText(tr("Контрольна карта…")); });
     buttons->addWidget(controlChartButton);
     connect(controlChartButton, &QPushButton::clicked, this, [this] { OpenControlChart(); });
 }
@@ -389,11 +439,10 @@ ControlChartView* JournalWindow::OpenControlChart() {
         [this](const QString& id) {
             const std::optional<JournalRecord> record = journal_->Reader().Find(id);
             if (!record) {
-                Warn(QStringLiteral("Запис не вдається прочитати з журналу."));
+                Warn(tr("Запис не вдається прочитати з журналу."));
                 return;
             }
-            const InputFileRead read =
-                ParseInputFile(record->inputs, QStringLiteral("запис журналу"));
+            const InputFileRead read = ParseInputFile(record->inputs, tr("запис журналу"));
             if (!read.ok)
                 Warn(read.message);
             else if (openInputs_)
@@ -409,10 +458,10 @@ void JournalWindow::OpenRow(int row) {
         return;
     const std::optional<JournalRecord> record = journal_->Reader().Find(model_->At(row).id);
     if (!record) {
-        Warn(QStringLiteral("Запис не вдається прочитати з журналу."));
+        Warn(tr("Запис не вдається прочитати з журналу."));
         return;
     }
-    const InputFileRead read = ParseInputFile(record->inputs, QStringLiteral("запис журналу"));
+    const InputFileRead read = ParseInputFile(record->inputs, tr("запис журналу"));
     if (!read.ok) {
         Warn(read.message);
         return;
@@ -433,7 +482,7 @@ bool JournalWindow::WriteRecordProtocol(int row, const QString& path) {
     const Report report =
         record ? RecordReport(*record, QLocale().decimalPoint(), &error) : Report();
     if (!report.complete) {
-        Warn(error.isEmpty() ? QStringLiteral("Запис не вдається прочитати з журналу.") : error);
+        Warn(error.isEmpty() ? tr("Запис не вдається прочитати з журналу.") : error);
         return false;
     }
     ProtocolInfo info{record->LocalTime(), QString()};
@@ -453,9 +502,8 @@ void JournalWindow::SaveProtocol() {
     const int row = SelectedRow();
     if (row < 0)
         return;
-    SaveThroughDialog(this, QStringLiteral("Протокол запису"),
-                      QStringLiteral("RecordProtocolDialog"), QStringLiteral("протокол.pdf"),
-                      {PdfKind()},
+    SaveThroughDialog(this, tr("Протокол запису"), QStringLiteral("RecordProtocolDialog"),
+                      tr("протокол.pdf"), {PdfKind()},
                       [this, row](const QString& path) { return WriteRecordProtocol(row, path); });
 }
 
@@ -468,31 +516,31 @@ QString JournalWindow::FilterDescription() const {
             ShortenedText(text.toStdString(), kDocumentFieldMaxCharacters));
     };
     if (!f.machine.isEmpty())
-        parts.append(QStringLiteral("верстат «%1»").arg(shown(f.machine)));
+        parts.append(tr("верстат «%1»").arg(shown(f.machine)));
     if (!f.part.isEmpty())
-        parts.append(QStringLiteral("деталь «%1»").arg(shown(f.part)));
+        parts.append(tr("деталь «%1»").arg(shown(f.part)));
     if (!f.person.isEmpty())
-        parts.append(QStringLiteral("особа «%1»").arg(shown(f.person)));
+        parts.append(tr("особа «%1»").arg(shown(f.person)));
     if (f.verdict != JournalFilter::AnyVerdict)
-        parts.append(QStringLiteral("висновок: %1").arg(verdict->currentText()));
+        parts.append(tr("висновок: %1").arg(verdict->currentText()));
     if (f.withdrawal != JournalFilter::WithWithdrawn)
-        parts.append(QStringLiteral("стан: %1").arg(withdrawal->currentText()));
-    return parts.isEmpty() ? QStringLiteral("без обмежень") : parts.join(QStringLiteral(", "));
+        parts.append(tr("стан: %1").arg(withdrawal->currentText()));
+    return parts.isEmpty() ? tr("без обмежень") : parts.join(QStringLiteral(", "));
 }
 
 QString JournalWindow::PeriodDescription(const QList<JournalRecord>& records) const {
     const QString format = QStringLiteral("dd.MM.yyyy");
     if (fromOn->isChecked() && toOn->isChecked())
-        return QStringLiteral("від %1 до %2 включно")
+        return tr("від %1 до %2 включно")
             .arg(from->date().toString(format), to->date().toString(format));
     if (fromOn->isChecked())
-        return QStringLiteral("від %1").arg(from->date().toString(format));
+        return tr("від %1").arg(from->date().toString(format));
     if (toOn->isChecked())
-        return QStringLiteral("до %1 включно").arg(to->date().toString(format));
+        return tr("до %1 включно").arg(to->date().toString(format));
     if (records.isEmpty())
-        return QStringLiteral("усі записи");
+        return tr("усі записи");
     // The records are newest first: the span they cover.
-    return QStringLiteral("усі записи (з %1 по %2)")
+    return tr("усі записи (з %1 по %2)")
         .arg(records.last().LocalTime().toString(format),
              records.first().LocalTime().toString(format));
 }
@@ -541,8 +589,8 @@ bool JournalWindow::WritePeriodReport(const QString& path) {
 }
 
 void JournalWindow::SavePeriodReport() {
-    SaveThroughDialog(this, QStringLiteral("Звіт за період"), QStringLiteral("PeriodReportDialog"),
-                      QStringLiteral("звіт.pdf"), {PdfKind()},
+    SaveThroughDialog(this, tr("Звіт за період"), QStringLiteral("PeriodReportDialog"),
+                      tr("звіт.pdf"), {PdfKind()},
                       [this](const QString& path) { return WritePeriodReport(path); });
 }
 
@@ -556,9 +604,9 @@ bool JournalWindow::ExportTo(const QString& path) {
 }
 
 void JournalWindow::Export() {
-    SaveThroughDialog(this, QStringLiteral("Вивантажити записи"), QStringLiteral("ExportDialog"),
-                      QStringLiteral("журнал.csv"),
-                      {{QStringLiteral("Таблиця CSV (*.csv)"), QStringLiteral("csv")},
+    SaveThroughDialog(this, tr("Вивантажити записи"), QStringLiteral("ExportDialog"),
+                      tr("журнал.csv"),
+                      {{tr("Таблиця CSV (*.csv)"), QStringLiteral("csv")},
                        {QStringLiteral("JSON Lines (*.jsonl)"), QStringLiteral("jsonl")}},
                       [this](const QString& path) { return ExportTo(path); });
 }
@@ -575,7 +623,7 @@ JournalDatabase* JournalWindow::AmendableSelected(JournalRecord* record) {
     }
     const std::optional<JournalRecord> found = db->Find(model_->At(row).id);
     if (!found) {
-        Warn(QStringLiteral("Запис не вдається прочитати з журналу."));
+        Warn(tr("Запис не вдається прочитати з журналу."));
         return nullptr;
     }
     *record = *found;
@@ -595,7 +643,7 @@ void JournalWindow::WithdrawSelected() {
     if (!db)
         return;
     if (record.withdrawn) {
-        Warn(QStringLiteral("Запис уже відкликано: %1").arg(record.withdrawnReason));
+        Warn(tr("Запис уже відкликано: %1").arg(record.withdrawnReason));
         return;
     }
     if (AskWithdrawal(this, *db, record))
@@ -609,7 +657,7 @@ void JournalWindow::ShowSelectedHistory() {
     JournalDatabase& db = journal_->Reader();
     const std::optional<JournalRecord> record = db.Find(model_->At(row).id);
     if (!record) {
-        Warn(QStringLiteral("Запис не вдається прочитати з журналу."));
+        Warn(tr("Запис не вдається прочитати з журналу."));
         return;
     }
     ShowHistory(this, *record, db.History(record->id));

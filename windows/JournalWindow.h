@@ -132,6 +132,8 @@ public slots:
     void ShowSelectedHistory();
 
 private:
+    // "Записів: N" for the records the filter lets through.
+    void ShowCount();
     int SelectedRow() const;
     std::vector<TrendPoint> TrendPoints();
     // The selection besides its dates, and the period, for the report.

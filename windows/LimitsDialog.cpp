@@ -20,12 +20,12 @@ QLabel* ValueLabel(QWidget* parent, const char* name) {
 
 LimitsDialog::LimitsDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("LimitsDialog"));
-    setWindowTitle(QStringLiteral("Межі за позначенням"));
+    setWindowTitle(tr("Межі за позначенням"));
 
     field = new QLineEdit(this);
     field->setObjectName(QStringLiteral("LimitsField"));
     field->setPlaceholderText(QStringLiteral("40 h11, Ø25 H7, 40 -0,16"));
-    field->setAccessibleName(QStringLiteral("Позначення з креслення"));
+    field->setAccessibleName(tr("Позначення з креслення"));
     field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 34);
 
     codeValue = ValueLabel(this, "LimitsCode");
@@ -45,12 +45,12 @@ LimitsDialog::LimitsDialog(QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Позначення з креслення:"), field);
-    form->addRow(QStringLiteral("Прочитано як:"), codeValue);
-    form->addRow(QStringLiteral("Вид:"), kindValue);
-    form->addRow(QStringLiteral("Квалітет, допуск:"), gradeValue);
-    form->addRow(QStringLiteral("Відхилення:"), deviationsValue);
-    form->addRow(QStringLiteral("Межі:"), limitsValue);
+    form->addRow(tr("Позначення з креслення:"), field);
+    form->addRow(tr("Прочитано як:"), codeValue);
+    form->addRow(tr("Вид:"), kindValue);
+    form->addRow(tr("Квалітет, допуск:"), gradeValue);
+    form->addRow(tr("Відхилення:"), deviationsValue);
+    form->addRow(tr("Межі:"), limitsValue);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(refusal);

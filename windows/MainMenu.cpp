@@ -1,5 +1,10 @@
 #include "windows/MainMenu.h"
 
+#include "texts/Language.h"
+#include "windows/FollowLanguage.h"
+
+#include <QActionGroup>
+
 #include "core/Version.h"
 #include "files/InputLists.h"
 #include "ui_MainWindow.h"
@@ -11,6 +16,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -33,32 +39,35 @@ const QString kRecentKey = QStringLiteral("files/recent");
 const QString kFolderKey = QStringLiteral("files/last_folder");
 // The licences, as the package's copyright file gives them: the program's own, then those of
 // what it carries and links.
-const QString kLicence = QStringLiteral(
-    "<p>Ліцензія: GNU General Public License версії 3 або (на ваш вибір) будь-якої пізнішої "
-    "версії (GPL-3.0-or-later). Це вільна програма: її можна поширювати та змінювати на цих "
-    "умовах; вона поширюється без будь-яких гарантій. Повний текст ліцензії — у файлі LICENSE "
-    "та на <a href=\"https://www.gnu.org/licenses/gpl-3.0.html\">gnu.org</a>.</p>"
-    "<p>Вбудовані шрифти Liberation Sans — SIL Open Font License 1.1; бібліотека Qt — "
-    "GNU LGPL 3.</p>");
+QString Licence() {
+    return QCoreApplication::translate(
+        "MainMenu",
+        "<p>Ліцензія: GNU General Public License версії 3 або (на ваш вибір) будь-якої пізнішої "
+        "версії (GPL-3.0-or-later). Це вільна програма: її можна поширювати та змінювати на цих "
+        "умовах; вона поширюється без будь-яких гарантій. Повний текст ліцензії — у файлі LICENSE "
+        "та на <a href=\"https://www.gnu.org/licenses/gpl-3.0.html\">gnu.org</a>.</p>"
+        "<p>Вбудовані шрифти Liberation Sans — SIL Open Font License 1.1; бібліотека Qt — "
+        "GNU LGPL 3.</p>");
+}
 
 QSettings Settings() {
     return QSettings(QString::fromLatin1(kProgramName), QString::fromLatin1(kProgramName));
 }
 
 QString FileFilter() {
-    return QStringLiteral("Вхідні дані Kelvorn (*%1);;Усі файли (*)")
+    return QCoreApplication::translate("MainMenu", "Вхідні дані Kelvorn (*%1);;Усі файли (*)")
         .arg(QString::fromLatin1(kInputFileSuffix));
 }
 
 // Whether the user agrees to replace an existing file.
 bool ConfirmReplace(QWidget* parent, const QString& path) {
-    QMessageBox box(
-        QMessageBox::Warning, QString::fromLatin1(kProgramName),
-        QStringLiteral("«%1» вже існує. Замінити його?").arg(QFileInfo(path).fileName()),
-        QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kProgramName),
+                    QCoreApplication::translate("MainMenu", "«%1» вже існує. Замінити його?")
+                        .arg(QFileInfo(path).fileName()),
+                    QMessageBox::Yes | QMessageBox::No, parent);
     box.setObjectName(QStringLiteral("ReplaceFileBox"));
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Замінити"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Скасувати"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MainMenu", "Замінити"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("MainMenu", "Скасувати"));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -105,40 +114,80 @@ int MainMenu::ClientTop() const {
 }
 
 void MainMenu::BuildMenus() {
-    fileMenu = menuBar_->addMenu(QStringLiteral("&Файл"));
-    openAction = fileMenu->addAction(QStringLiteral("Відкрити…"), this, &MainMenu::Open);
+    fileMenu = menuBar_->addMenu(QString());
+    openAction = fileMenu->addAction(QString(), this, &MainMenu::Open);
     openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    recentMenu = fileMenu->addMenu(QStringLiteral("Недавні файли"));
+    recentMenu = fileMenu->addMenu(QString());
     fileMenu->addSeparator();
-    saveAction = fileMenu->addAction(QStringLiteral("Зберегти…"), this, &MainMenu::Save);
+    saveAction = fileMenu->addAction(QString(), this, &MainMenu::Save);
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    saveAsAction = fileMenu->addAction(QStringLiteral("Зберегти як…"), this, &MainMenu::SaveAs);
+    saveAsAction = fileMenu->addAction(QString(), this, &MainMenu::SaveAs);
     // A class's exercise variants, their answer key and class list.
     fileMenu->addSeparator();
-    variantsAction = fileMenu->addAction(QStringLiteral("Варіанти завдань…"), this, [this] {
+    variantsAction = fileMenu->addAction(QString(), this, [this] {
         VariantsDialog dialog(window_);
         dialog.exec();
     });
     // Further entries (AddFileAction) go in before this separator.
     beforeQuit_ = fileMenu->addSeparator();
-    quitAction = fileMenu->addAction(QStringLiteral("Вийти"), window_, &QWidget::close);
+    quitAction = fileMenu->addAction(QString(), window_, &QWidget::close);
     quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    editMenu = menuBar_->addMenu(QStringLiteral("&Правка"));
-    limitsAction =
-        editMenu->addAction(QStringLiteral("Межі за позначенням…"), this, &MainMenu::ShowLimits);
+    editMenu = menuBar_->addMenu(QString());
+    limitsAction = editMenu->addAction(QString(), this, &MainMenu::ShowLimits);
     limitsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 
-    helpMenu = menuBar_->addMenu(QStringLiteral("&Довідка"));
-    helpAction = helpMenu->addAction(QStringLiteral("Як користуватися"), this, &MainMenu::ShowHelp);
+    helpMenu = menuBar_->addMenu(QString());
+    helpAction = helpMenu->addAction(QString(), this, &MainMenu::ShowHelp);
     helpAction->setShortcut(QKeySequence(Qt::Key_F1));
-    aboutAction = helpMenu->addAction(QStringLiteral("Про програму"), this, &MainMenu::ShowAbout);
+    aboutAction = helpMenu->addAction(QString(), this, &MainMenu::ShowAbout);
 
     for (QAction* action :
          {openAction, saveAction, saveAsAction, quitAction, limitsAction, helpAction}) {
         action->setShortcutContext(Qt::WindowShortcut);
     }
+    BuildLanguageMenu();
+    FollowLanguage(window_, this, [this] {
+        fileMenu->setTitle(tr("&Файл"));
+        openAction->setText(tr("Відкрити…"));
+        recentMenu->setTitle(tr("Недавні файли"));
+        saveAction->setText(tr("Зберегти…"));
+        saveAsAction->setText(tr("Зберегти як…"));
+        variantsAction->setText(tr("Варіанти завдань…"));
+        quitAction->setText(tr("Вийти"));
+        editMenu->setTitle(tr("&Правка"));
+        limitsAction->setText(tr("Межі за позначенням…"));
+        helpMenu->setTitle(tr("&Довідка"));
+        helpAction->setText(tr("Як користуватися"));
+        aboutAction->setText(tr("Про програму"));
+        CheckLanguage();
+    });
     FillRecentMenu();
+}
+
+void MainMenu::BuildLanguageMenu() {
+    // Named in both languages, so that it is found whichever is on; each language by its own name.
+    languageMenu = new QMenu(QStringLiteral("Мова / Language"), menuBar_);
+    languageMenu->setObjectName(QStringLiteral("LanguageMenu"));
+    menuBar_->insertMenu(helpMenu->menuAction(), languageMenu);
+    auto* group = new QActionGroup(languageMenu);
+    ukrainianAction = languageMenu->addAction(QStringLiteral("Українська"));
+    englishAction = languageMenu->addAction(QStringLiteral("English"));
+    for (const auto& [action, language] : {std::pair{ukrainianAction, Language::Ukrainian},
+                                           std::pair{englishAction, Language::English}}) {
+        action->setCheckable(true);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [language = language] {
+            KeepLanguage(language);
+            if (language != CurrentLanguage())
+                SetLanguage(language);
+        });
+    }
+}
+
+void MainMenu::CheckLanguage() {
+    ukrainianAction->setChecked(CurrentLanguage() == Language::Ukrainian);
+    englishAction->setChecked(CurrentLanguage() == Language::English);
 }
 
 void MainMenu::ShowLimits() {
@@ -182,14 +231,13 @@ void MainMenu::UpdateTitle() {
 bool MainMenu::MaybeSave() {
     if (!IsModified())
         return true;
-    QMessageBox box(
-        QMessageBox::Question, QString::fromLatin1(kProgramName),
-        QStringLiteral("Зберегти зміни у «%1»?").arg(QFileInfo(currentFile_).fileName()),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window_);
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(kProgramName),
+                    tr("Зберегти зміни у «%1»?").arg(QFileInfo(currentFile_).fileName()),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window_);
     box.setObjectName(QStringLiteral("SaveChangesBox"));
-    box.button(QMessageBox::Save)->setText(QStringLiteral("Зберегти"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("Не зберігати"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Скасувати"));
+    box.button(QMessageBox::Save)->setText(tr("Зберегти"));
+    box.button(QMessageBox::Discard)->setText(tr("Не зберігати"));
+    box.button(QMessageBox::Cancel)->setText(tr("Скасувати"));
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:
@@ -253,8 +301,8 @@ bool MainMenu::SaveFile(const QString& path) {
 void MainMenu::Open() {
     if (!MaybeSave())
         return;
-    const QString path = QFileDialog::getOpenFileName(window_, QStringLiteral("Відкрити"),
-                                                      StartFolder(), FileFilter());
+    const QString path =
+        QFileDialog::getOpenFileName(window_, tr("Відкрити"), StartFolder(), FileFilter());
     if (!path.isEmpty())
         OpenFile(path);
 }
@@ -270,9 +318,9 @@ void MainMenu::SaveAs() {
     const QString suggested =
         currentFile_.isEmpty()
             ? QDir(StartFolder())
-                  .filePath(QStringLiteral("налагодження") + QString::fromLatin1(kInputFileSuffix))
+                  .filePath(tr("налагодження") + QString::fromLatin1(kInputFileSuffix))
             : currentFile_;
-    QFileDialog dialog(window_, QStringLiteral("Зберегти як"), QString(), FileFilter());
+    QFileDialog dialog(window_, tr("Зберегти як"), QString(), FileFilter());
     dialog.setObjectName(QStringLiteral("SaveAsDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without the suffix gets it in the dialog, so that the dialog's own question
@@ -338,7 +386,7 @@ void MainMenu::FillRecentMenu() {
 }
 
 QString MainMenu::HelpText() {
-    return QStringLiteral(
+    return tr(
         "<h3>Як користуватися</h3>"
         "<ol>"
         "<li>Виберіть вид поверхні й уведіть найменший і найбільший діаметри за кресленням "
@@ -393,27 +441,26 @@ QString MainMenu::HelpText() {
 }
 
 QString MainMenu::AboutText() {
-    return QStringLiteral("<h3>%1 %2</h3>"
-                          "<p>Налагодження токарного верстата за пробними деталями: допуск на "
-                          "налагодження, налагоджувальний розмір, перевірка якості й точності "
-                          "налагодження.</p>"
-                          "%3"
-                          "<p>Qt %4.</p>")
-        .arg(QString::fromLatin1(kProgramName), QString::fromLatin1(kProgramVersion), kLicence,
+    return tr("<h3>%1 %2</h3>"
+              "<p>Налагодження токарного верстата за пробними деталями: допуск на "
+              "налагодження, налагоджувальний розмір, перевірка якості й точності "
+              "налагодження.</p>"
+              "%3"
+              "<p>Qt %4.</p>")
+        .arg(QString::fromLatin1(kProgramName), QString::fromLatin1(kProgramVersion), Licence(),
              QString::fromLatin1(qVersion()));
 }
 
 void MainMenu::ShowHelp() {
     QDialog dialog(window_);
     dialog.setObjectName(QStringLiteral("HelpDialog"));
-    dialog.setWindowTitle(
-        QStringLiteral("%1. Як користуватися").arg(QString::fromLatin1(kProgramName)));
+    dialog.setWindowTitle(tr("%1. Як користуватися").arg(QString::fromLatin1(kProgramName)));
     auto* layout = new QVBoxLayout(&dialog);
     auto* text = new QTextBrowser(&dialog);
     text->setHtml(HelpText());
     layout->addWidget(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Закрити"));
+    buttons->button(QDialogButtonBox::Close)->setText(tr("Закрити"));
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
     dialog.resize(520, 420);
@@ -421,8 +468,8 @@ void MainMenu::ShowHelp() {
 }
 
 void MainMenu::ShowAbout() {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Про програму"), AboutText(),
-                    QMessageBox::Ok, window_);
+    QMessageBox box(QMessageBox::Information, tr("Про програму"), AboutText(), QMessageBox::Ok,
+                    window_);
     box.setObjectName(QStringLiteral("AboutBox"));
     box.setTextFormat(Qt::RichText);
     box.exec();
@@ -446,7 +493,8 @@ InputFileData ReadControls(const TForm1& window) {
     const Ui::TForm1& ui = *window.ui;
     InputFileData data;
     data.user = ui.Edit6->text();
-    data.surface = ui.ComboBox4->currentIndex() >= 0 ? ui.ComboBox4->currentText() : QString();
+    // A file names the choices by their Ukrainian texts, whatever the language on screen.
+    data.surface = InputLists::SurfaceItems().value(ui.ComboBox4->currentIndex());
     data.dNm = ui.Edit17->text();
     data.dNb = ui.Edit18->text();
     const auto edits = window.MeasurementEdits();
@@ -456,7 +504,7 @@ InputFileData ReadControls(const TForm1& window) {
             break;
         data.parts.append(edits[i]->text());
     }
-    data.method = ui.ComboBox2->currentIndex() >= 0 ? ui.ComboBox2->currentText() : QString();
+    data.method = InputLists::MethodItems().value(ui.ComboBox2->currentIndex());
     if (!ui.ComboBox3->isHidden() && ui.ComboBox3->currentIndex() >= 0)
         data.division = ui.ComboBox3->currentText();
     data.c = ui.Edit12->text();

@@ -40,6 +40,10 @@ public:
     QMenu* recentMenu = nullptr;
     QMenu* editMenu = nullptr;
     QMenu* helpMenu = nullptr;
+    // "Мова / Language": Українська or English, switched at once and kept.
+    QMenu* languageMenu = nullptr;
+    QAction* ukrainianAction = nullptr;
+    QAction* englishAction = nullptr;
 
     // Opens a file into the controls. A refused file is shown in a message box and changes
     // nothing (a file that no longer exists also leaves the recent files); returns whether it was
@@ -78,6 +82,9 @@ protected:
 
 private:
     void BuildMenus();
+    void BuildLanguageMenu();
+    // Ticks the language now on.
+    void CheckLanguage();
     void WatchInputs();
     void UpdateTitle();
     void RememberFile(const QString& path);

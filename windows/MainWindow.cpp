@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "core/PastedText.h"
 #include "files/InputLists.h"
+#include "texts/CoreTexts.h"
 #include "windows/Application.h"
 #include "windows/Colours.h"
 #include "windows/ControlNote.h"
@@ -44,13 +45,12 @@ EditInput ReadEdit(const QLineEdit* edit) {
     return {edit->text().toStdString(), edit->isEnabled()};
 }
 
-// A list counts as visible while it is not hidden, whether or not its window is on screen.
-ComboInput ReadCombo(const QComboBox* combo) {
-    return {combo->currentIndex(), combo->currentText().toStdString(), !combo->isHidden()};
-}
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// A list counts as visible while it is not hidden, whether or not its window is on screen. A list
+// whose items are translated names its choice by the item's source text (`items`), in any language.
+ComboInput ReadCombo(const QComboBox* combo, const QStringList& items = {}) {
+    const int index = combo->currentIndex();
+    const QString text = index >= 0 && index < items.size() ? items[index] : combo->currentText();
+    return {index, text.toStdString(), !combo->isHidden()};
 }
 
 // What the user reads on a control painted in error (its tooltip, and its description for screen
@@ -67,12 +67,13 @@ void MarkEdit(QLineEdit* edit, const std::string& why) {
 }
 
 std::string NumberMark(const QLineEdit* edit, int errorPosition, RangeFault range) {
-    return NumberFieldMarkText(edit->text().toStdString(), errorPosition, range);
+    return CoreTexts::Text(NumberFieldMarkText(edit->text().toStdString(), errorPosition, range))
+        .toStdString();
 }
 
 void MarkComboBox(QComboBox* combo, int mark) {
     SetControlColour(combo, mark != 0 ? ToQColor(clInputError) : clWindow());
-    ExplainMark(combo, mark != 0 ? FromUtf8(kNoSelectionText) : QString());
+    ExplainMark(combo, mark != 0 ? CoreTexts::Text({MessageId::NoSelection}) : QString());
 }
 
 bool PaintedInError(const QWidget* control) {
@@ -171,20 +172,20 @@ void TForm1::ConnectListHandler(QComboBox* combo, void (TForm1::*handler)()) {
 void TForm1::NameForAccessibility() {
     const auto edits = MeasurementEdits();
     for (std::size_t i = 0; i < edits.size(); ++i) {
-        edits[i]->setAccessibleName(QStringLiteral("D%1, мм").arg(i + 1));
+        edits[i]->setAccessibleName(tr("D%1, мм").arg(i + 1));
     }
     const std::array<QCheckBox*, 5> boxes{ui->CheckBox1, ui->CheckBox2, ui->CheckBox3,
                                           ui->CheckBox4, ui->CheckBox5};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i]->setAccessibleName(QStringLiteral("Використовувати D%1").arg(i + 6));
+        boxes[i]->setAccessibleName(tr("Використовувати D%1").arg(i + 6));
     }
-    ui->Edit17->setAccessibleName(QStringLiteral("D нм, мм"));
-    ui->Edit18->setAccessibleName(QStringLiteral("D нб, мм"));
-    ui->Edit12->setAccessibleName(QStringLiteral("Ціна поділки c, мм"));
-    ui->Edit6->setAccessibleName(QStringLiteral("Виконавець"));
-    ui->ComboBox4->setAccessibleName(QStringLiteral("Вид поверхні"));
-    ui->ComboBox2->setAccessibleName(QStringLiteral("Спосіб регулювання"));
-    ui->ComboBox3->setAccessibleName(QStringLiteral("Ціна поділки пристрою регулювання"));
+    ui->Edit17->setAccessibleName(tr("D нм, мм"));
+    ui->Edit18->setAccessibleName(tr("D нб, мм"));
+    ui->Edit12->setAccessibleName(tr("Ціна поділки c, мм"));
+    ui->Edit6->setAccessibleName(tr("Виконавець"));
+    ui->ComboBox4->setAccessibleName(tr("Вид поверхні"));
+    ui->ComboBox2->setAccessibleName(tr("Спосіб регулювання"));
+    ui->ComboBox3->setAccessibleName(tr("Ціна поділки пристрою регулювання"));
     // A group box reads by its own title, not by the box around it.
     for (QGroupBox* box : findChildren<QGroupBox*>()) {
         box->setAccessibleName(box->title());
@@ -210,14 +211,14 @@ std::array<QLineEdit*, 10> TForm1::MeasurementEdits() const {
 CalculationInput TForm1::ReadCalculationInput() const {
     CalculationInput in;
     in.user = ui->Edit6->text().toStdString();
-    in.surface = ReadCombo(ui->ComboBox4);
+    in.surface = ReadCombo(ui->ComboBox4, InputLists::SurfaceItems());
     in.dNm = ReadEdit(ui->Edit17);
     in.dNb = ReadEdit(ui->Edit18);
     const auto edits = MeasurementEdits();
     for (std::size_t i = 0; i < edits.size(); ++i) {
         in.d[i] = ReadEdit(edits[i]);
     }
-    in.method = ReadCombo(ui->ComboBox2);
+    in.method = ReadCombo(ui->ComboBox2, InputLists::MethodItems());
     in.division = ReadCombo(ui->ComboBox3);
     in.c = ReadEdit(ui->Edit12);
     return in;
@@ -238,11 +239,16 @@ void TForm1::BitBtn1Click() {
         PaintMarks(AcceptedMarks());
         KelvornApplication::ShowException(
             QString::fromUtf8(error.what()),
-            QString::fromStdString(CalculationErrorExplanation(error.what())));
+            CoreTexts::Text(CalculationErrorExplanation(error.what())));
         return;
     }
+    const TSetupData previous = SetupData;
     SetupData = outcome.record;
     PaintMarks(outcome.marks);
+    if (outcome.go)
+        shownRun.emplace(previous, input);
+    else
+        shownRun.reset();
     QLineEdit* slipField = nullptr;
     QString slipText;
     if (outcome.go) {
@@ -254,17 +260,18 @@ void TForm1::BitBtn1Click() {
             meanColour = FontColour(ui->Lbl_result_D_ser);
         const bool slip = !report.suspects.empty();
         SetFontColour(ui->Lbl_result_D_ser, slip ? ToQColor(clWarning) : meanColour);
-        ui->Lbl_result_D_ser->setToolTip(slip ? FromUtf8(report.inputCheck) : QString());
+        ui->Lbl_result_D_ser->setToolTip(
+            slip ? CoreTexts::Text(report.inputCheck, report.decimalSeparator) : QString());
         if (slip) {
             slipField = MeasurementEdits()[std::size_t(report.suspects.front().part)];
-            slipText = FromUtf8(report.suspects.front().text);
+            slipText = CoreTexts::Text(report.suspects.front().text, report.decimalSeparator);
         }
         // A likely typing slip keeps its field's colour (the value was read) and says on the
         // field what the results say first.
         const auto edits = MeasurementEdits();
         for (const ReportSuspect& suspect : report.suspects) {
             QLineEdit* edit = edits[std::size_t(suspect.part)];
-            const QString text = FromUtf8(suspect.text);
+            const QString text = CoreTexts::Text(suspect.text, report.decimalSeparator);
             ExplainMark(edit, text);
             // A long explanation wraps under the pointer as rich text does.
             edit->setToolTip(QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()));
@@ -310,10 +317,11 @@ void TForm1::PaintMarks(const InputMarks& marks) {
     // The user field is only ever painted here on error; typing in it whitens it again.
     if (marks.user != 0) {
         SetControlColour(ui->Edit6, ToQColor(clInputError));
-        ExplainMark(ui->Edit6, FromUtf8(kEmptyUserText));
+        ExplainMark(ui->Edit6, CoreTexts::Text({MessageId::EmptyUser}));
     }
     MarkComboBox(ui->ComboBox4, marks.surface);
-    const std::string outOfOrder = marks.limitsOutOfOrder ? std::string(kLimitsOutOfOrderText) : "";
+    const std::string outOfOrder =
+        marks.limitsOutOfOrder ? CoreTexts::Utf8({MessageId::LimitsOutOfOrder}, {}) : "";
     const std::string dNmMark = NumberMark(ui->Edit17, marks.dNm, marks.dNmRange);
     const std::string dNbMark = NumberMark(ui->Edit18, marks.dNb, marks.dNbRange);
     MarkEdit(ui->Edit17, !dNmMark.empty() ? dNmMark : outOfOrder);
@@ -334,27 +342,14 @@ void TForm1::PaintMarks(const InputMarks& marks) {
 }
 
 void TForm1::ShowResults(const CalculationOutcome& outcome) {
-    SetLabel(ui->Lbl_result_T, outcome.resultT);
-    SetLabel(ui->Lbl_result_S, outcome.resultS);
-    SetLabel(ui->Lbl_result_tcina, outcome.resultTcina);
-    SetLabel(ui->Lbl_result_E_rozr, outcome.resultE_rozr);
-    SetLabel(ui->Lbl_result_T_nalag, outcome.resultT_nalag);
-    SetLabel(ui->Lbl_result_D_nalag, outcome.resultD_nalag);
-    SetLabel(ui->Lbl_result_D_ser, outcome.resultD_ser);
-    // Screen readers read each result by its quantity's name (its group box's title and symbol)
-    // and value: "Допуск T = 0,160 мм".
-    const std::pair<QLabel*, const char*> symbols[] = {{ui->Lbl_result_T, "T"},
-                                                       {ui->Lbl_result_S, "S"},
-                                                       {ui->Lbl_result_tcina, "ε вим"},
-                                                       {ui->Lbl_result_E_rozr, "ε розр"},
-                                                       {ui->Lbl_result_T_nalag, "T налаг"},
-                                                       {ui->Lbl_result_D_nalag, "D налаг"},
-                                                       {ui->Lbl_result_D_ser, "D̄"}};
-    for (const auto& [label, symbol] : symbols) {
-        const auto* box = qobject_cast<const QGroupBox*>(label->parentWidget());
-        label->setAccessibleName((box ? box->title() + QLatin1Char(' ') : QString()) +
-                                 QString::fromUtf8(symbol) + QLatin1Char(' ') + label->text());
-    }
+    SetLabel(ui->Lbl_result_T, CoreTexts::Utf8(outcome.resultT, DecimalSeparator()));
+    SetLabel(ui->Lbl_result_S, CoreTexts::Utf8(outcome.resultS, DecimalSeparator()));
+    SetLabel(ui->Lbl_result_tcina, CoreTexts::Utf8(outcome.resultTcina, DecimalSeparator()));
+    SetLabel(ui->Lbl_result_E_rozr, CoreTexts::Utf8(outcome.resultE_rozr, DecimalSeparator()));
+    SetLabel(ui->Lbl_result_T_nalag, CoreTexts::Utf8(outcome.resultT_nalag, DecimalSeparator()));
+    SetLabel(ui->Lbl_result_D_nalag, CoreTexts::Utf8(outcome.resultD_nalag, DecimalSeparator()));
+    SetLabel(ui->Lbl_result_D_ser, CoreTexts::Utf8(outcome.resultD_ser, DecimalSeparator()));
+    NameResults();
 
     // The two conditions and their verdicts, in the results window.
     emit outcomeShown(outcome);
@@ -363,7 +358,7 @@ void TForm1::ShowResults(const CalculationOutcome& outcome) {
     // One glyph for the whole session: every new stock icon would stay in the picture cache.
     static const QIcon* const okGlyph = new QIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     ui->BitBtn1->setIcon(*okGlyph);
-    ui->BitBtn1->setText(QStringLiteral("Розраховано"));
+    ui->BitBtn1->setText(tr("Розраховано"));
     ui->BitBtn1->setEnabled(false);
     enterPressesCalculate = true;
     ui->BitBtn2->setEnabled(true);
@@ -375,10 +370,57 @@ void TForm1::ShowResults(const CalculationOutcome& outcome) {
     }
 }
 
+void TForm1::NameResults() {
+    // Screen readers read each result by its quantity's name (its group box's title and symbol)
+    // and value: "Допуск T = 0,160 мм".
+    const std::pair<QLabel*, const char*> symbols[] = {
+        {ui->Lbl_result_T, "T"},
+        {ui->Lbl_result_S, "S"},
+        {ui->Lbl_result_tcina, QT_TR_NOOP("ε вим")},
+        {ui->Lbl_result_E_rozr, QT_TR_NOOP("ε розр")},
+        {ui->Lbl_result_T_nalag, QT_TR_NOOP("T налаг")},
+        {ui->Lbl_result_D_nalag, QT_TR_NOOP("D налаг")},
+        {ui->Lbl_result_D_ser, "D̄"}};
+    for (const auto& [label, symbol] : symbols) {
+        const auto* box = qobject_cast<const QGroupBox*>(label->parentWidget());
+        label->setAccessibleName((box ? box->title() + QLatin1Char(' ') : QString()) + tr(symbol) +
+                                 QLatin1Char(' ') + label->text());
+    }
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    NameForAccessibility();
+    if (!ui->BitBtn2->isEnabled())
+        return;
+    ui->BitBtn1->setText(tr("Розраховано"));
+    NameResults();
+    // Once every window has its designed texts back in the new language.
+    QTimer::singleShot(0, this, &TForm1::RenewRunTexts);
+}
+
+void TForm1::RenewRunTexts() {
+    if (!shownRun || !ui->BitBtn2->isEnabled())
+        return;
+    const auto& [previous, input] = *shownRun;
+    CalculationOutcome outcome;
+    try {
+        outcome = RunCalculation(previous, input, DecimalSeparator());
+    } catch (const FloatingPointError&) {
+        return; // The run went through once; its texts stay as they were.
+    }
+    if (!outcome.go)
+        return;
+    emit runTextsRenewed(outcome, BuildReport(input, outcome, DecimalSeparator()));
+}
+
 void TForm1::RestoreCalculateButton() {
     ui->BitBtn1->setEnabled(true);
     ui->BitBtn1->setIcon(QIcon());
-    ui->BitBtn1->setText(QStringLiteral("Розрахувати"));
+    ui->BitBtn1->setText(tr("Розрахувати"));
 }
 
 void TForm1::ResetResults() {
@@ -558,13 +600,13 @@ void TForm1::Timer3Timer() {
         ui->Label115->setText(QStringLiteral("D        = D     + 3S + 0,5T"));
         ui->Label134->move(187, ui->Label134->y());
         ui->Lbl_result_D_nalag->move(220, ui->Lbl_result_D_nalag->y());
-        ui->Label135->setText(QStringLiteral("нм"));
+        ui->Label135->setText(tr("нм"));
         break;
     case SurfaceInternal:
         ui->Label115->setText(QStringLiteral("D        = D     - 3S - 0,5T"));
         ui->Label134->move(179, ui->Label134->y());
         ui->Lbl_result_D_nalag->move(212, ui->Lbl_result_D_nalag->y());
-        ui->Label135->setText(QStringLiteral("нб"));
+        ui->Label135->setText(tr("нб"));
         break;
     default:
         return; // the design text stays
@@ -628,7 +670,10 @@ void TForm1::ShowEditContextMenu(QLineEdit* edit, const QPoint& globalPosition) 
     QMenu* menu = edit->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The entry's text is the edit's own (translated) "&Paste", followed by its shortcut.
-    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+    // Qt's own text, looked up in Qt's catalogue (not one of the program's texts).
+    static const char qtContext[] = "QLineEdit";
+    static const char qtPaste[] = "&Paste";
+    const QString pasteText = QCoreApplication::translate(qtContext, qtPaste);
     for (QAction* action : menu->actions()) {
         if (!action->isSeparator() && action->text().startsWith(pasteText)) {
             disconnect(action, &QAction::triggered, nullptr, nullptr);

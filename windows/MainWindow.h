@@ -8,6 +8,9 @@
 #include <QColor>
 #include <QWidget>
 
+#include <optional>
+#include <utility>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -74,6 +77,9 @@ signals:
     void reportReady(const Report& report);
     // The shown results no longer belong to the inputs.
     void resultsCancelled();
+    // The language changed while a complete run is shown: its texts computed again, in the new
+    // language, from the same inputs (nothing else of the run changes).
+    void runTextsRenewed(const CalculationOutcome& outcome, const Report& report);
     // The measurement fields were cleared: the quality verdict goes.
     void measurementsCleared();
     // "Якість і точність налагоджування": the results window, modeless.
@@ -119,8 +125,17 @@ protected:
     // Lists take the mouse wheel only while they have the keyboard focus; edits paste as
     // PasteInto says, by the keyboard, their context menu and the middle mouse button.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The language changed: the designed texts, the accessible names and the shown run's texts
+    // follow it; the typed values and choices stay.
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Names each shown result for screen readers by its quantity's name and value.
+    void NameResults();
+    // Computes the shown run's texts again in the language now on (runTextsRenewed).
+    void RenewRunTexts();
+    // The record before the shown complete run and its inputs: its texts can be made again.
+    std::optional<std::pair<TSetupData, CalculationInput>> shownRun;
     // Start-up adjustments, once, after the controls exist.
     void FormCreate();
     void ConnectHandlers();

@@ -1,5 +1,7 @@
 #include "windows/ProtocolActions.h"
 
+#include "windows/FollowLanguage.h"
+
 #include "core/Version.h"
 #include "documents/Protocol.h"
 #include "files/InputFile.h"
@@ -16,8 +18,12 @@
 ProtocolActions::ProtocolActions(TForm3* results, QWidget* window,
                                  std::function<QString()> inputFile)
     : QObject(window), results(results), window(window), inputFile(std::move(inputFile)) {
-    saveAction = new QAction(QStringLiteral("Зберегти протокол (PDF)…"), this);
-    printAction = new QAction(QStringLiteral("Друкувати протокол…"), this);
+    saveAction = new QAction(this);
+    printAction = new QAction(this);
+    FollowLanguage(window, this, [this] {
+        saveAction->setText(tr("Зберегти протокол (PDF)…"));
+        printAction->setText(tr("Друкувати протокол…"));
+    });
     printAction->setShortcut(QKeySequence::Print);
     for (QAction* action : {saveAction, printAction}) {
         action->setShortcutContext(Qt::WindowShortcut);
@@ -65,7 +71,7 @@ void ProtocolActions::SaveProtocol() {
     const QString file = inputFile();
     QString suggested;
     if (file.isEmpty()) {
-        suggested = QStringLiteral("протокол.pdf");
+        suggested = tr("протокол.pdf");
     } else {
         const QFileInfo info(file);
         QString base = info.fileName();
@@ -78,8 +84,8 @@ void ProtocolActions::SaveProtocol() {
         }
         suggested = info.absolutePath() + QLatin1Char('/') + base + QStringLiteral(".pdf");
     }
-    SaveThroughDialog(window, QStringLiteral("Зберегти протокол (PDF)"),
-                      QStringLiteral("SaveProtocolDialog"), suggested, {PdfKind()},
+    SaveThroughDialog(window, tr("Зберегти протокол (PDF)"), QStringLiteral("SaveProtocolDialog"),
+                      suggested, {PdfKind()},
                       [this](const QString& path) { return SaveProtocolTo(path); });
 }
 
@@ -93,14 +99,14 @@ void ProtocolActions::PrintProtocol() {
     } catch (const std::exception& e) {
         QMessageBox::warning(
             window, QString::fromLatin1(kProgramName),
-            QStringLiteral("Графік не вдається побудувати: %1.").arg(QString::fromUtf8(e.what())));
+            tr("Графік не вдається побудувати: %1.").arg(QString::fromUtf8(e.what())));
         return;
     }
     const ProtocolInfo info = Info();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Протокол налагодження"));
+    printer.setDocName(tr("Протокол налагодження"));
     QPrintPreviewDialog preview(&printer, window);
-    preview.setWindowTitle(QStringLiteral("Друкувати протокол"));
+    preview.setWindowTitle(tr("Друкувати протокол"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
             [&](QPrinter* target) { PaintProtocol(*target, report, chart, info); });
     preview.exec();

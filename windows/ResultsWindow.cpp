@@ -3,6 +3,7 @@
 
 #include "core/Calculation.h"
 #include "core/InputMessages.h"
+#include "texts/CoreTexts.h"
 #include "windows/Colours.h"
 #include "windows/FormDesign.h"
 
@@ -31,7 +32,7 @@ QString Paragraph(const std::string& text, const QColor& colour) {
 
 void SetVerdict(QLabel* label, const Verdict& verdict) {
     SetFontColour(label, ToQColor(verdict.colour));
-    SetLabel(label, verdict.text);
+    SetLabel(label, CoreTexts::Utf8(verdict.text, {}));
     CentreOn(label, label->parentWidget()->width() / 2.0);
     label->show();
 }
@@ -47,8 +48,7 @@ TForm3::TForm3(QWidget* parent)
     ApplyDesignFonts(this);
 
     staleNotice->setObjectName(QStringLiteral("Lbl_stale"));
-    staleNotice->setText(QString::fromUtf8(kStaleResultsText.data(),
-                                           static_cast<qsizetype>(kStaleResultsText.size())));
+    staleNotice->setText(CoreTexts::Text({MessageId::StaleResults}));
     QFont bold = staleNotice->font();
     bold.setBold(true);
     staleNotice->setFont(bold);
@@ -135,6 +135,12 @@ void TForm3::SetStale(bool value) {
 }
 
 void TForm3::ShowOutcome(const CalculationOutcome& outcome) {
+    ShowOutcomeTexts(outcome);
+    SetStale(false);
+}
+
+void TForm3::ShowOutcomeTexts(const CalculationOutcome& outcome) {
+    outcome_ = outcome;
     SetLabel(ui->Label107, outcome.qualityLine);
     CentreOn(ui->Label107, ui->GroupBox18->width() / 2.0);
     SetVerdict(ui->Label16, outcome.quality);
@@ -142,7 +148,30 @@ void TForm3::ShowOutcome(const CalculationOutcome& outcome) {
     // Centred under the accuracy condition, not in the middle of its group box.
     CentreOn(ui->Label108, 132);
     SetVerdict(ui->Label106, outcome.accuracy);
-    SetStale(false);
+}
+
+void TForm3::RenewTexts(const CalculationOutcome& outcome, const Report& newReport) {
+    const bool qualityShown = !ui->Label16->isHidden();
+    ShowOutcomeTexts(outcome);
+    if (!qualityShown)
+        ui->Label16->hide();
+    report = newReport;
+    RenderAdvice();
+    emit reportChanged();
+}
+
+void TForm3::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    const bool qualityShown = !ui->Label16->isHidden();
+    ui->retranslateUi(this);
+    if (outcome_) {
+        ShowOutcomeTexts(*outcome_);
+        if (!qualityShown)
+            ui->Label16->hide();
+    }
+    RenderAdvice();
 }
 
 void TForm3::HideQualityVerdict() {
@@ -163,18 +192,18 @@ void TForm3::RenderAdvice() {
     const QColor text = stale ? grey : QApplication::palette().color(QPalette::WindowText);
     const QColor warning = stale ? grey : ToQColor(clWarning);
     QString html;
-    for (const std::string& line : report.advice)
-        html += Paragraph(line, text);
+    for (const QString& line : CoreTexts::Advice(report))
+        html += Paragraph(line.toStdString(), text);
     // Every slip in one line, and no line twice.
-    for (const std::string& line : report.WarningLines())
-        html += Paragraph(line, warning);
+    for (const QString& line : CoreTexts::WarningLines(report))
+        html += Paragraph(line.toStdString(), warning);
     ui->Memo_rekomendatsii->setHtml(html);
     if (solution)
         solution->ShowSolution(report, stale);
 }
 
 QString TForm3::ResultsText() const {
-    return QString::fromStdString(report.SummaryText());
+    return CoreTexts::SummaryText(report);
 }
 
 void TForm3::Btn_khid_rozvyazkuClick() {

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 
 namespace Ui {
@@ -39,6 +41,9 @@ public:
     // Shows a complete run's two conditions with their values and verdicts, and makes the window
     // current.
     void ShowOutcome(const CalculationOutcome& outcome);
+    // The same run's outcome and report in the language now on: the texts change, nothing else
+    // (out of date or current, what is hidden, the journal's and the protocol's state).
+    void RenewTexts(const CalculationOutcome& outcome, const Report& newReport);
     // Hides the quality verdict (the main window's measurements were cleared).
     void HideQualityVerdict();
 
@@ -63,12 +68,18 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The language changed: the designed texts, then the shown run's again.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Sets the "≤" pictures, sizes the labels to what they show and places the out-of-date line;
     // once, when the window is first shown.
     void CompleteOnFirstShow();
     void RenderAdvice();
+    // The two conditions and verdicts of an outcome on the labels.
+    void ShowOutcomeTexts(const CalculationOutcome& outcome);
+
+    std::optional<CalculationOutcome> outcome_;
 
     Report report;
     QLabel* staleNotice;

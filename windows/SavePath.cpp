@@ -2,6 +2,7 @@
 
 #include "core/Version.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -98,8 +99,8 @@ QString AskSavePath(QWidget* parent, const QString& title, const QString& object
     if (QFileInfo::exists(path) &&
         QMessageBox::question(
             parent, QString::fromLatin1(kProgramName),
-            QStringLiteral("«%1» вже існує. Замінити його?").arg(QFileInfo(path).fileName())) !=
-            QMessageBox::Yes)
+            QCoreApplication::translate("SavePath", "«%1» вже існує. Замінити його?")
+                .arg(QFileInfo(path).fileName())) != QMessageBox::Yes)
         return {};
     return path;
 }

@@ -1,6 +1,9 @@
 #include "windows/SolutionWindow.h"
 
+#include "windows/FollowLanguage.h"
+
 #include "documents/Protocol.h"
+#include "texts/CoreTexts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -51,12 +54,14 @@ void CopyAllWhenNothingSelected(QTextEdit* edit, std::function<QString()> wholeT
 
 TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TForm4"));
-    setWindowTitle(QStringLiteral("Kelvorn. Хід розв'язку"));
     setModal(false);
     resize(720, 420);
     Memo_rozvyazok = new QTextEdit(this);
     Memo_rozvyazok->setObjectName(QStringLiteral("Memo_rozvyazok"));
-    Memo_rozvyazok->setAccessibleName(QStringLiteral("Хід розв'язку"));
+    FollowLanguage(this, this, [this] {
+        setWindowTitle(tr("Kelvorn. Хід розв'язку"));
+        Memo_rozvyazok->setAccessibleName(tr("Хід розв'язку"));
+    });
     Memo_rozvyazok->setReadOnly(true);
     Memo_rozvyazok->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                             Qt::TextSelectableByKeyboard);
@@ -72,7 +77,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
 }
 
 void TForm4::ShowSolution(const Report& report, bool stale) {
-    solutionText = QString::fromStdString(report.WorkedText());
+    solutionText = CoreTexts::WorkedText(report);
     const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
     QPalette palette = Memo_rozvyazok->palette();
     palette.setColor(QPalette::Text, stale ? grey : QApplication::palette().color(QPalette::Text));

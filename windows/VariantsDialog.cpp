@@ -17,28 +17,27 @@
 #include <QVBoxLayout>
 
 VariantsDialog::VariantsDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Варіанти завдань"));
+    setWindowTitle(tr("Варіанти завдань"));
     auto* form = new QFormLayout;
 
     count = new QSpinBox(this);
     count->setRange(1, variants::kMaxVariants);
     count->setValue(30);
-    form->addRow(QStringLiteral("Кількість варіантів:"), count);
+    form->addRow(tr("Кількість варіантів:"), count);
 
     seed = new QLineEdit(this);
     seed->setText(QString::number(QRandomGenerator::global()->bounded(1, 1000000)));
-    seed->setToolTip(QStringLiteral("Те саме насіння дає ті самі варіанти."));
-    form->addRow(QStringLiteral("Насіння:"), seed);
+    seed->setToolTip(tr("Те саме насіння дає ті самі варіанти."));
+    form->addRow(tr("Насіння:"), seed);
 
     codes = new QLineEdit(this);
     QStringList defaults;
     for (const std::string& code : variants::DefaultCodes())
         defaults << QString::fromStdString(code);
-    codes->setPlaceholderText(QStringLiteral("поширені поля допусків від 10 до 120 мм"));
-    codes->setToolTip(
-        QStringLiteral("Позначення через кому, наприклад «40 h11, 25 H7». Без них: ") +
-        defaults.join(QStringLiteral(", ")));
-    form->addRow(QStringLiteral("Позначення креслень:"), codes);
+    codes->setPlaceholderText(tr("поширені поля допусків від 10 до 120 мм"));
+    codes->setToolTip(tr("Позначення через кому, наприклад «40 h11, 25 H7». Без них: ") +
+                      defaults.join(QStringLiteral(", ")));
+    form->addRow(tr("Позначення креслень:"), codes);
 
     auto* parts = new QHBoxLayout;
     minParts = new QSpinBox(this);
@@ -47,40 +46,41 @@ VariantsDialog::VariantsDialog(QWidget* parent) : QDialog(parent) {
         box->setRange(kMinParts, kMaxParts);
     minParts->setValue(kMinParts);
     maxParts->setValue(kMaxParts);
-    parts->addWidget(new QLabel(QStringLiteral("від"), this));
+    parts->addWidget(new QLabel(tr("від"), this));
     parts->addWidget(minParts);
-    parts->addWidget(new QLabel(QStringLiteral("до"), this));
+    parts->addWidget(new QLabel(tr("до"), this));
     parts->addWidget(maxParts);
     parts->addStretch();
-    form->addRow(QStringLiteral("Пробних деталей:"), parts);
+    form->addRow(tr("Пробних деталей:"), parts);
 
-    const char* const kinds[] = {"не виконується умова якості:", "не виконується умова точності:",
-                                 "не виконуються обидві умови:", "обидві умови виконуються:"};
+    const char* const kinds[] = {QT_TR_NOOP("Частка, де не виконується умова якості:"),
+                                 QT_TR_NOOP("Частка, де не виконується умова точності:"),
+                                 QT_TR_NOOP("Частка, де не виконуються обидві умови:"),
+                                 QT_TR_NOOP("Частка, де обидві умови виконуються:")};
     for (int i = 0; i < variants::kFailingKinds; ++i) {
         mix[std::size_t(i)] = new QSpinBox(this);
         mix[std::size_t(i)]->setRange(0, 1000);
         mix[std::size_t(i)]->setValue(1);
-        form->addRow(QStringLiteral("Частка, де ") + QString::fromUtf8(kinds[i]),
-                     mix[std::size_t(i)]);
+        form->addRow(tr(kinds[i]), mix[std::size_t(i)]);
     }
 
     auto* where = new QHBoxLayout;
     folder = new QLineEdit(this);
-    browse = new QPushButton(QStringLiteral("Огляд…"), this);
+    browse = new QPushButton(tr("Огляд…"), this);
     where->addWidget(folder);
     where->addWidget(browse);
-    form->addRow(QStringLiteral("Тека:"), where);
+    form->addRow(tr("Тека:"), where);
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString chosen = QFileDialog::getExistingDirectory(
-            this, QStringLiteral("Тека для варіантів"),
+            this, tr("Тека для варіантів"),
             folder->text().isEmpty() ? QDir::homePath() : folder->text());
         if (!chosen.isEmpty())
             folder->setText(QDir::toNativeSeparators(chosen));
     });
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Скласти"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Скасувати"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Скласти"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Скасувати"));
     connect(buttons, &QDialogButtonBox::accepted, this, &VariantsDialog::Make);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -116,7 +116,7 @@ bool VariantsDialog::Write(QString* error) {
         return false;
     if (folder->text().trimmed().isEmpty()) {
         if (error)
-            *error = QStringLiteral("Виберіть теку для варіантів.");
+            *error = tr("Виберіть теку для варіантів.");
         return false;
     }
     return WriteVariantSet(*options, QDir::fromNativeSeparators(folder->text().trimmed()), nullptr,
@@ -134,9 +134,9 @@ void VariantsDialog::Make() {
     }
     QMessageBox::information(
         this, windowTitle(),
-        QStringLiteral("Варіантів: %1, насіння: %2. У теці «%3» записано файли вхідних даних і "
-                       "завдання (variant-NN), відповіді (key.pdf, key.csv) і список групи "
-                       "(class.csv).")
+        tr("Варіантів: %1, насіння: %2. У теці «%3» записано файли вхідних даних і "
+           "завдання (variant-NN), відповіді (key.pdf, key.csv) і список групи "
+           "(class.csv).")
             .arg(count->value())
             .arg(seed->text().trimmed(), folder->text().trimmed()));
     accept();

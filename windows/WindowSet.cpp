@@ -52,6 +52,7 @@ WindowSet::WindowSet() {
     });
     QObject::connect(main, &TForm1::outcomeShown, results, &TForm3::ShowOutcome);
     QObject::connect(main, &TForm1::reportReady, results, &TForm3::ShowReport);
+    QObject::connect(main, &TForm1::runTextsRenewed, results, &TForm3::RenewTexts);
     QObject::connect(main, &TForm1::resultsCancelled, results,
                      [results] { results->SetStale(true); });
     QObject::connect(main, &TForm1::measurementsCleared, results, &TForm3::HideQualityVerdict);

@@ -9,6 +9,7 @@
 #include "core/Report.h"
 #include "files/InputFile.h"
 #include "tests/support/HeadlessRun.h"
+#include "texts/CoreTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -155,7 +156,7 @@ void CheckComplete(const QJsonObject& json, const QString& path, const Expected&
     // results: the main window's result labels without "= " and " мм".
     const QJsonObject results = json.value("results").toObject();
     QCOMPARE(Keys(results), kResultsKeys);
-    const std::pair<const char*, std::string> labels[] = {
+    const std::pair<const char*, Message> labels[] = {
         {"T", o.resultT},
         {"S", o.resultS},
         {"tcina", o.resultTcina},
@@ -167,7 +168,7 @@ void CheckComplete(const QJsonObject& json, const QString& path, const Expected&
     for (const auto& [key, label] : labels) {
         QVERIFY2(results.value(key).isString(), key);
         QCOMPARE(QStringLiteral("= ") + results.value(key).toString() + QStringLiteral(" мм"),
-                 Utf8(label));
+                 CoreTexts::Text(label, report.decimalSeparator));
     }
 
     // Both conditions: the results window's value lines and verdicts.
@@ -178,7 +179,7 @@ void CheckComplete(const QJsonObject& json, const QString& path, const Expected&
         QCOMPARE(Keys(condition), kVerdictKeys);
         QCOMPARE(condition.value("line"), QJsonValue(Utf8(line)));
         QCOMPARE(condition.value("pass"), QJsonValue(verdict->pass));
-        QCOMPARE(condition.value("text"), QJsonValue(Utf8(verdict->text)));
+        QCOMPARE(condition.value("text"), QJsonValue(CoreTexts::Text(verdict->text)));
     }
 
     // The worked solution, step by step, and its closing note.
@@ -192,19 +193,19 @@ void CheckComplete(const QJsonObject& json, const QString& path, const Expected&
             stepKeys << QStringLiteral("verdict");
         QCOMPARE(Keys(item), Sorted(stepKeys));
         QCOMPARE(item.value("id"), QJsonValue(Utf8(step.id)));
-        QCOMPARE(item.value("formula"), QJsonValue(Utf8(step.formula)));
+        QCOMPARE(item.value("formula"), QJsonValue(CoreTexts::Text(step.formula, report.decimalSeparator)));
         QCOMPARE(item.value("substituted"), QJsonValue(Utf8(step.substituted)));
-        QCOMPARE(item.value("result"), QJsonValue(Utf8(step.result)));
-        QCOMPARE(item.value("note"), QJsonValue(Utf8(step.note)));
-        QCOMPARE(item.value("text"), QJsonValue(Utf8(step.Text())));
+        QCOMPARE(item.value("result"), QJsonValue(CoreTexts::Text(step.result, report.decimalSeparator)));
+        QCOMPARE(item.value("note"), QJsonValue(CoreTexts::Text(step.note, report.decimalSeparator)));
+        QCOMPARE(item.value("text"), QJsonValue(CoreTexts::StepText(step, report.decimalSeparator)));
         if (step.verdict) {
             const QJsonObject verdict = item.value("verdict").toObject();
             QCOMPARE(Keys(verdict), (QStringList{"pass", "text"}));
             QCOMPARE(verdict.value("pass"), QJsonValue(step.verdict->pass));
-            QCOMPARE(verdict.value("text"), QJsonValue(Utf8(step.verdict->text)));
+            QCOMPARE(verdict.value("text"), QJsonValue(CoreTexts::Text(step.verdict->text)));
         }
     }
-    QCOMPARE(json.value("steps_note"), QJsonValue(Utf8(report.note)));
+    QCOMPARE(json.value("steps_note"), QJsonValue(CoreTexts::Text(report.note, report.decimalSeparator)));
 
     // What to do next: divisions only when the method has a division to count.
     const QJsonObject next = json.value("next").toObject();
@@ -230,7 +231,7 @@ void CheckComplete(const QJsonObject& json, const QString& path, const Expected&
     const QJsonArray advice = next.value("advice").toArray();
     QCOMPARE(advice.size(), qsizetype(report.advice.size()));
     for (qsizetype i = 0; i < advice.size(); ++i)
-        QCOMPARE(advice.at(i), QJsonValue(Utf8(report.advice[size_t(i)])));
+        QCOMPARE(advice.at(i), QJsonValue(CoreTexts::Text(report.advice[size_t(i)], report.decimalSeparator)));
 
     if (report.capabilityKnown) {
         const QJsonObject capability = json.value("capability").toObject();
@@ -246,7 +247,8 @@ void CheckComplete(const QJsonObject& json, const QString& path, const Expected&
         const QJsonObject warning = warnings.at(i).toObject();
         QCOMPARE(Keys(warning), (QStringList{"id", "text"}));
         QCOMPARE(warning.value("id"), QJsonValue(Utf8(report.warnings[size_t(i)].id)));
-        QCOMPARE(warning.value("text"), QJsonValue(Utf8(report.warnings[size_t(i)].text)));
+        QCOMPARE(warning.value("text"),
+                 QJsonValue(CoreTexts::Text(report.warnings[size_t(i)].text, report.decimalSeparator)));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "files/InputFile.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/HeadlessRun.h"
+#include "texts/CoreTexts.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -218,8 +219,9 @@ void TestCommandLine::badInputs() {
     for (const QString& line :
          {QStringLiteral("D нм: Не число: зайвий символ «,» у позиції 4"),
           QStringLiteral("D4: Не число: зайвий символ «a» у позиції 1"),
-          QStringLiteral("Ідентифікаційні дані користувача: ") + QString::fromUtf8(kEmptyFieldText),
-          QStringLiteral("Ціна поділки: ") + QString::fromUtf8(kNoSelectionText)})
+          QStringLiteral("Ідентифікаційні дані користувача: ") +
+              CoreTexts::Text({MessageId::EmptyField}),
+          QStringLiteral("Ціна поділки: ") + CoreTexts::Text({MessageId::NoSelection})})
         QVERIFY2(said.contains(line), qPrintable(line + QStringLiteral("\n") + said));
 
     // An empty c and a stray letter, as the user met them.
@@ -235,9 +237,10 @@ void TestCommandLine::badInputs() {
                  QStringLiteral("D нм: Не число: зайвий символ «a» у позиції 5")),
              words.out.constData());
     const Run orderText = Kelvorn({QStringLiteral("--batch"), order});
-    QVERIFY2(QString::fromUtf8(orderText.out)
-                 .contains(QStringLiteral("D нб: ") + QString::fromUtf8(kLimitsOutOfOrderText)),
-             orderText.out.constData());
+    QVERIFY2(
+        QString::fromUtf8(orderText.out)
+            .contains(QStringLiteral("D нб: ") + CoreTexts::Text({MessageId::LimitsOutOfOrder})),
+        orderText.out.constData());
 }
 
 void TestCommandLine::equalParts() {
@@ -251,8 +254,8 @@ void TestCommandLine::equalParts() {
     QCOMPARE(json.value("error").toString(), QStringLiteral("Floating point division by zero."));
     QVERIFY(!json.contains("results"));
     // The error box's explanation, in the same words.
-    const QString explanation = QString::fromStdString(
-        CalculationErrorExplanation(FloatingPointError::divisionByZero().what()));
+    const QString explanation =
+        CoreTexts::Text(CalculationErrorExplanation(FloatingPointError::divisionByZero().what()));
     QVERIFY(!explanation.isEmpty());
     QCOMPARE(json.value("explanation").toString(), explanation);
 

@@ -1,6 +1,7 @@
 #include "core/Calculation.h"
 #include "core/Extended.h"
 #include "core/FloatingPointError.h"
+#include "core/Numbers.h"
 #include "tests/support/DefaultExample.h"
 
 #include <doctest/doctest.h>
@@ -21,6 +22,15 @@ std::uint64_t Bits(double value) {
 }
 #define CHECK_BITS(actual, expected) CHECK(Bits(actual) == Bits(expected))
 
+// A result label's number as the label writes it ("0,160" of "= 0,160 мм"), or "?" when the label
+// is not the message `id` of one number with a hyphen-minus.
+std::string Shown(const Message& label, MessageId id = MessageId::ResultMillimetres) {
+    if (label.id != id || label.args.size() != 1 || label.args[0].kind != Argument::Kind::Fixed ||
+        label.args[0].minusSign)
+        return "?";
+    return FormatFixed(label.args[0].number, label.args[0].digits, ",");
+}
+
 } // namespace
 
 TEST_CASE("the default example") {
@@ -28,20 +38,20 @@ TEST_CASE("the default example") {
     REQUIRE(out.go);
     CHECK_FALSE(out.marks.anyError());
 
-    CHECK(out.resultT == "= 0,160 мм");
-    CHECK(out.resultS == "= 0,0160 мм");
-    CHECK(out.resultTcina == "= ± 0,050 мм");
-    CHECK(out.resultE_rozr == "= 0,0065 мм");
-    CHECK(out.resultT_nalag == "= 0,061 мм");
-    CHECK(out.resultD_nalag == "= 39,918 мм");
-    CHECK(out.resultD_ser == "= 39,925 мм");
+    CHECK(Shown(out.resultT) == "0,160");
+    CHECK(Shown(out.resultS) == "0,0160");
+    CHECK(Shown(out.resultTcina, MessageId::ResultPlusMinusMillimetres) == "0,050");
+    CHECK(Shown(out.resultE_rozr) == "0,0065");
+    CHECK(Shown(out.resultT_nalag) == "0,061");
+    CHECK(Shown(out.resultD_nalag) == "39,918");
+    CHECK(Shown(out.resultD_ser) == "39,925");
     CHECK(out.qualityLine == "39,858 < 39,925 < 39,979");
     CHECK(out.accuracyLine == "0,397 < 2,570");
     CHECK(out.quality.pass);
-    CHECK(out.quality.text == kQualityPass);
+    CHECK(out.quality.text.id == MessageId::QualityPass);
     CHECK(out.quality.colour == clGreen);
     CHECK(out.accuracy.pass);
-    CHECK(out.accuracy.text == kAccuracyPass);
+    CHECK(out.accuracy.text.id == MessageId::AccuracyPass);
     CHECK(out.accuracy.colour == clGreen);
 
     // The record to the last bit: every formula in the working precision, rounded when stored.
@@ -73,7 +83,7 @@ TEST_CASE("the default example") {
                   "default example: T = %.16g, S = %.16g, E_rozr = %.17g, T_nalag = %.17g, "
                   "D_nalag = %.17g, D_ser = %.17g, S_fakt = %.17g, t_rozr = %.17g; %s, %s",
                   r.T, r.S, r.E_rozr, r.T_nalag, r.D_nalag, r.D_ser, r.S_fakt, r.t_rozr,
-                  out.resultD_nalag.c_str(), out.accuracyLine.c_str());
+                  Shown(out.resultD_nalag).c_str(), out.accuracyLine.c_str());
     MESSAGE(record);
 }
 
@@ -82,7 +92,7 @@ TEST_CASE("an internal surface") {
     in.surface = {SurfaceInternal, "внутрішня", true};
     const CalculationOutcome out = RunCalculation(TSetupData{}, in, ",");
     REQUIRE(out.go);
-    CHECK(out.resultD_nalag == "= 39,922 мм");
+    CHECK(Shown(out.resultD_nalag) == "39,922");
     CHECK_BITS(out.record.D_nalag, 39.921630652103367);
     CHECK(out.accuracyLine == "0,202 < 2,570");
     CHECK(out.qualityLine == "39,861 < 39,925 < 39,982");
@@ -92,26 +102,26 @@ TEST_CASE("the tool positioning error per method and division") {
     struct Row {
         const char* name;
         int method;
-        std::string_view methodText;
         int division;
         bool divisionVisible;
         double E_reg;
     };
     const Row rows[] = {
-        {"dial 0,03", 0, kMethodDial, 0, true, 0.02},
-        {"dial 0,05", 0, kMethodDial, 1, true, 0.0225},
-        {"dial 0,1 - 0,5", 0, kMethodDial, 2, true, 0.05},
-        {"indicator 0,01", 1, kMethodIndicator, 0, true, 0.0125},
-        {"indicator 0,002", 1, kMethodIndicator, 1, true, 0.004},
+        {"dial 0,03", 0, 0, true, 0.02},
+        {"dial 0,05", 0, 1, true, 0.0225},
+        {"dial 0,1 - 0,5", 0, 2, true, 0.05},
+        {"indicator 0,01", 1, 0, true, 0.0125},
+        {"indicator 0,002", 1, 1, true, 0.004},
         // The division list is hidden for the rigid stop: an empty list neither stops the run
         // nor matters for the error.
-        {"rigid stop, hidden empty list", 2, kMethodRigid, -1, false, 0.035},
-        {"rigid stop, hidden list with a leftover index", 2, kMethodRigid, 2, false, 0.035},
+        {"rigid stop, hidden empty list", 2, -1, false, 0.035},
+        {"rigid stop, hidden list with a leftover index", 2, 2, false, 0.035},
     };
     for (const Row& row : rows) {
         CAPTURE(row.name);
         CalculationInput in = DefaultInput();
-        in.method = {row.method, std::string(row.methodText), true};
+        // The list is read by its index: its item text, in whatever language, does not matter.
+        in.method = {row.method, "by the dial", true};
         in.division = {row.division, "", row.divisionVisible};
         const CalculationOutcome out = RunCalculation(TSetupData{}, in, ",");
         REQUIRE(out.go);
@@ -347,7 +357,7 @@ TEST_CASE("numbers that their quantities cannot have stop the run") {
     zero.c = {"-0"};
     const CalculationOutcome out = RunCalculation(TSetupData{}, zero, ",");
     REQUIRE(out.go);
-    CHECK(out.resultTcina == "= ± 0,000 мм");
+    CHECK(Shown(out.resultTcina, MessageId::ResultPlusMinusMillimetres) == "0,000");
 
     // A switched-off optional field is not read, whatever it holds.
     CalculationInput off = DefaultInput();
@@ -433,11 +443,11 @@ TEST_CASE("failing verdicts") {
     CHECK(out.record.Sign1 == '<');
     CHECK(out.record.Sign2 == '>');
     CHECK_FALSE(out.quality.pass);
-    CHECK(out.quality.text == kQualityFail);
+    CHECK(out.quality.text.id == MessageId::QualityFail);
     CHECK(out.quality.colour == clRed);
     CHECK(out.record.Sign3 == '>');
     CHECK_FALSE(out.accuracy.pass);
-    CHECK(out.accuracy.text == kAccuracyFail);
+    CHECK(out.accuracy.text.id == MessageId::AccuracyFail);
     CHECK(out.accuracy.colour == clRed);
 
     // The mean below the band.

@@ -4,6 +4,7 @@
 #include "documents/Protocol.h"
 #include "files/InputFile.h"
 #include "tests/documents/ProtocolTestData.h"
+#include "texts/CoreTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,11 @@ QString Simplified(const QString& text) {
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// A message of the core in the catalogue's source words, numbers with a decimal comma.
+QString Text(const Message& message) {
+    return CoreTexts::Text(message, ",");
 }
 
 QString Contents(const QString& path) {
@@ -159,13 +165,13 @@ void TestProtocol::pdfContents() {
         "Сторінка 2 з 2",
     };
     // Every result as the main window shows it, without its "= ".
-    for (const std::string& result :
+    for (const Message& result :
          {outcome.resultT, outcome.resultS, outcome.resultTcina, outcome.resultE_rozr,
           outcome.resultT_nalag, outcome.resultD_nalag, outcome.resultD_ser})
         expected << Text(result).mid(2);
     for (const std::string& d : report.inputs.d)
         expected << Text(d);
-    for (const std::string& line : report.advice)
+    for (const Message& line : report.advice)
         expected << Simplified(Text(line).replace(QStringLiteral("D\u0304"), QStringLiteral("D")));
     for (const ReportWarning& warning : report.warnings)
         expected << Simplified(Text(warning.text).replace(QStringLiteral("D\u0304"), "D"));
@@ -251,9 +257,9 @@ void TestProtocol::chartLegendAndPages() {
             {QStringLiteral("-f"), last, QStringLiteral("-l"), last, path, QStringLiteral("-")}));
     QVERIFY2(text.contains(QStringLiteral("Графічне представлення результатів")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Умовні позначення")));
-    for (const std::string& line : report.chartLegend)
+    for (const Message& line : report.chartLegend)
         QVERIFY2(text.contains(Simplified(Text(line))), qPrintable(Text(line)));
-    for (const std::string& line : report.capabilityLines)
+    for (const Message& line : report.capabilityLines)
         QVERIFY2(text.contains(Simplified(Text(line).replace(QStringLiteral("D\u0304"), "D"))),
                  qPrintable(Text(line)));
     const QStringList images = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})

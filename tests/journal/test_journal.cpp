@@ -9,6 +9,7 @@
 #include "tests/journal/JournalTestData.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/SilentServer.h"
+#include "texts/CoreTexts.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -240,7 +241,7 @@ private slots:
         QVERIFY(reread.ok);
         QCOMPARE(reread.data, inputs);
         QCOMPARE(back->details.value("results").toObject().value("D_nalag").toString(),
-                 QString::fromStdString(report.steps[6].result));
+                 CoreTexts::Text(report.steps[6].result, report.decimalSeparator));
     }
 
     void sameIdKeptOnce() {
@@ -1896,3 +1897,4 @@ private slots:
 
 QTEST_GUILESS_MAIN(TestJournal)
 #include "test_journal.moc"
+#include "texts/CoreTexts.h"

@@ -20,7 +20,7 @@ inline CalculationInput DefaultInput(const std::vector<const char*>& parts = kDe
         const bool used = i < int(parts.size());
         in.d[i] = {used ? parts[i] : "", used || i < 5};
     }
-    in.method = {0, std::string(kMethodDial), true};
+    in.method = {MethodDial, "за лімбом", true};
     in.division = {1, "0,05", true};
     in.c = {"0,05"};
     return in;

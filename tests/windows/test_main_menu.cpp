@@ -9,6 +9,7 @@
 #include "tests/support/TestWindows.h"
 #include "tests/support/Ticks.h"
 #include "ui_MainWindow.h"
+#include "texts/CoreTexts.h"
 #include "windows/Application.h"
 #include "windows/ChartWindow.h"
 #include "windows/Colours.h"
@@ -287,13 +288,15 @@ void TestMainMenu::openFillsTheControlsAsTyping() {
     QVERIFY(!Main().BitBtn1->isEnabled());
     const BatchResult batch = RunFile(Example(), QLocale().decimalPoint());
     QVERIFY(batch.outcome.go);
-    QCOMPARE(Main().Lbl_result_T->text(), QString::fromStdString(batch.outcome.resultT));
+    QCOMPARE(Main().Lbl_result_T->text(),
+             CoreTexts::Text(batch.outcome.resultT, batch.report.decimalSeparator));
     QCOMPARE(Main().Lbl_result_T_nalag->text(),
-             QString::fromStdString(batch.outcome.resultT_nalag));
+             CoreTexts::Text(batch.outcome.resultT_nalag, batch.report.decimalSeparator));
     QCOMPARE(Main().Lbl_result_D_nalag->text(), QStringLiteral("= 39,918 мм"));
     QCOMPARE(Main().Lbl_result_D_nalag->text(),
-             QString::fromStdString(batch.outcome.resultD_nalag));
-    QCOMPARE(Main().Lbl_result_D_ser->text(), QString::fromStdString(batch.outcome.resultD_ser));
+             CoreTexts::Text(batch.outcome.resultD_nalag, batch.report.decimalSeparator));
+    QCOMPARE(Main().Lbl_result_D_ser->text(),
+             CoreTexts::Text(batch.outcome.resultD_ser, batch.report.decimalSeparator));
     QCOMPARE(Form1()->SetupData.t_rozr, batch.outcome.record.t_rozr);
 }
 

@@ -33,6 +33,7 @@
 #include "ui_ChartWindow.h"
 #include "ui_MainWindow.h"
 #include "ui_ResultsWindow.h"
+#include "texts/CoreTexts.h"
 #include "windows/Application.h"
 #include "windows/ChartWindow.h"
 #include "windows/Colours.h"
@@ -1446,7 +1447,7 @@ private:
                                           ui.Edit10, ui.Edit13, ui.Edit14, ui.Edit15, ui.Edit16};
         for (const ReportSuspect& suspect : Form3()->CurrentReport().suspects) {
             if (parts.value(suspect.part) == control)
-                return QString::fromStdString(suspect.text);
+                return CoreTexts::Text(suspect.text, Form3()->CurrentReport().decimalSeparator);
         }
         return {};
     }
@@ -1524,18 +1525,19 @@ private:
         if (!calculated_)
             return;
         Ui::TForm1& ui = Main();
-        const QList<QPair<QLabel*, std::string>> expected{
-            {ui.Lbl_result_T, last_.resultT},
-            {ui.Lbl_result_S, last_.resultS},
-            {ui.Lbl_result_tcina, last_.resultTcina},
-            {ui.Lbl_result_E_rozr, last_.resultE_rozr},
-            {ui.Lbl_result_T_nalag, last_.resultT_nalag},
-            {ui.Lbl_result_D_nalag, last_.resultD_nalag},
-            {ui.Lbl_result_D_ser, last_.resultD_ser}};
-        for (const auto& [label, text] : expected) {
-            if (label->text() != QString::fromStdString(text))
+        const QList<QPair<QLabel*, Message>> expected{{ui.Lbl_result_T, last_.resultT},
+                                                      {ui.Lbl_result_S, last_.resultS},
+                                                      {ui.Lbl_result_tcina, last_.resultTcina},
+                                                      {ui.Lbl_result_E_rozr, last_.resultE_rozr},
+                                                      {ui.Lbl_result_T_nalag, last_.resultT_nalag},
+                                                      {ui.Lbl_result_D_nalag, last_.resultD_nalag},
+                                                      {ui.Lbl_result_D_ser, last_.resultD_ser}};
+        const std::string separator = QLocale().decimalPoint().toStdString();
+        for (const auto& [label, message] : expected) {
+            const QString text = CoreTexts::Text(message, separator);
+            if (label->text() != text)
                 Fail(QStringLiteral("%1 reads \"%2\", the calculation gives \"%3\"")
-                         .arg(label->objectName(), label->text(), QString::fromStdString(text)));
+                         .arg(label->objectName(), label->text(), text));
         }
     }
 
@@ -1547,9 +1549,9 @@ private:
             pass = parts[1] != QStringLiteral(">") && parts[3] != QStringLiteral(">");
         else if (!quality && parts.size() == 3)
             pass = parts[1] == QStringLiteral("<");
-        const std::string_view text =
-            quality ? (pass ? kQualityPass : kQualityFail) : (pass ? kAccuracyPass : kAccuracyFail);
-        if (verdict->text() != QString::fromUtf8(text.data(), qsizetype(text.size())))
+        const MessageId text = quality ? (pass ? MessageId::QualityPass : MessageId::QualityFail)
+                                       : (pass ? MessageId::AccuracyPass : MessageId::AccuracyFail);
+        if (verdict->text() != CoreTexts::Text({text}))
             Fail(QStringLiteral("%1 reads \"%2\" under \"%3\"")
                      .arg(verdict->objectName(), verdict->text(), line));
         // Out-of-date results may be greyed.

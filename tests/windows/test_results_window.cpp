@@ -7,6 +7,7 @@
 #include "tests/support/TestWindows.h"
 #include "ui_MainWindow.h"
 #include "ui_ResultsWindow.h"
+#include "texts/CoreTexts.h"
 #include "windows/Application.h"
 #include "windows/Colours.h"
 #include "windows/MainMenu.h"
@@ -68,11 +69,7 @@ int PixelsNear(QWidget* widget, const QColor& colour) {
 
 QStringList Paragraphs(const Report& report) {
     QStringList lines;
-    for (const std::string& line : report.advice)
-        lines << QString::fromStdString(line);
-    for (const std::string& line : report.WarningLines())
-        lines << QString::fromStdString(line);
-    return lines;
+    return CoreTexts::Advice(report) + CoreTexts::WarningLines(report);
 }
 
 QStringList MemoParagraphs() {
@@ -179,9 +176,8 @@ void TestResultsWindow::showsTheReport() {
     QVERIFY(QTest::qWaitForWindowExposed(solution));
     // The mean's overline is a text decoration there too.
     QCOMPARE(solution->Memo_rozvyazok->toPlainText().split(QChar::ParagraphSeparator).join('\n'),
-             QString::fromStdString(report.WorkedText())
-                 .trimmed()
-                 .replace(QStringLiteral("D\u0304"), QStringLiteral("D")));
+             CoreTexts::WorkedText(report).trimmed().replace(QStringLiteral("D\u0304"),
+                                                             QStringLiteral("D")));
     QVERIFY(solution->Memo_rozvyazok->toPlainText().startsWith(
         QStringLiteral("T = D нб − D нм = 40 − 39,84 = 0,160 мм (IT11, 40 h11)\n")));
     QVERIFY(solution->Memo_rozvyazok->isReadOnly());
@@ -195,7 +191,7 @@ void TestResultsWindow::slipAdviceFirstEverywhere() {
     const Report& report = Form3()->CurrentReport();
     QVERIFY(report.complete);
     QCOMPARE(report.suspects.size(), std::size_t(1));
-    const QString check = QString::fromStdString(report.inputCheck);
+    const QString check = CoreTexts::Text(report.inputCheck, report.decimalSeparator);
     QVERIFY2(check.startsWith(QStringLiteral("Перевірте введення: D2 = 397,7 мм")),
              qPrintable(check));
 
@@ -203,7 +199,7 @@ void TestResultsWindow::slipAdviceFirstEverywhere() {
     // screen reader.
     QCOMPARE(ControlColour(Main().Edit2), clWindow());
     QCOMPARE(Main().Edit2->accessibleDescription(),
-             QString::fromStdString(report.suspects[0].text));
+             CoreTexts::Text(report.suspects[0].text, report.decimalSeparator));
     QVERIFY2(Main().Edit2->toolTip().contains(QStringLiteral("Перевірте введення: D2 = 397,7 мм")),
              qPrintable(Main().Edit2->toolTip()));
     QVERIFY(Main().Edit2->toolTip().contains(QStringLiteral("налагодження оцінити не можна")));
@@ -290,7 +286,7 @@ void TestResultsWindow::noLineTwice() {
     const int orange = PixelsNear(mean, ToQColor(clWarning));
     if (slips > 0) {
         QVERIFY(orange > 0);
-        QCOMPARE(mean->toolTip(), QString::fromStdString(report.inputCheck));
+        QCOMPARE(mean->toolTip(), CoreTexts::Text(report.inputCheck, report.decimalSeparator));
         QVERIFY(QApplication::focusWidget() != Main().BitBtn2);
     } else {
         QCOMPARE(orange, 0);
@@ -389,7 +385,7 @@ void TestResultsWindow::copyAsPlainText() {
     // warnings.
     QTest::keyClick(Results().Btn_khid_rozvyazku, Qt::Key_C, Qt::ControlModifier);
     const QString copied = QApplication::clipboard()->text();
-    QCOMPARE(copied, QString::fromStdString(report.SummaryText()));
+    QCOMPARE(copied, CoreTexts::SummaryText(report));
     QVERIFY(copied.contains(QStringLiteral("39,858 < 39,925 < 39,979 — Унова виконується")));
     QVERIFY(copied.contains(QStringLiteral("0,397 < 2,570 — Умова виконується")));
     QVERIFY(copied.contains(QStringLiteral("Налагодження прийнято")));
@@ -407,7 +403,7 @@ void TestResultsWindow::copyAsPlainText() {
     QVERIFY(QTest::qWaitForWindowExposed(Form3()->SolutionWindow()));
     text->setFocus();
     QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(report.WorkedText()));
+    QCOMPARE(QApplication::clipboard()->text(), CoreTexts::WorkedText(report));
     QTextCursor cursor = text->textCursor();
     cursor.movePosition(QTextCursor::Start);
     cursor.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);

@@ -1,4 +1,5 @@
 #include "core/Report.h"
+#include "texts/CoreTexts.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -243,35 +244,33 @@ void TestReport::wholeRuns() {
     QVERIFY(report.complete);
 
     if (!worked.isEmpty()) {
-        QCOMPARE(QString::fromStdString(report.WorkedText()).split('\n', Qt::SkipEmptyParts),
-                 worked);
+        QCOMPARE(CoreTexts::WorkedText(report).split('\n', Qt::SkipEmptyParts), worked);
     }
     if (!advice.isEmpty()) {
-        QCOMPARE(Lines(report.advice), advice);
+        QCOMPARE(CoreTexts::Advice(report), advice);
     }
     QCOMPARE(report.accepted,
              report.suspects.empty() && outcome.quality.pass && outcome.accuracy.pass);
     QCOMPARE(WarningIds(report), warningIds);
     QCOMPARE(warningParts.size(), qsizetype(report.warnings.size()));
     for (qsizetype i = 0; i < warningParts.size(); ++i) {
-        const QString text = QString::fromStdString(report.warnings[i].text);
+        const QString text = CoreTexts::Text(report.warnings[i].text, ",");
         QVERIFY2(text.contains(warningParts[i]), qPrintable(text));
     }
     QCOMPARE(report.divisions, divisions);
     // The advice text lists the advice, then every warning.
-    const QStringList adviceLines =
-        QString::fromStdString(report.AdviceText()).split('\n', Qt::SkipEmptyParts);
+    const QStringList adviceLines = CoreTexts::AdviceText(report).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(adviceLines.size(), qsizetype(report.advice.size() + report.warnings.size()));
 
     // The program's own texts write a negative number with the minus sign; only the conditions'
     // value lines keep the hyphen.
     static const QRegularExpression hyphenNumber(QStringLiteral("-\\d"));
-    QStringList own = Lines(report.advice);
+    QStringList own = CoreTexts::Advice(report);
     for (const ReportWarning& warning : report.warnings)
-        own << QString::fromStdString(warning.text);
+        own << CoreTexts::Text(warning.text, ",");
     for (const ReportStep& step : report.steps) {
         if (!step.verdict)
-            own << QString::fromStdString(step.Text());
+            own << CoreTexts::StepText(step, ",");
     }
     for (const QString& text : own)
         QVERIFY2(!text.contains(hyphenNumber), qPrintable(text));
@@ -323,7 +322,7 @@ void TestReport::slipsAreNotJudged() {
     for (const ReportSuspect& suspect : report.suspects) {
         suspected << suspect.part;
         // The field's own text names it and says the same as the advice.
-        const QString text = QString::fromStdString(suspect.text);
+        const QString text = CoreTexts::Text(suspect.text, ",");
         QVERIFY2(
             text.startsWith(QStringLiteral("Перевірте введення: D%1 = ").arg(suspect.part + 1)),
             qPrintable(text));
@@ -334,15 +333,15 @@ void TestReport::slipsAreNotJudged() {
     QCOMPARE(report.Judged(), parts.isEmpty());
     if (parts.isEmpty()) {
         QVERIFY(report.inputCheck.empty());
-        QVERIFY(QString::fromStdString(report.advice.front()).startsWith(QStringLiteral("Δ = ")) ||
+        QVERIFY(CoreTexts::Text(report.advice.front(), ",").startsWith(QStringLiteral("Δ = ")) ||
                 report.accepted);
         return;
     }
     // The advice starts with the check, moves nothing and counts no divisions.
     QVERIFY(!report.accepted);
     QCOMPARE(report.divisions, -1);
-    QCOMPARE(report.advice.front(), report.inputCheck);
-    const QString advice = QString::fromStdString(report.AdviceText());
+    QVERIFY(report.advice.front() == report.inputCheck);
+    const QString advice = CoreTexts::AdviceText(report);
     QVERIFY2(advice.startsWith(QStringLiteral("Перевірте введення: ") + named), qPrintable(advice));
     QVERIFY(!advice.contains(QStringLiteral("перемістіть")));
     QVERIFY(!advice.contains(QStringLiteral("поділ")));
@@ -350,20 +349,18 @@ void TestReport::slipsAreNotJudged() {
     // Every slip is also a warning, each a sentence of its own.
     QCOMPARE(WarningIds(report).count(QStringLiteral("outside_drawing")), parts.size());
     for (const ReportWarning& warning : report.warnings)
-        QVERIFY(warning.text.back() == '.');
+        QVERIFY(CoreTexts::Text(warning.text, ",").endsWith(QLatin1Char('.')));
     // Shown, the slips' warnings are one line that names each of them, and no line comes twice.
-    const QStringList shown = Lines(report.WarningLines());
+    const QStringList shown = CoreTexts::WarningLines(report);
     const QStringList far = shown.filter(QStringLiteral("далеко за межами креслення"));
     QCOMPARE(far.size(), 1);
     for (const ReportSuspect& suspect : report.suspects)
         QVERIFY(far.first().contains(QStringLiteral("D%1 = ").arg(suspect.part + 1)));
-    const QStringList all =
-        QString::fromStdString(report.AdviceText()).split('\n', Qt::SkipEmptyParts);
+    const QStringList all = CoreTexts::AdviceText(report).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), all.size());
     // The worked solution closes with the same words.
-    const QStringList worked =
-        QString::fromStdString(report.WorkedText()).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(worked.last(), QString::fromStdString(report.inputCheck));
+    const QStringList worked = CoreTexts::WorkedText(report).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(worked.last(), CoreTexts::Text(report.inputCheck, ","));
 }
 
 void TestReport::defaultExampleStructure() {
@@ -374,11 +371,11 @@ void TestReport::defaultExampleStructure() {
     // The protocol sets the parts of each step apart; the line is their join.
     const ReportStep& t = report.steps.front();
     QCOMPARE(t.id, std::string("T"));
-    QCOMPARE(t.formula, std::string("T = D нб − D нм"));
+    QCOMPARE(CoreTexts::Utf8(t.formula, ","), std::string("T = D нб − D нм"));
     QCOMPARE(t.substituted, std::string("40 − 39,84"));
-    QCOMPARE(t.result, std::string("0,160 мм"));
+    QCOMPARE(CoreTexts::Utf8(t.result, ","), std::string("0,160 мм"));
     // 39,84 … 40 on the external surface are exactly the limits of 40 h11.
-    QCOMPARE(t.note, std::string("IT11, 40 h11"));
+    QCOMPARE(CoreTexts::Utf8(t.note, ","), std::string("IT11, 40 h11"));
 
     // The conditions carry the calculation's own value lines and verdicts.
     QStringList ids;
@@ -387,10 +384,10 @@ void TestReport::defaultExampleStructure() {
     QCOMPARE(ids, (QStringList{"T", "S", "E_vym", "E_reg", "E_rozr", "T_nalag", "D_nalag", "D_ser",
                                "quality", "S_fakt", "t_rozr", "t_teor", "accuracy"}));
     const ReportStep& quality = report.steps[8];
-    QCOMPARE(quality.result, outcome.qualityLine);
+    QCOMPARE(CoreTexts::Utf8(quality.result, ","), outcome.qualityLine);
     QVERIFY(quality.verdict.has_value());
     QVERIFY(quality.verdict->colour == clGreen);
-    QCOMPARE(report.steps[12].result, outcome.accuracyLine);
+    QCOMPARE(CoreTexts::Utf8(report.steps[12].result, ","), outcome.accuracyLine);
 
     // The numbers behind the advice, unrounded.
     QCOMPARE(report.delta, outcome.record.D_nalag - outcome.record.D_ser);
@@ -409,7 +406,8 @@ void TestReport::defaultExampleStructure() {
 
     // A point locale writes points everywhere.
     const Report point = BuildReport(input, RunCalculation(TSetupData{}, input, "."), ".");
-    QCOMPARE(point.steps[1].Text(), std::string("S = 0.1·T = 0.1·0.160 = 0.0160 мм"));
+    QCOMPARE(CoreTexts::StepText(point.steps[1], ".").toStdString(),
+             std::string("S = 0.1·T = 0.1·0.160 = 0.0160 мм"));
 }
 
 void TestReport::acceptedLineSaysWhatTheSpreadDoes_data() {
@@ -429,7 +427,7 @@ void TestReport::acceptedLineSaysWhatTheSpreadDoes() {
     const Report report = BuildReport(input, outcome, ",");
     QVERIFY(report.accepted);
     QVERIFY(report.capabilityKnown);
-    const QString line = QString::fromStdString(report.advice.front());
+    const QString line = CoreTexts::Text(report.advice.front(), ",");
     QVERIFY(line.startsWith(QStringLiteral("Налагодження прийнято: можна обробляти партію.")));
     QCOMPARE(report.advice.size(), std::size_t(1));
     // The share from the normal model with D̄ and S факт, checked against the C library's erfc.
@@ -485,12 +483,12 @@ void TestReport::partsOutsideTheDrawing() {
     QStringList texts;
     for (const ReportWarning& w : report.warnings) {
         if (w.id == "parts_outside_drawing")
-            texts << QString::fromStdString(w.text);
+            texts << CoreTexts::Text(w.text, ",");
     }
     QCOMPARE(texts, warning.isEmpty() ? QStringList{} : QStringList{warning});
     // Scrap among the test parts is never accepted silently.
     if (!warning.isEmpty() && report.accepted)
-        QVERIFY(QString::fromStdString(report.AdviceText()).contains(warning));
+        QVERIFY(CoreTexts::AdviceText(report).contains(warning));
 }
 
 void TestReport::stepLines_data() {
@@ -530,7 +528,7 @@ void TestReport::stepLines() {
     const Report report = BuildReport(input, outcome, ",");
     for (const ReportStep& step : report.steps) {
         if (QString::fromStdString(step.id) == id) {
-            QCOMPARE(QString::fromStdString(step.Text()), line);
+            QCOMPARE(CoreTexts::StepText(step, ","), line);
             return;
         }
     }
@@ -547,7 +545,7 @@ void TestReport::stoppedRunHasNoReport() {
     QVERIFY(report.steps.empty());
     QVERIFY(report.advice.empty());
     QVERIFY(report.warnings.empty());
-    QVERIFY(report.WorkedText().empty());
+    QVERIFY(CoreTexts::WorkedText(report).isEmpty());
 }
 
 void TestReport::inputsWrittenAsRead_data() {

@@ -4,6 +4,7 @@
 #include "core/InputMessages.h"
 #include "core/Numbers.h"
 #include "core/PastedText.h"
+#include "texts/CoreTexts.h"
 
 #include <QTest>
 
@@ -123,15 +124,14 @@ void TestInputText::numberMarkText() {
     const std::string utf8 = text.toStdString();
     const ParsedNumber parsed = ParseNumber(utf8);
     QVERIFY(!parsed.ok());
-    QCOMPARE(QString::fromStdString(NumberMarkText(utf8, parsed.errorPosition)), message);
+    QCOMPARE(CoreTexts::Text(NumberMarkText(utf8, parsed.errorPosition)), message);
     // An accepted number has nothing to explain.
-    QCOMPARE(QString::fromStdString(NumberMarkText("39,87", 0)), QString());
+    QCOMPARE(CoreTexts::Text(NumberMarkText("39,87", 0)), QString());
 }
 
 void TestInputText::calculationErrorExplanation() {
-    const std::string equal =
-        CalculationErrorExplanation(FloatingPointError::divisionByZero().what());
-    QVERIFY(QString::fromStdString(equal).contains(QStringLiteral("однакові")));
+    const Message equal = CalculationErrorExplanation(FloatingPointError::divisionByZero().what());
+    QVERIFY(CoreTexts::Text(equal).contains(QStringLiteral("однакові")));
     QVERIFY(!CalculationErrorExplanation(FloatingPointError::overflow().what()).empty());
     QVERIFY(CalculationErrorExplanation("something else").empty());
 }

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "core/Extended.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the core says, without words: a message's identifier and its arguments. The layer above
+// the core (texts/CoreTexts.h) turns a message into the words of the chosen language and writes
+// its numbers, so the core keeps no language of its own.
+enum class MessageId : unsigned short {
+    None,     // no message: an empty text
+    Verbatim, // "%1": its one argument as it is
+    List,     // its arguments one after the other, ", " between them
+
+    // Units and results.
+    Millimetres,          // "%1 мм"
+    PlusMinusMillimetres, // "± %1 мм"
+    ResultMillimetres,    // "= %1 мм" (a result label of the main window)
+    ResultPlusMinusMillimetres,
+
+    // Verdicts of the two conditions.
+    QualityPass,
+    QualityFail,
+    AccuracyPass,
+    AccuracyFail,
+
+    // Input marks and messages.
+    EmptyField,
+    EmptyUser,
+    LimitsOutOfOrder,
+    NotPositiveDiameter,
+    NegativeDivisionValue,
+    NoSelection,
+    StaleResults,
+    NumberIncomplete,
+    NumberTooLarge,
+    NumberStrayCharacter, // %1 the character, %2 its position
+    AllDiametersEqual,
+    NumbersOutOfRange,
+
+    // The worked solution's formulas and notes.
+    FormulaT,
+    FormulaS, // %1 the share 0,1
+    FormulaEVym,
+    FormulaEReg,
+    FormulaERozr,
+    FormulaTNalag,
+    FormulaDNalagInternal, // %1 the half 0,5
+    FormulaDNalagExternal, // %1 the half 0,5
+    FormulaDSer,
+    FormulaQuality,
+    FormulaSFakt,
+    FormulaTRozr,
+    FormulaTTeor, // %1 n
+    FormulaAccuracy,
+    NoteFromTable,             // %1 the method
+    NoteFromTableWithDivision, // %1 the method, %2 the division
+    NoteFactorK,               // %1 the factor 1,1
+    NoteStudentTable,
+    NoteToleranceCode, // %1 the grade, %2 the code (verbatim)
+    NoteRounding,
+
+    // Typing slips.
+    PartValue,      // "D%1 = %2 мм"
+    SuspectPart,    // %1 the part's value, %2 the drawing, %3 T
+    InputCheckOne,  // %1 the parts' values, %2 the drawing, %3 T
+    InputCheckMany, // the same for several parts
+    Drawing,        // "%1…%2 мм"
+    CorrectOrConfirm,
+
+    // Advice.
+    SetupAccepted,
+    SetupAcceptedButSpread, // %1 Cp, %2 Cpk, %3 share, %4 D̄, %5 S факт, %6 n
+    ShareBelow,             // "менше %1 %"
+    SharePercent,           // "%1 %"
+    MoveCutterAway,         // %1 Δ, %2 |Δ| / 2
+    MoveCutterTowards,
+    MoveCutter,      // Δ = 0
+    OneDivisionDial, // %1 the division's travel
+    OneDivisionIndicator,
+    BelowHalfDivisionDial, // %1 OneDivision…
+    BelowHalfDivisionIndicator,
+    DivisionsDial, // %n the count, %1 OneDivision…
+    DivisionsIndicator,
+    TurnNewParts,
+
+    // Warnings.
+    OutsideDrawing,      // %1 the part's values, %2 the drawing
+    PartsOutsideAll,     // %1 the drawing, %2 n, %3 the parts' values
+    PartsOutsideSomeOne, // %1 the drawing, %2 the count, %3 n, %4 the parts' values
+    PartsOutsideSomeMany,
+    CapabilityCp, // "Cp = T / (6·S факт) = %1"
+    CapabilityCpk,
+    CapabilityWarning,     // %1 Cp, %2 Cpk, %3 6·S факт, %4 T
+    SetupOutsideDrawing,   // %1 D налаг, %2 the drawing
+    SetupToleranceTooWide, // %1 T налаг, %2 T − 6S
+    InstrumentNotPositive, // %1 c
+    InstrumentTooCoarse,   // %1 c, %2 T налаг
+
+    // The chart's legend and marks.
+    LegendSetupSize, // %1 D налаг
+    LegendParts,     // %1 n
+    LegendTolerance, // %1 T, %2 D нм, %3 D нб
+    LegendSetupBand, // %1 T налаг
+    MarkSetupSize,   // %1 D налаг
+    MarkPart,        // %1 the part's number, %2 D
+    MarkLowerLimit,
+    MarkUpperLimit,
+    MarkSetupBand, // %1 T налаг, %2 from, %3 to
+    MarkTolerance, // %1 T, %2 D нм, %3 D нб
+
+    // Control charts: the run rules and why a chart cannot be drawn.
+    RuleBeyondLimit,
+    RuleTwoOfThree,
+    RuleFourOfFive,
+    RuleEightOnOneSide,
+    RuleNineOnOneSide,
+    RuleSixTrending,
+    RuleFourteenAlternating,
+    RuleFifteenNearCentre,
+    RuleEightAwayFromCentre,
+    RuleSpreadBeyondLimit,
+    ChartTooFewSetups,
+    ChartSetupTooSmall,   // %1 the set-up's number
+    ChartBaselineTooLong, // %1 the baseline's set-ups
+    ChartBaselineTooShort,
+    ChartNoSpread,  // %1 the phase's number
+    ChartNotFinite, // %1 the set-up's number
+};
+
+struct Message;
+
+// One argument of a message: a number with the way it is written, a text written as it is (what
+// the user typed, a tolerance code, a list's item text), or another message.
+struct Argument {
+    enum class Kind : unsigned char {
+        Fixed,    // `digits` decimals (FormatFixed)
+        Shortest, // the shortest text that reads back as the same double, as typed numbers are
+        Integer,  // a whole number (also the count of a message with a plural)
+        Text,
+        Nested,
+    };
+    Kind kind = Kind::Text;
+    Extended number = 0;
+    int digits = 0;
+    bool minusSign = true; // a negative number written with "−" (U+2212), else "-"
+    std::string text;
+    std::vector<Message> nested; // the one message of Kind::Nested
+
+    static Argument Fixed(Extended value, int digits, bool minusSign = true);
+    static Argument Shortest(double value);
+    static Argument Integer(long long value);
+    static Argument Verbatim(std::string text);
+    static Argument Of(Message message);
+
+    double Value() const; // the number as a double
+    bool operator==(const Argument& other) const;
+};
+
+struct Message {
+    MessageId id = MessageId::None;
+    std::vector<Argument> args;
+
+    Message() = default;
+    Message(MessageId messageId, std::vector<Argument> arguments = {});
+
+    bool empty() const { return id == MessageId::None; }
+    bool operator==(const Message& other) const;
+};

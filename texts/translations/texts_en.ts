@@ -1,0 +1,401 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="uk_UA">
+<context>
+    <name>CoreTexts</name>
+    <message>
+        <source>%1 мм</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>± %1 мм</source>
+        <translation>± %1 mm</translation>
+    </message>
+    <message>
+        <source>= %1 мм</source>
+        <translation>= %1 mm</translation>
+    </message>
+    <message>
+        <source>= ± %1 мм</source>
+        <translation>= ± %1 mm</translation>
+    </message>
+    <message>
+        <source>Унова виконується, отже налагоджування якісне!</source>
+        <translation>The condition holds, so the set-up is of good quality!</translation>
+    </message>
+    <message>
+        <source>Унова не виконується, тому треба виконати підналагоджування!</source>
+        <translation>The condition does not hold, so a re-adjustment is needed!</translation>
+    </message>
+    <message>
+        <source>Умова виконується, отже точність налагоджування достатня!</source>
+        <translation>The condition holds, so the set-up accuracy is sufficient!</translation>
+    </message>
+    <message>
+        <source>Умова не виконується, тому точність налагоджування не достатня!</source>
+        <translation>The condition does not hold, so the set-up accuracy is not sufficient!</translation>
+    </message>
+    <message>
+        <source>Порожнє поле</source>
+        <translation>Empty field</translation>
+    </message>
+    <message>
+        <source>Порожнє поле: уведіть ім&apos;я виконавця</source>
+        <translation>Empty field: enter the operator&apos;s name</translation>
+    </message>
+    <message>
+        <source>D нб має бути більшим за D нм</source>
+        <translation>D max must be greater than D min</translation>
+    </message>
+    <message>
+        <source>Діаметр має бути більшим за нуль</source>
+        <translation>The diameter must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Ціна поділки c не може бути від&apos;ємною</source>
+        <translation>The division value c cannot be negative</translation>
+    </message>
+    <message>
+        <source>Виберіть значення зі списку</source>
+        <translation>Select a value from the list</translation>
+    </message>
+    <message>
+        <source>Дані змінено: натисніть «Розрахувати»</source>
+        <translation>Data changed: press “Calculate”</translation>
+    </message>
+    <message>
+        <source>Не число: неповний запис, бракує цифри в кінці</source>
+        <translation>Not a number: incomplete entry, a digit is missing at the end</translation>
+    </message>
+    <message>
+        <source>Число завелике</source>
+        <translation>The number is too large</translation>
+    </message>
+    <message>
+        <source>Не число: зайвий символ «%1» у позиції %2</source>
+        <translation>Not a number: unexpected character “%1” at position %2</translation>
+    </message>
+    <message>
+        <source>Усі виміряні діаметри однакові, тому розкид розмірів пробних деталей оцінити неможливо. Виміряйте деталі точнішим інструментом або перевірте введені значення.</source>
+        <translation>All measured diameters are equal, so the spread of the test part sizes cannot be estimated. Measure the parts with a finer instrument or check the values entered.</translation>
+    </message>
+    <message>
+        <source>Введені числа не придатні для розрахунку: результат виходить за межі чисел. Перевірте введені значення.</source>
+        <translation>The numbers entered cannot be used for the calculation: the result is beyond the range of numbers. Check the values entered.</translation>
+    </message>
+    <message>
+        <source>T = D нб − D нм</source>
+        <translation>T = D max − D min</translation>
+    </message>
+    <message>
+        <source>S = %1·T</source>
+        <translation>S = %1·T</translation>
+    </message>
+    <message>
+        <source>ε вим = ± c</source>
+        <translation>ε meas = ± c</translation>
+    </message>
+    <message>
+        <source>ε рег</source>
+        <translation>ε pos</translation>
+    </message>
+    <message>
+        <source>ε розр = S / √n</source>
+        <translation>ε calc = S / √n</translation>
+    </message>
+    <message>
+        <source>T налаг = K·√(ε вим² + ε рег² + ε розр²)</source>
+        <translation>T set = K·√(ε meas² + ε pos² + ε calc²)</translation>
+    </message>
+    <message>
+        <source>D налаг = D нб − 3S − %1·T налаг</source>
+        <translation>D set = D max − 3S − %1·T set</translation>
+    </message>
+    <message>
+        <source>D налаг = D нм + 3S + %1·T налаг</source>
+        <translation>D set = D min + 3S + %1·T set</translation>
+    </message>
+    <message>
+        <source>D̄ = ΣDi / n</source>
+        <translation>D̄ = ΣDi / n</translation>
+    </message>
+    <message>
+        <source>D налаг − T налаг ≤ D̄ ≤ D налаг + T налаг</source>
+        <translation>D set − T set ≤ D̄ ≤ D set + T set</translation>
+    </message>
+    <message>
+        <source>S факт = √(Σ(Di − D̄)² / (n − 1))</source>
+        <translation>S act = √(Σ(Di − D̄)² / (n − 1))</translation>
+    </message>
+    <message>
+        <source>t = (1 / S факт)·|D налаг − D̄|·√n</source>
+        <translation>t = (1 / S act)·|D set − D̄|·√n</translation>
+    </message>
+    <message>
+        <source>tα(n = %1)</source>
+        <translation>tα(n = %1)</translation>
+    </message>
+    <message>
+        <source>t &lt; tα</source>
+        <translation>t &lt; tα</translation>
+    </message>
+    <message>
+        <source>з таблиці: %1</source>
+        <translation>from the table: %1</translation>
+    </message>
+    <message>
+        <source>з таблиці: %1, ціна поділки %2</source>
+        <translation>from the table: %1, division value %2</translation>
+    </message>
+    <message>
+        <source>K = %1</source>
+        <translation>K = %1</translation>
+    </message>
+    <message>
+        <source>з таблиці Стьюдента</source>
+        <translation>from the table of Student&apos;s t</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Проміжні значення показано з тією ж кількістю знаків, що й у головному вікні; кожен результат обчислено з неокруглених значень. Умову точності записано так, як її перевіряє програма, t &lt; tα: за t = tα точність не вважається достатньою (у вікні результатів умову записано як t ≤ tα).</source>
+        <translation>Intermediate values are shown with the same number of digits as in the main window; every result is computed from unrounded values. The accuracy condition is written as the program checks it, t &lt; tα: at t = tα the accuracy is not considered sufficient (the results window writes the condition as t ≤ tα).</translation>
+    </message>
+    <message>
+        <source>D%1 = %2 мм</source>
+        <translation>D%1 = %2 mm</translation>
+    </message>
+    <message>
+        <source>Перевірте введення: %1 лежить далеко за межами креслення %2 (далі ніж на T = %3 мм від ближчої межі), найімовірніше, це помилка набору. Доки значення не перевірено, налагодження оцінити не можна.</source>
+        <translation>Check the input: %1 lies far outside the drawing limits %2 (farther than T = %3 mm from the nearer limit); most likely it is a typing error. Until the value is checked, the set-up cannot be assessed.</translation>
+    </message>
+    <message>
+        <source>Перевірте введення: %1 лежить далеко за межами креслення %2 (далі ніж на T = %3 мм від ближчої межі), найімовірніше, це помилка набору. Доки значення не перевірено, налагодження оцінити не можна: переміщення різця не визначено.</source>
+        <translation>Check the input: %1 lies far outside the drawing limits %2 (farther than T = %3 mm from the nearer limit); most likely it is a typing error. Until the value is checked, the set-up cannot be assessed: the cutter move is not determined.</translation>
+    </message>
+    <message>
+        <source>Перевірте введення: %1 лежать далеко за межами креслення %2 (далі ніж на T = %3 мм від ближчої межі), найімовірніше, це помилки набору. Доки значення не перевірено, налагодження оцінити не можна: переміщення різця не визначено.</source>
+        <translation>Check the input: %1 lie far outside the drawing limits %2 (farther than T = %3 mm from the nearer limit); most likely they are typing errors. Until the values are checked, the set-up cannot be assessed: the cutter move is not determined.</translation>
+    </message>
+    <message>
+        <source>%1…%2 мм</source>
+        <translation>%1…%2 mm</translation>
+    </message>
+    <message>
+        <source>Виправте значення або підтвердьте його вимірюванням і виконайте розрахунок знову.</source>
+        <translation>Correct the value or confirm it by measuring, and run the calculation again.</translation>
+    </message>
+    <message>
+        <source>Налагодження прийнято: можна обробляти партію.</source>
+        <translation>Set-up accepted: the batch can be machined.</translation>
+    </message>
+    <message>
+        <source>Налагодження прийнято: можна обробляти партію. Але розкид верстата (Cp = %1, Cpk = %2) виведе за допуск близько %3 деталей партії: оцінка за нормальним розподілом з D̄ = %4 мм і S факт = %5 мм, за %6 пробними деталями лише приблизна.</source>
+        <translation>Set-up accepted: the batch can be machined. But the machine&apos;s spread (Cp = %1, Cpk = %2) will put about %3 of the batch out of tolerance: an estimate from a normal distribution with D̄ = %4 mm and S act = %5 mm, only approximate with %6 test parts.</translation>
+    </message>
+    <message>
+        <source>менше %1 %</source>
+        <translation>less than %1 %</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Δ = D налаг − D̄ = %1 мм на діаметр: перемістіть різець на |Δ| / 2 = %2 мм по радіусу від осі деталі.</source>
+        <translation>Δ = D set − D̄ = %1 mm on the diameter: move the cutter by |Δ| / 2 = %2 mm radially, away from the part axis.</translation>
+    </message>
+    <message>
+        <source>Δ = D налаг − D̄ = %1 мм на діаметр: перемістіть різець на |Δ| / 2 = %2 мм по радіусу до осі деталі.</source>
+        <translation>Δ = D set − D̄ = %1 mm on the diameter: move the cutter by |Δ| / 2 = %2 mm radially, towards the part axis.</translation>
+    </message>
+    <message>
+        <source>Δ = D налаг − D̄ = %1 мм на діаметр: перемістіть різець на |Δ| / 2 = %2 мм по радіусу.</source>
+        <translation>Δ = D set − D̄ = %1 mm on the diameter: move the cutter by |Δ| / 2 = %2 mm radially.</translation>
+    </message>
+    <message>
+        <source>одна поділка лімба = %1 мм переміщення різця по радіусу</source>
+        <translation>one dial division = %1 mm of radial cutter travel</translation>
+    </message>
+    <message>
+        <source>одна поділка індикатора = %1 мм переміщення різця по радіусу</source>
+        <translation>one indicator division = %1 mm of radial cutter travel</translation>
+    </message>
+    <message>
+        <source>Це менше половини поділки лімба (%1): цим способом таке переміщення не встановити, потрібен точніший спосіб налагодження.</source>
+        <translation>This is less than half a dial division (%1): this method cannot set such a move; a more precise set-up method is needed.</translation>
+    </message>
+    <message>
+        <source>Це менше половини поділки індикатора (%1): цим способом таке переміщення не встановити, потрібен точніший спосіб налагодження.</source>
+        <translation>This is less than half an indicator division (%1): this method cannot set such a move; a more precise set-up method is needed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Це %n поділок лімба (%1).</source>
+        <translation>
+            <numerusform>This is %n dial division (%1).</numerusform>
+            <numerusform>This is %n dial divisions (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Це %n поділок індикатора (%1).</source>
+        <translation>
+            <numerusform>This is %n indicator division (%1).</numerusform>
+            <numerusform>This is %n indicator divisions (%1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Потім обточіть новий комплект пробних деталей і виконайте розрахунок знову.</source>
+        <translation>Then turn a new set of test parts and run the calculation again.</translation>
+    </message>
+    <message>
+        <source>%1 далеко за межами креслення %2: перевірте введення.</source>
+        <translation>%1: far outside the drawing limits %2; check the input.</translation>
+    </message>
+    <message>
+        <source>Поза межами креслення %1 — усі %2 пробних деталей: %3; ці деталі — брак.</source>
+        <translation>Outside the drawing limits %1: all %2 test parts: %3; these parts are scrap.</translation>
+    </message>
+    <message>
+        <source>Поза межами креслення %1 — %2 з %3 пробних деталей: %4; ця деталь — брак.</source>
+        <translation>Outside the drawing limits %1: %2 of %3 test parts: %4; this part is scrap.</translation>
+    </message>
+    <message>
+        <source>Поза межами креслення %1 — %2 з %3 пробних деталей: %4; ці деталі — брак.</source>
+        <translation>Outside the drawing limits %1: %2 of %3 test parts: %4; these parts are scrap.</translation>
+    </message>
+    <message>
+        <source>Cp = T / (6·S факт) = %1</source>
+        <translation>Cp = T / (6·S act) = %1</translation>
+    </message>
+    <message>
+        <source>Cpk = min(D̄ − D нм, D нб − D̄) / (3·S факт) = %1</source>
+        <translation>Cpk = min(D̄ − D min, D max − D̄) / (3·S act) = %1</translation>
+    </message>
+    <message>
+        <source>Cp = T / (6·S факт) = %1, Cpk = %2: розкид пробних деталей 6·S факт = %3 мм ширший за допуск T = %4 мм, тож частина деталей партії вийде за допуск за будь-якого налагодження. За 5–10 деталями це лише приблизна оцінка.</source>
+        <translation>Cp = T / (6·S act) = %1, Cpk = %2: the spread of the test parts 6·S act = %3 mm is wider than the tolerance T = %4 mm, so part of the batch will be out of tolerance whatever the set-up. With 5–10 parts this is only a rough estimate.</translation>
+    </message>
+    <message>
+        <source>Розмір налагодження D налаг = %1 мм лежить за межами креслення %2: деталі, налагоджені на нього, будуть браком.</source>
+        <translation>The set-up size D set = %1 mm lies outside the drawing limits %2: parts machined to it will be scrap.</translation>
+    </message>
+    <message>
+        <source>Допуск налагодження не вміщується: T налаг = %1 мм &gt; T − 6S = %2 мм (смуга налагодження разом з очікуваним розкидом ширша за допуск). Оберіть точніший спосіб налагодження або точніший вимірювальний інструмент.</source>
+        <translation>The set-up tolerance does not fit: T set = %1 mm &gt; T − 6S = %2 mm (the set-up band together with the expected spread is wider than the tolerance). Choose a more precise set-up method or a more precise measuring instrument.</translation>
+    </message>
+    <message>
+        <source>Ціна поділки вимірювального інструмента c = %1 мм має бути більшою за нуль: перевірте введення.</source>
+        <translation>The measuring instrument&apos;s division value c = %1 mm must be greater than zero: check the input.</translation>
+    </message>
+    <message>
+        <source>Ціна поділки вимірювального інструмента c = %1 мм не менша за T налаг = %2 мм: інструмент не розрізняє розмірів у межах допуску налагодження; візьміть точніший.</source>
+        <translation>The measuring instrument&apos;s division value c = %1 mm is not less than T set = %2 mm: the instrument cannot tell sizes apart within the set-up tolerance; use a finer one.</translation>
+    </message>
+    <message>
+        <source>червона точка — налагоджувальний розмір D налаг = %1 мм;</source>
+        <translation>red dot — set-up size D set = %1 mm;</translation>
+    </message>
+    <message>
+        <source>чорні точки — діаметри пробних деталей D1…D%1, униз — більші;</source>
+        <translation>black dots — diameters of the test parts D1…D%1, larger ones lower;</translation>
+    </message>
+    <message>
+        <source>темно-сіре поле — допуск T = %1 мм між D нм = %2 мм і D нб = %3 мм;</source>
+        <translation>dark grey field — tolerance T = %1 mm between D min = %2 mm and D max = %3 mm;</translation>
+    </message>
+    <message>
+        <source>заштрихована смуга — допуск на налагодження T налаг = %1 мм, навпіл по обидва боки від D налаг.</source>
+        <translation>hatched band — set-up tolerance T set = %1 mm, half on each side of D set.</translation>
+    </message>
+    <message>
+        <source>Налагоджувальний розмір D налаг = %1 мм</source>
+        <translation>Set-up size D set = %1 mm</translation>
+    </message>
+    <message>
+        <source>Деталь %1: D = %2 мм</source>
+        <translation>Part %1: D = %2 mm</translation>
+    </message>
+    <message>
+        <source>Найменший граничний розмір D нм = %1 мм</source>
+        <translation>Lower limit D min = %1 mm</translation>
+    </message>
+    <message>
+        <source>Найбільший граничний розмір D нб = %1 мм</source>
+        <translation>Upper limit D max = %1 mm</translation>
+    </message>
+    <message>
+        <source>Допуск на налагодження T налаг = %1 мм: від %2 до %3 мм</source>
+        <translation>Set-up tolerance T set = %1 mm: from %2 to %3 mm</translation>
+    </message>
+    <message>
+        <source>Допуск T = %1 мм: від D нм = %2 до D нб = %3 мм</source>
+        <translation>Tolerance T = %1 mm: from D min = %2 to D max = %3 mm</translation>
+    </message>
+    <message>
+        <source>точка за контрольною межею (далі ніж 3σ від центру)</source>
+        <translation>a point beyond a control limit (farther than 3σ from the centre)</translation>
+    </message>
+    <message>
+        <source>2 з 3 точок поспіль далі ніж 2σ з одного боку</source>
+        <translation>2 of 3 points in a row farther than 2σ on one side</translation>
+    </message>
+    <message>
+        <source>4 з 5 точок поспіль далі ніж 1σ з одного боку</source>
+        <translation>4 of 5 points in a row farther than 1σ on one side</translation>
+    </message>
+    <message>
+        <source>8 точок поспіль з одного боку від центральної лінії</source>
+        <translation>8 points in a row on one side of the centre line</translation>
+    </message>
+    <message>
+        <source>9 точок поспіль з одного боку від центральної лінії</source>
+        <translation>9 points in a row on one side of the centre line</translation>
+    </message>
+    <message>
+        <source>6 точок поспіль неухильно зростають або спадають</source>
+        <translation>6 points in a row steadily increasing or decreasing</translation>
+    </message>
+    <message>
+        <source>14 точок поспіль почергово вгору й униз</source>
+        <translation>14 points in a row alternating up and down</translation>
+    </message>
+    <message>
+        <source>15 точок поспіль ближче ніж 1σ до центральної лінії</source>
+        <translation>15 points in a row within 1σ of the centre line</translation>
+    </message>
+    <message>
+        <source>8 точок поспіль далі ніж 1σ від центру, з обох боків</source>
+        <translation>8 points in a row farther than 1σ from the centre, on both sides</translation>
+    </message>
+    <message>
+        <source>розкид s за контрольною межею карти S</source>
+        <translation>spread s beyond a control limit of the S chart</translation>
+    </message>
+    <message>
+        <source>Для контрольної карти потрібно щонайменше 2 налагодження у вибірці.</source>
+        <translation>A control chart needs at least 2 set-ups in the selection.</translation>
+    </message>
+    <message>
+        <source>Налагодження №%1 має менше двох виміряних деталей: його розкид не визначено.</source>
+        <translation>Set-up No. %1 has fewer than two measured parts: its spread is not defined.</translation>
+    </message>
+    <message>
+        <source>База з %1 налагоджень довша за вибірку (або за першу фазу).</source>
+        <translation>The baseline of %1 set-ups is longer than the selection (or the first phase).</translation>
+    </message>
+    <message>
+        <source>База має містити щонайменше 2 налагодження.</source>
+        <translation>The baseline must hold at least 2 set-ups.</translation>
+    </message>
+    <message>
+        <source>У базі фази №%1 усі деталі кожного налагодження однакові: розкид 0, контрольних меж немає.</source>
+        <translation>In the baseline of phase No. %1 all parts of every set-up are equal: spread 0, no control limits.</translation>
+    </message>
+    <message>
+        <source>Значення налагодження №%1 не є скінченним числом.</source>
+        <translation>A value of set-up No. %1 is not a finite number.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,403 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA" sourcelanguage="uk_UA">
+<context>
+    <name>CoreTexts</name>
+    <message>
+        <source>%1 мм</source>
+        <translation>%1 мм</translation>
+    </message>
+    <message>
+        <source>± %1 мм</source>
+        <translation>± %1 мм</translation>
+    </message>
+    <message>
+        <source>= %1 мм</source>
+        <translation>= %1 мм</translation>
+    </message>
+    <message>
+        <source>= ± %1 мм</source>
+        <translation>= ± %1 мм</translation>
+    </message>
+    <message>
+        <source>Унова виконується, отже налагоджування якісне!</source>
+        <translation>Унова виконується, отже налагоджування якісне!</translation>
+    </message>
+    <message>
+        <source>Унова не виконується, тому треба виконати підналагоджування!</source>
+        <translation>Унова не виконується, тому треба виконати підналагоджування!</translation>
+    </message>
+    <message>
+        <source>Умова виконується, отже точність налагоджування достатня!</source>
+        <translation>Умова виконується, отже точність налагоджування достатня!</translation>
+    </message>
+    <message>
+        <source>Умова не виконується, тому точність налагоджування не достатня!</source>
+        <translation>Умова не виконується, тому точність налагоджування не достатня!</translation>
+    </message>
+    <message>
+        <source>Порожнє поле</source>
+        <translation>Порожнє поле</translation>
+    </message>
+    <message>
+        <source>Порожнє поле: уведіть ім&apos;я виконавця</source>
+        <translation>Порожнє поле: уведіть ім&apos;я виконавця</translation>
+    </message>
+    <message>
+        <source>D нб має бути більшим за D нм</source>
+        <translation>D нб має бути більшим за D нм</translation>
+    </message>
+    <message>
+        <source>Діаметр має бути більшим за нуль</source>
+        <translation>Діаметр має бути більшим за нуль</translation>
+    </message>
+    <message>
+        <source>Ціна поділки c не може бути від&apos;ємною</source>
+        <translation>Ціна поділки c не може бути від&apos;ємною</translation>
+    </message>
+    <message>
+        <source>Виберіть значення зі списку</source>
+        <translation>Виберіть значення зі списку</translation>
+    </message>
+    <message>
+        <source>Дані змінено: натисніть «Розрахувати»</source>
+        <translation>Дані змінено: натисніть «Розрахувати»</translation>
+    </message>
+    <message>
+        <source>Не число: неповний запис, бракує цифри в кінці</source>
+        <translation>Не число: неповний запис, бракує цифри в кінці</translation>
+    </message>
+    <message>
+        <source>Число завелике</source>
+        <translation>Число завелике</translation>
+    </message>
+    <message>
+        <source>Не число: зайвий символ «%1» у позиції %2</source>
+        <translation>Не число: зайвий символ «%1» у позиції %2</translation>
+    </message>
+    <message>
+        <source>Усі виміряні діаметри однакові, тому розкид розмірів пробних деталей оцінити неможливо. Виміряйте деталі точнішим інструментом або перевірте введені значення.</source>
+        <translation>Усі виміряні діаметри однакові, тому розкид розмірів пробних деталей оцінити неможливо. Виміряйте деталі точнішим інструментом або перевірте введені значення.</translation>
+    </message>
+    <message>
+        <source>Введені числа не придатні для розрахунку: результат виходить за межі чисел. Перевірте введені значення.</source>
+        <translation>Введені числа не придатні для розрахунку: результат виходить за межі чисел. Перевірте введені значення.</translation>
+    </message>
+    <message>
+        <source>T = D нб − D нм</source>
+        <translation>T = D нб − D нм</translation>
+    </message>
+    <message>
+        <source>S = %1·T</source>
+        <translation>S = %1·T</translation>
+    </message>
+    <message>
+        <source>ε вим = ± c</source>
+        <translation>ε вим = ± c</translation>
+    </message>
+    <message>
+        <source>ε рег</source>
+        <translation>ε рег</translation>
+    </message>
+    <message>
+        <source>ε розр = S / √n</source>
+        <translation>ε розр = S / √n</translation>
+    </message>
+    <message>
+        <source>T налаг = K·√(ε вим² + ε рег² + ε розр²)</source>
+        <translation>T налаг = K·√(ε вим² + ε рег² + ε розр²)</translation>
+    </message>
+    <message>
+        <source>D налаг = D нб − 3S − %1·T налаг</source>
+        <translation>D налаг = D нб − 3S − %1·T налаг</translation>
+    </message>
+    <message>
+        <source>D налаг = D нм + 3S + %1·T налаг</source>
+        <translation>D налаг = D нм + 3S + %1·T налаг</translation>
+    </message>
+    <message>
+        <source>D̄ = ΣDi / n</source>
+        <translation>D̄ = ΣDi / n</translation>
+    </message>
+    <message>
+        <source>D налаг − T налаг ≤ D̄ ≤ D налаг + T налаг</source>
+        <translation>D налаг − T налаг ≤ D̄ ≤ D налаг + T налаг</translation>
+    </message>
+    <message>
+        <source>S факт = √(Σ(Di − D̄)² / (n − 1))</source>
+        <translation>S факт = √(Σ(Di − D̄)² / (n − 1))</translation>
+    </message>
+    <message>
+        <source>t = (1 / S факт)·|D налаг − D̄|·√n</source>
+        <translation>t = (1 / S факт)·|D налаг − D̄|·√n</translation>
+    </message>
+    <message>
+        <source>tα(n = %1)</source>
+        <translation>tα(n = %1)</translation>
+    </message>
+    <message>
+        <source>t &lt; tα</source>
+        <translation>t &lt; tα</translation>
+    </message>
+    <message>
+        <source>з таблиці: %1</source>
+        <translation>з таблиці: %1</translation>
+    </message>
+    <message>
+        <source>з таблиці: %1, ціна поділки %2</source>
+        <translation>з таблиці: %1, ціна поділки %2</translation>
+    </message>
+    <message>
+        <source>K = %1</source>
+        <translation>K = %1</translation>
+    </message>
+    <message>
+        <source>з таблиці Стьюдента</source>
+        <translation>з таблиці Стьюдента</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Проміжні значення показано з тією ж кількістю знаків, що й у головному вікні; кожен результат обчислено з неокруглених значень. Умову точності записано так, як її перевіряє програма, t &lt; tα: за t = tα точність не вважається достатньою (у вікні результатів умову записано як t ≤ tα).</source>
+        <translation>Проміжні значення показано з тією ж кількістю знаків, що й у головному вікні; кожен результат обчислено з неокруглених значень. Умову точності записано так, як її перевіряє програма, t &lt; tα: за t = tα точність не вважається достатньою (у вікні результатів умову записано як t ≤ tα).</translation>
+    </message>
+    <message>
+        <source>D%1 = %2 мм</source>
+        <translation>D%1 = %2 мм</translation>
+    </message>
+    <message>
+        <source>Перевірте введення: %1 лежить далеко за межами креслення %2 (далі ніж на T = %3 мм від ближчої межі), найімовірніше, це помилка набору. Доки значення не перевірено, налагодження оцінити не можна.</source>
+        <translation>Перевірте введення: %1 лежить далеко за межами креслення %2 (далі ніж на T = %3 мм від ближчої межі), найімовірніше, це помилка набору. Доки значення не перевірено, налагодження оцінити не можна.</translation>
+    </message>
+    <message>
+        <source>Перевірте введення: %1 лежить далеко за межами креслення %2 (далі ніж на T = %3 мм від ближчої межі), найімовірніше, це помилка набору. Доки значення не перевірено, налагодження оцінити не можна: переміщення різця не визначено.</source>
+        <translation>Перевірте введення: %1 лежить далеко за межами креслення %2 (далі ніж на T = %3 мм від ближчої межі), найімовірніше, це помилка набору. Доки значення не перевірено, налагодження оцінити не можна: переміщення різця не визначено.</translation>
+    </message>
+    <message>
+        <source>Перевірте введення: %1 лежать далеко за межами креслення %2 (далі ніж на T = %3 мм від ближчої межі), найімовірніше, це помилки набору. Доки значення не перевірено, налагодження оцінити не можна: переміщення різця не визначено.</source>
+        <translation>Перевірте введення: %1 лежать далеко за межами креслення %2 (далі ніж на T = %3 мм від ближчої межі), найімовірніше, це помилки набору. Доки значення не перевірено, налагодження оцінити не можна: переміщення різця не визначено.</translation>
+    </message>
+    <message>
+        <source>%1…%2 мм</source>
+        <translation>%1…%2 мм</translation>
+    </message>
+    <message>
+        <source>Виправте значення або підтвердьте його вимірюванням і виконайте розрахунок знову.</source>
+        <translation>Виправте значення або підтвердьте його вимірюванням і виконайте розрахунок знову.</translation>
+    </message>
+    <message>
+        <source>Налагодження прийнято: можна обробляти партію.</source>
+        <translation>Налагодження прийнято: можна обробляти партію.</translation>
+    </message>
+    <message>
+        <source>Налагодження прийнято: можна обробляти партію. Але розкид верстата (Cp = %1, Cpk = %2) виведе за допуск близько %3 деталей партії: оцінка за нормальним розподілом з D̄ = %4 мм і S факт = %5 мм, за %6 пробними деталями лише приблизна.</source>
+        <translation>Налагодження прийнято: можна обробляти партію. Але розкид верстата (Cp = %1, Cpk = %2) виведе за допуск близько %3 деталей партії: оцінка за нормальним розподілом з D̄ = %4 мм і S факт = %5 мм, за %6 пробними деталями лише приблизна.</translation>
+    </message>
+    <message>
+        <source>менше %1 %</source>
+        <translation>менше %1 %</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Δ = D налаг − D̄ = %1 мм на діаметр: перемістіть різець на |Δ| / 2 = %2 мм по радіусу від осі деталі.</source>
+        <translation>Δ = D налаг − D̄ = %1 мм на діаметр: перемістіть різець на |Δ| / 2 = %2 мм по радіусу від осі деталі.</translation>
+    </message>
+    <message>
+        <source>Δ = D налаг − D̄ = %1 мм на діаметр: перемістіть різець на |Δ| / 2 = %2 мм по радіусу до осі деталі.</source>
+        <translation>Δ = D налаг − D̄ = %1 мм на діаметр: перемістіть різець на |Δ| / 2 = %2 мм по радіусу до осі деталі.</translation>
+    </message>
+    <message>
+        <source>Δ = D налаг − D̄ = %1 мм на діаметр: перемістіть різець на |Δ| / 2 = %2 мм по радіусу.</source>
+        <translation>Δ = D налаг − D̄ = %1 мм на діаметр: перемістіть різець на |Δ| / 2 = %2 мм по радіусу.</translation>
+    </message>
+    <message>
+        <source>одна поділка лімба = %1 мм переміщення різця по радіусу</source>
+        <translation>одна поділка лімба = %1 мм переміщення різця по радіусу</translation>
+    </message>
+    <message>
+        <source>одна поділка індикатора = %1 мм переміщення різця по радіусу</source>
+        <translation>одна поділка індикатора = %1 мм переміщення різця по радіусу</translation>
+    </message>
+    <message>
+        <source>Це менше половини поділки лімба (%1): цим способом таке переміщення не встановити, потрібен точніший спосіб налагодження.</source>
+        <translation>Це менше половини поділки лімба (%1): цим способом таке переміщення не встановити, потрібен точніший спосіб налагодження.</translation>
+    </message>
+    <message>
+        <source>Це менше половини поділки індикатора (%1): цим способом таке переміщення не встановити, потрібен точніший спосіб налагодження.</source>
+        <translation>Це менше половини поділки індикатора (%1): цим способом таке переміщення не встановити, потрібен точніший спосіб налагодження.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Це %n поділок лімба (%1).</source>
+        <translation>
+            <numerusform>Це %n поділка лімба (%1).</numerusform>
+            <numerusform>Це %n поділки лімба (%1).</numerusform>
+            <numerusform>Це %n поділок лімба (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Це %n поділок індикатора (%1).</source>
+        <translation>
+            <numerusform>Це %n поділка індикатора (%1).</numerusform>
+            <numerusform>Це %n поділки індикатора (%1).</numerusform>
+            <numerusform>Це %n поділок індикатора (%1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Потім обточіть новий комплект пробних деталей і виконайте розрахунок знову.</source>
+        <translation>Потім обточіть новий комплект пробних деталей і виконайте розрахунок знову.</translation>
+    </message>
+    <message>
+        <source>%1 далеко за межами креслення %2: перевірте введення.</source>
+        <translation>%1 далеко за межами креслення %2: перевірте введення.</translation>
+    </message>
+    <message>
+        <source>Поза межами креслення %1 — усі %2 пробних деталей: %3; ці деталі — брак.</source>
+        <translation>Поза межами креслення %1 — усі %2 пробних деталей: %3; ці деталі — брак.</translation>
+    </message>
+    <message>
+        <source>Поза межами креслення %1 — %2 з %3 пробних деталей: %4; ця деталь — брак.</source>
+        <translation>Поза межами креслення %1 — %2 з %3 пробних деталей: %4; ця деталь — брак.</translation>
+    </message>
+    <message>
+        <source>Поза межами креслення %1 — %2 з %3 пробних деталей: %4; ці деталі — брак.</source>
+        <translation>Поза межами креслення %1 — %2 з %3 пробних деталей: %4; ці деталі — брак.</translation>
+    </message>
+    <message>
+        <source>Cp = T / (6·S факт) = %1</source>
+        <translation>Cp = T / (6·S факт) = %1</translation>
+    </message>
+    <message>
+        <source>Cpk = min(D̄ − D нм, D нб − D̄) / (3·S факт) = %1</source>
+        <translation>Cpk = min(D̄ − D нм, D нб − D̄) / (3·S факт) = %1</translation>
+    </message>
+    <message>
+        <source>Cp = T / (6·S факт) = %1, Cpk = %2: розкид пробних деталей 6·S факт = %3 мм ширший за допуск T = %4 мм, тож частина деталей партії вийде за допуск за будь-якого налагодження. За 5–10 деталями це лише приблизна оцінка.</source>
+        <translation>Cp = T / (6·S факт) = %1, Cpk = %2: розкид пробних деталей 6·S факт = %3 мм ширший за допуск T = %4 мм, тож частина деталей партії вийде за допуск за будь-якого налагодження. За 5–10 деталями це лише приблизна оцінка.</translation>
+    </message>
+    <message>
+        <source>Розмір налагодження D налаг = %1 мм лежить за межами креслення %2: деталі, налагоджені на нього, будуть браком.</source>
+        <translation>Розмір налагодження D налаг = %1 мм лежить за межами креслення %2: деталі, налагоджені на нього, будуть браком.</translation>
+    </message>
+    <message>
+        <source>Допуск налагодження не вміщується: T налаг = %1 мм &gt; T − 6S = %2 мм (смуга налагодження разом з очікуваним розкидом ширша за допуск). Оберіть точніший спосіб налагодження або точніший вимірювальний інструмент.</source>
+        <translation>Допуск налагодження не вміщується: T налаг = %1 мм &gt; T − 6S = %2 мм (смуга налагодження разом з очікуваним розкидом ширша за допуск). Оберіть точніший спосіб налагодження або точніший вимірювальний інструмент.</translation>
+    </message>
+    <message>
+        <source>Ціна поділки вимірювального інструмента c = %1 мм має бути більшою за нуль: перевірте введення.</source>
+        <translation>Ціна поділки вимірювального інструмента c = %1 мм має бути більшою за нуль: перевірте введення.</translation>
+    </message>
+    <message>
+        <source>Ціна поділки вимірювального інструмента c = %1 мм не менша за T налаг = %2 мм: інструмент не розрізняє розмірів у межах допуску налагодження; візьміть точніший.</source>
+        <translation>Ціна поділки вимірювального інструмента c = %1 мм не менша за T налаг = %2 мм: інструмент не розрізняє розмірів у межах допуску налагодження; візьміть точніший.</translation>
+    </message>
+    <message>
+        <source>червона точка — налагоджувальний розмір D налаг = %1 мм;</source>
+        <translation>червона точка — налагоджувальний розмір D налаг = %1 мм;</translation>
+    </message>
+    <message>
+        <source>чорні точки — діаметри пробних деталей D1…D%1, униз — більші;</source>
+        <translation>чорні точки — діаметри пробних деталей D1…D%1, униз — більші;</translation>
+    </message>
+    <message>
+        <source>темно-сіре поле — допуск T = %1 мм між D нм = %2 мм і D нб = %3 мм;</source>
+        <translation>темно-сіре поле — допуск T = %1 мм між D нм = %2 мм і D нб = %3 мм;</translation>
+    </message>
+    <message>
+        <source>заштрихована смуга — допуск на налагодження T налаг = %1 мм, навпіл по обидва боки від D налаг.</source>
+        <translation>заштрихована смуга — допуск на налагодження T налаг = %1 мм, навпіл по обидва боки від D налаг.</translation>
+    </message>
+    <message>
+        <source>Налагоджувальний розмір D налаг = %1 мм</source>
+        <translation>Налагоджувальний розмір D налаг = %1 мм</translation>
+    </message>
+    <message>
+        <source>Деталь %1: D = %2 мм</source>
+        <translation>Деталь %1: D = %2 мм</translation>
+    </message>
+    <message>
+        <source>Найменший граничний розмір D нм = %1 мм</source>
+        <translation>Найменший граничний розмір D нм = %1 мм</translation>
+    </message>
+    <message>
+        <source>Найбільший граничний розмір D нб = %1 мм</source>
+        <translation>Найбільший граничний розмір D нб = %1 мм</translation>
+    </message>
+    <message>
+        <source>Допуск на налагодження T налаг = %1 мм: від %2 до %3 мм</source>
+        <translation>Допуск на налагодження T налаг = %1 мм: від %2 до %3 мм</translation>
+    </message>
+    <message>
+        <source>Допуск T = %1 мм: від D нм = %2 до D нб = %3 мм</source>
+        <translation>Допуск T = %1 мм: від D нм = %2 до D нб = %3 мм</translation>
+    </message>
+    <message>
+        <source>точка за контрольною межею (далі ніж 3σ від центру)</source>
+        <translation>точка за контрольною межею (далі ніж 3σ від центру)</translation>
+    </message>
+    <message>
+        <source>2 з 3 точок поспіль далі ніж 2σ з одного боку</source>
+        <translation>2 з 3 точок поспіль далі ніж 2σ з одного боку</translation>
+    </message>
+    <message>
+        <source>4 з 5 точок поспіль далі ніж 1σ з одного боку</source>
+        <translation>4 з 5 точок поспіль далі ніж 1σ з одного боку</translation>
+    </message>
+    <message>
+        <source>8 точок поспіль з одного боку від центральної лінії</source>
+        <translation>8 точок поспіль з одного боку від центральної лінії</translation>
+    </message>
+    <message>
+        <source>9 точок поспіль з одного боку від центральної лінії</source>
+        <translation>9 точок поспіль з одного боку від центральної лінії</translation>
+    </message>
+    <message>
+        <source>6 точок поспіль неухильно зростають або спадають</source>
+        <translation>6 точок поспіль неухильно зростають або спадають</translation>
+    </message>
+    <message>
+        <source>14 точок поспіль почергово вгору й униз</source>
+        <translation>14 точок поспіль почергово вгору й униз</translation>
+    </message>
+    <message>
+        <source>15 точок поспіль ближче ніж 1σ до центральної лінії</source>
+        <translation>15 точок поспіль ближче ніж 1σ до центральної лінії</translation>
+    </message>
+    <message>
+        <source>8 точок поспіль далі ніж 1σ від центру, з обох боків</source>
+        <translation>8 точок поспіль далі ніж 1σ від центру, з обох боків</translation>
+    </message>
+    <message>
+        <source>розкид s за контрольною межею карти S</source>
+        <translation>розкид s за контрольною межею карти S</translation>
+    </message>
+    <message>
+        <source>Для контрольної карти потрібно щонайменше 2 налагодження у вибірці.</source>
+        <translation>Для контрольної карти потрібно щонайменше 2 налагодження у вибірці.</translation>
+    </message>
+    <message>
+        <source>Налагодження №%1 має менше двох виміряних деталей: його розкид не визначено.</source>
+        <translation>Налагодження №%1 має менше двох виміряних деталей: його розкид не визначено.</translation>
+    </message>
+    <message>
+        <source>База з %1 налагоджень довша за вибірку (або за першу фазу).</source>
+        <translation>База з %1 налагоджень довша за вибірку (або за першу фазу).</translation>
+    </message>
+    <message>
+        <source>База має містити щонайменше 2 налагодження.</source>
+        <translation>База має містити щонайменше 2 налагодження.</translation>
+    </message>
+    <message>
+        <source>У базі фази №%1 усі деталі кожного налагодження однакові: розкид 0, контрольних меж немає.</source>
+        <translation>У базі фази №%1 усі деталі кожного налагодження однакові: розкид 0, контрольних меж немає.</translation>
+    </message>
+    <message>
+        <source>Значення налагодження №%1 не є скінченним числом.</source>
+        <translation>Значення налагодження №%1 не є скінченним числом.</translation>
+    </message>
+</context>
+</TS>
