@@ -214,6 +214,18 @@
         <source>Сервер журналу не відповідає; запис збережено на цьому комп&apos;ютері й буде надіслано, щойно сервер відповість.</source>
         <translation>The journal server does not answer; the record is kept on this computer and will be sent as soon as the server answers.</translation>
     </message>
+    <message>
+        <source>Під&apos;єднання до сервера журналу %1…</source>
+        <translation>Connecting to the journal server %1…</translation>
+    </message>
+    <message>
+        <source>Сервер журналу %1 не відповідає.</source>
+        <translation>The journal server %1 does not answer.</translation>
+    </message>
+    <message>
+        <source>Сервер журналу ще не відповів; запис збережено на цьому комп&apos;ютері й буде надіслано, щойно сервер відповість.</source>
+        <translation>The journal server has not answered yet; the record is kept on this computer and will be sent as soon as the server answers.</translation>
+    </message>
 </context>
 <context>
     <name>JournalExport</name>

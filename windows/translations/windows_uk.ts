@@ -537,6 +537,14 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
             <source>Для журналу на сервері вкажіть сервер і базу даних.</source>
             <translation>Для журналу на сервері вкажіть сервер і базу даних.</translation>
         </message>
+        <message>
+            <source>Перевірка з'єднання з сервером журналу…</source>
+            <translation>Перевірка з'єднання з сервером журналу…</translation>
+        </message>
+        <message>
+            <source>Перевірку з'єднання перервано.</source>
+            <translation>Перевірку з'єднання перервано.</translation>
+        </message>
     </context>
     <context>
         <name>JournalModel</name>
@@ -682,10 +690,6 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
         <message>
             <source>Історія…</source>
             <translation>Історія…</translation>
-        </message>
-        <message>
-            <source>З'єднання з сервером журналу…</source>
-            <translation>З'єднання з сервером журналу…</translation>
         </message>
         <message>
             <source>Записів: %1</source>
