@@ -8,6 +8,7 @@
 #include "cli/VariantsCommand.h"
 #include "core/Version.h"
 #include "journal/JournalRecord.h"
+#include "texts/Language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -214,8 +215,9 @@ struct CommandLine {
     // The language of one run's texts, over the kept choice and the system's.
     QCommandLineOption lang{
         QStringLiteral("lang"),
-        QStringLiteral("Мова текстів програми: uk або en (лише для цього запуску)."),
-        QStringLiteral("МОВА")};
+        QCoreApplication::translate("CommandLine",
+                                    "Мова текстів програми: uk або en (лише для цього запуску)."),
+        QCoreApplication::translate("CommandLine", "МОВА")};
 
     CommandLine() {
         // "-platform offscreen" is one option, as Qt reads it, not eight letters.
@@ -554,6 +556,31 @@ bool NeedsNoWindow(int argc, char** argv) {
     return Headless(argc, argv, drawing);
 }
 
+namespace {
+
+// The language --lang names ("--lang en" or "--lang=en"), read before the options are parsed (their
+// descriptions are texts of the run's language); none when it names no known one.
+std::optional<Language> RequestedLanguage(int argc, char** argv) {
+    std::optional<Language> language;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == QLatin1String("--lang") && i + 1 < argc)
+            language = LanguageOfCode(QString::fromLocal8Bit(argv[++i]));
+        else if (argument.startsWith(QLatin1String("--lang=")))
+            language = LanguageOfCode(argument.mid(7));
+    }
+    return language;
+}
+
+QString UnknownLanguage(const QString& code) {
+    return QCoreApplication::translate("CommandLine", "--lang: мова «%1» невідома (uk або en)")
+        .arg(code);
+}
+
+} // namespace
+
 int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTranslations) {
     // Read again for whether the run draws: that decides which application object to make.
     bool drawing = false;
@@ -573,11 +600,20 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
     }
     QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
-    // The help's headings and the parser's refusals come from Qt.
-    installQtTranslations(*core, QLocale());
+    // The run's language before any text is made: --lang, else the system's languages. A choice
+    // kept from the windows' language menu is the windows' own: what a script reads does not
+    // change with it. Qt's own texts (the help's headings, the parser's refusals, the system's
+    // error texts) follow the locale in a Ukrainian run; English is Qt's own language.
+    const Language language =
+        RequestedLanguage(argc, argv).value_or(LanguageForSystem(QLocale().uiLanguages()));
+    if (language == Language::Ukrainian)
+        installQtTranslations(*core, QLocale());
+    SetLanguage(language, QtTexts::Leave);
     CommandLine line;
     if (!line.parser.parse(QCoreApplication::arguments()))
         return UsageError(line.parser.errorText());
+    if (line.parser.isSet(line.lang) && !LanguageOfCode(line.parser.value(line.lang)))
+        return UsageError(UnknownLanguage(line.parser.value(line.lang)));
     // Printed here rather than by QCommandLineParser::showHelp() and showVersion(): on Windows
     // those open a message box in a windowed program that was started without a console.
     if (line.parser.isSet(line.help)) {
@@ -804,7 +840,7 @@ int ReadLanguageToUse(std::optional<Language>& language) {
     const QString code = line.parser.value(line.lang);
     language = LanguageOfCode(code);
     if (!language)
-        return UsageError(QStringLiteral("--lang: мова «%1» невідома (uk або en)").arg(code));
+        return UsageError(UnknownLanguage(code));
     return 0;
 }
 

@@ -70,7 +70,7 @@ Language StartLanguage(std::optional<Language> commandLine) {
     return LanguageForSystem(QLocale::system().uiLanguages());
 }
 
-void SetLanguage(Language language) {
+void SetLanguage(Language language, QtTexts qtTexts) {
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
         return;
@@ -97,7 +97,7 @@ void SetLanguage(Language language) {
     const QString code = LanguageCode(language);
     // Qt's own texts first, so that the program's catalogues (installed later, asked first) win.
     // English is Qt's own language.
-    if (language == Language::Ukrainian)
+    if (language == Language::Ukrainian && qtTexts == QtTexts::Follow)
         install(QStringLiteral("qtbase_uk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     const QDir catalogues(QStringLiteral(":/i18n"));
     for (const QString& name :

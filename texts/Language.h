@@ -30,8 +30,10 @@ Language StartLanguage(std::optional<Language> commandLine);
 // Installs the catalogues of the language: every ":/i18n/<library>_<code>.qm" the program carries
 // and, for Ukrainian, Qt's own texts (qtbase_uk.qm from Qt's translations folder); the catalogues
 // of the language set before are removed first. Every widget then receives
-// QEvent::LanguageChange. Needs an application object.
-void SetLanguage(Language language);
+// QEvent::LanguageChange. Needs an application object. With QtTexts::Leave, Qt's own texts are
+// left as they are (the command line installs them from the locale for a Ukrainian run).
+enum class QtTexts { Follow, Leave };
+void SetLanguage(Language language, QtTexts qtTexts = QtTexts::Follow);
 
 // The language last set (Ukrainian before any).
 Language CurrentLanguage();

@@ -679,6 +679,18 @@ without a display the windows open on a virtual one: xvfb-run -a kelvorn
         <source>Стандартний вивід закрито: результати не виведено</source>
         <translation>The standard output is closed: the results were not printed</translation>
     </message>
+    <message>
+        <source>--lang: мова «%1» невідома (uk або en)</source>
+        <translation>--lang: unknown language “%1” (uk or en)</translation>
+    </message>
+    <message>
+        <source>Мова текстів програми: uk або en (лише для цього запуску).</source>
+        <translation>The language of the program&apos;s texts: uk or en (for this run only).</translation>
+    </message>
+    <message>
+        <source>МОВА</source>
+        <translation>LANGUAGE</translation>
+    </message>
 </context>
 <context>
     <name>ControlChartCommand</name>

@@ -193,11 +193,15 @@ void CheckComplete(const QJsonObject& json, const QString& path, const Expected&
             stepKeys << QStringLiteral("verdict");
         QCOMPARE(Keys(item), Sorted(stepKeys));
         QCOMPARE(item.value("id"), QJsonValue(Utf8(step.id)));
-        QCOMPARE(item.value("formula"), QJsonValue(CoreTexts::Text(step.formula, report.decimalSeparator)));
+        QCOMPARE(item.value("formula"),
+                 QJsonValue(CoreTexts::Text(step.formula, report.decimalSeparator)));
         QCOMPARE(item.value("substituted"), QJsonValue(Utf8(step.substituted)));
-        QCOMPARE(item.value("result"), QJsonValue(CoreTexts::Text(step.result, report.decimalSeparator)));
-        QCOMPARE(item.value("note"), QJsonValue(CoreTexts::Text(step.note, report.decimalSeparator)));
-        QCOMPARE(item.value("text"), QJsonValue(CoreTexts::StepText(step, report.decimalSeparator)));
+        QCOMPARE(item.value("result"),
+                 QJsonValue(CoreTexts::Text(step.result, report.decimalSeparator)));
+        QCOMPARE(item.value("note"),
+                 QJsonValue(CoreTexts::Text(step.note, report.decimalSeparator)));
+        QCOMPARE(item.value("text"),
+                 QJsonValue(CoreTexts::StepText(step, report.decimalSeparator)));
         if (step.verdict) {
             const QJsonObject verdict = item.value("verdict").toObject();
             QCOMPARE(Keys(verdict), (QStringList{"pass", "text"}));
@@ -205,7 +209,8 @@ void CheckComplete(const QJsonObject& json, const QString& path, const Expected&
             QCOMPARE(verdict.value("text"), QJsonValue(CoreTexts::Text(step.verdict->text)));
         }
     }
-    QCOMPARE(json.value("steps_note"), QJsonValue(CoreTexts::Text(report.note, report.decimalSeparator)));
+    QCOMPARE(json.value("steps_note"),
+             QJsonValue(CoreTexts::Text(report.note, report.decimalSeparator)));
 
     // What to do next: divisions only when the method has a division to count.
     const QJsonObject next = json.value("next").toObject();
@@ -231,7 +236,8 @@ void CheckComplete(const QJsonObject& json, const QString& path, const Expected&
     const QJsonArray advice = next.value("advice").toArray();
     QCOMPARE(advice.size(), qsizetype(report.advice.size()));
     for (qsizetype i = 0; i < advice.size(); ++i)
-        QCOMPARE(advice.at(i), QJsonValue(CoreTexts::Text(report.advice[size_t(i)], report.decimalSeparator)));
+        QCOMPARE(advice.at(i),
+                 QJsonValue(CoreTexts::Text(report.advice[size_t(i)], report.decimalSeparator)));
 
     if (report.capabilityKnown) {
         const QJsonObject capability = json.value("capability").toObject();
@@ -247,8 +253,8 @@ void CheckComplete(const QJsonObject& json, const QString& path, const Expected&
         const QJsonObject warning = warnings.at(i).toObject();
         QCOMPARE(Keys(warning), (QStringList{"id", "text"}));
         QCOMPARE(warning.value("id"), QJsonValue(Utf8(report.warnings[size_t(i)].id)));
-        QCOMPARE(warning.value("text"),
-                 QJsonValue(CoreTexts::Text(report.warnings[size_t(i)].text, report.decimalSeparator)));
+        QCOMPARE(warning.value("text"), QJsonValue(CoreTexts::Text(report.warnings[size_t(i)].text,
+                                                                   report.decimalSeparator)));
     }
 }
 
@@ -420,7 +426,10 @@ void TestBatchOutput::everyKey() {
     if (divisions != -2)
         QCOMPARE(expected.report.divisions, divisions);
 
-    const Run run = Kelvorn({QStringLiteral("--batch"), path, QStringLiteral("--json")}, locale);
+    // The locale gives the separator; the texts compared below are the Ukrainian ones.
+    const Run run = Kelvorn({QStringLiteral("--batch"), path, QStringLiteral("--json"),
+                             QStringLiteral("--lang"), QStringLiteral("uk")},
+                            locale);
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.isEmpty(), run.err.constData());
     QJsonParseError error;

@@ -1,6 +1,6 @@
-// The command line in English against the same run in Ukrainian: the English run is the program's
-// own command line with the English catalogues loaded (english_command_line), the Ukrainian one the
-// program itself. The texts change with the language; the numbers (with the locale's decimal
+// The command line in English against the same run in Ukrainian: the English run asks for its
+// language with --lang on a system whose language is Ukrainian, the Ukrainian one follows the
+// system. The texts change with the language; the numbers (with the locale's decimal
 // separator in both), the option names, the exit statuses and the JSON's keys do not.
 
 #include <QDir>
@@ -51,7 +51,9 @@ Run Ukrainian(const QStringList& arguments) {
 }
 
 Run English(const QStringList& arguments) {
-    return RunProgram(KELVORN_ENGLISH_PROGRAM, arguments, QStringLiteral("en"));
+    return RunProgram(KELVORN_PROGRAM,
+                      QStringList{QStringLiteral("--lang"), QStringLiteral("en")} + arguments,
+                      QStringLiteral("uk"));
 }
 
 QString Example() {
@@ -150,7 +152,6 @@ private slots:
         const auto row = [](const char* uk, const char* en) {
             QTest::newRow(en) << QString::fromUtf8(uk) << QString::fromUtf8(en);
         };
-        row("Файл: ", "File: ");
         row("Допуск: T ", "Tolerance: T ");
         row("Середньоквадратичне відхилення: S ", "Standard deviation: S ");
         row("Похибка вимірювання: ε вим ", "Measurement error: ε meas ");
@@ -175,6 +176,9 @@ private slots:
         QVERIFY(!en.out.contains(ukrainian));
         const QStringList numbers = Numbers(ukLine.mid(ukrainian.size()));
         QVERIFY(!numbers.isEmpty());
+        // The file the run read, named the same in both.
+        QCOMPARE(LineStarting(en.out, QStringLiteral("File: ")).mid(6),
+                 LineStarting(uk.out, QStringLiteral("Файл: ")).mid(6));
         QCOMPARE(Numbers(enLine.mid(english.size())), numbers);
         for (const QString& section :
              {QStringLiteral("\nWorked solution:\n"), QStringLiteral("\nAdvice:\n")})
