@@ -123,7 +123,9 @@ done
 echo "== Windows: the journal (the SQLite and PostgreSQL drivers built from Debian's sources) =="
 journal_dir="$WINEPREFIX/drive_c/journal-test"
 mkdir -p "$journal_dir" "$out/linux-journal"
-journal_args=(--batch "$example" --record --machine "ТВ-320 №2" --part "Вал 40h11; креслення 7")
+# In Ukrainian on both: wine's display language in the C locale is English, which the Windows
+# program would follow.
+journal_args=(--lang uk --batch "$example" --record --machine "ТВ-320 №2" --part "Вал 40h11; креслення 7")
 # Wine reads the command line in the locale's character set: one that is surely UTF-8 here, as
 # Windows hands a program its arguments in UTF-16 (uk_UA.UTF-8 may not be generated on this machine,
 # and then wine would take the Cyrillic bytes for ASCII). The Linux program records in the same
