@@ -14,7 +14,7 @@
 int main(int argc, char** argv) {
     PrepareOutputs();
     if (NeedsNoWindow(argc, argv))
-        return RunCommandLine(argc, argv, InstallQtTranslations);
+        return RunCommandLine(argc, argv);
 
     StartReadingFontConfiguration();
     SetStartingWindows(true);

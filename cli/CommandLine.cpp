@@ -581,7 +581,7 @@ QString UnknownLanguage(const QString& code) {
 
 } // namespace
 
-int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTranslations) {
+int RunCommandLine(int argc, char** argv) {
     // Read again for whether the run draws: that decides which application object to make.
     bool drawing = false;
     Headless(argc, argv, drawing);
@@ -602,13 +602,11 @@ int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTrans
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     // The run's language before any text is made: --lang, else the system's languages. A choice
     // kept from the windows' language menu is the windows' own: what a script reads does not
-    // change with it. Qt's own texts (the help's headings, the parser's refusals, the system's
-    // error texts) follow the locale in a Ukrainian run; English is Qt's own language.
+    // change with it. Qt's own texts (the help's headings, the parser's refusals) follow the
+    // language as in the windows.
     const Language language =
         RequestedLanguage(argc, argv).value_or(LanguageForSystem(QLocale().uiLanguages()));
-    if (language == Language::Ukrainian)
-        installQtTranslations(*core, QLocale());
-    SetLanguage(language, QtTexts::Leave);
+    SetLanguage(language);
     CommandLine line;
     if (!line.parser.parse(QCoreApplication::arguments()))
         return UsageError(line.parser.errorText());

@@ -7,9 +7,6 @@
 
 #include <optional>
 
-class QCoreApplication;
-class QLocale;
-
 // The program's command line: its options, the decision whether a run needs a window, and the
 // whole run without one (--help, --version, --limits, --batch with --chart and --protocol,
 // --record, --journal-export). main() calls these in this order.
@@ -23,12 +20,9 @@ void PrepareOutputs();
 // that decides which one to make. A usage error of the program's own options needs no window.
 bool NeedsNoWindow(int argc, char** argv);
 
-// Installs Qt's own texts (the help's headings, the parser's refusals) in the locale's language.
-using QtTranslationsInstaller = bool (*)(QCoreApplication& application, const QLocale& locale);
-
 // The run without windows, from making its application object to the end. Returns the exit status
 // (a BatchStatus).
-int RunCommandLine(int argc, char** argv, QtTranslationsInstaller installQtTranslations);
+int RunCommandLine(int argc, char** argv);
 
 // Set while the windows' application object is being made: a fatal message of Qt's then means that
 // no display could be opened; that is said in the program's words and the run ends with the usage

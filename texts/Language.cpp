@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,6 +28,30 @@ QString LanguagePart(const QString& name) {
 QSettings Settings() {
     return QSettings(QStringLiteral("Kelvorn"), QStringLiteral("Kelvorn"));
 }
+
+// The command line help's words as the program's own texts name them ("параметри", as the manual
+// page), over Qt's translation, which calls them "опції".
+class HelpWords : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        if (qstrcmp(context, "QCommandLineParser") != 0)
+            return {};
+        static const std::pair<const char*, const char*> words[] = {
+            {"Usage: %1", "Використання: %1"},
+            {"[options]", "[параметри]"},
+            {"Options:", "Параметри:"},
+            {"Arguments:", "Аргументи:"},
+        };
+        for (const auto& [english, ukrainian] : words) {
+            if (qstrcmp(source, english) == 0)
+                return QString::fromUtf8(ukrainian);
+        }
+        return {};
+    }
+};
 
 } // namespace
 
@@ -70,7 +95,7 @@ Language StartLanguage(std::optional<Language> commandLine) {
     return LanguageForSystem(QLocale::system().uiLanguages());
 }
 
-void SetLanguage(Language language, QtTexts qtTexts) {
+void SetLanguage(Language language) {
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
         return;
@@ -97,8 +122,12 @@ void SetLanguage(Language language, QtTexts qtTexts) {
     const QString code = LanguageCode(language);
     // Qt's own texts first, so that the program's catalogues (installed later, asked first) win.
     // English is Qt's own language.
-    if (language == Language::Ukrainian && qtTexts == QtTexts::Follow)
+    if (language == Language::Ukrainian) {
         install(QStringLiteral("qtbase_uk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        auto* words = new HelpWords(application);
+        QCoreApplication::installTranslator(words);
+        installed.emplace_back(words);
+    }
     const QDir catalogues(QStringLiteral(":/i18n"));
     for (const QString& name :
          catalogues.entryList({QStringLiteral("*_%1.qm").arg(code)}, QDir::Files, QDir::Name))

@@ -28,12 +28,12 @@ void KeepLanguage(Language language);
 Language StartLanguage(std::optional<Language> commandLine);
 
 // Installs the catalogues of the language: every ":/i18n/<library>_<code>.qm" the program carries
-// and, for Ukrainian, Qt's own texts (qtbase_uk.qm from Qt's translations folder); the catalogues
-// of the language set before are removed first. Every widget then receives
-// QEvent::LanguageChange. Needs an application object. With QtTexts::Leave, Qt's own texts are
-// left as they are (the command line installs them from the locale for a Ukrainian run).
-enum class QtTexts { Follow, Leave };
-void SetLanguage(Language language, QtTexts qtTexts = QtTexts::Follow);
+// and, for Ukrainian, Qt's own texts (qtbase_uk.qm from Qt's translations folder, with the command
+// line help's headings in the program's words over it); the catalogues of the language set before
+// are removed first. English is Qt's own language. Every widget then receives
+// QEvent::LanguageChange. Needs an application object. The one place where the windows and the
+// command line get their texts' language.
+void SetLanguage(Language language);
 
 // The language last set (Ukrainian before any).
 Language CurrentLanguage();

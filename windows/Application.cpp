@@ -7,8 +7,6 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QImage>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -17,7 +15,6 @@
 #include <QResource>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
-#include <QTranslator>
 
 namespace {
 
@@ -155,53 +152,6 @@ KelvornApplication::KelvornApplication(int& argc, char** argv) : QApplication(ar
     // The program's own language, with Qt's texts in it, whatever the machine's: main() then sets
     // the language of the run once the command line is read (texts/Language.h).
     SetLanguage(Language::Ukrainian);
-}
-
-namespace {
-
-// The command line help's words as the program's own texts name them ("параметри", as the manual
-// page), over Qt's translation, which calls them "опції".
-class HelpWords : public QTranslator {
-public:
-    using QTranslator::QTranslator;
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
-                      int /*n*/) const override {
-        if (qstrcmp(context, "QCommandLineParser") != 0)
-            return {};
-        static const std::pair<const char*, const char*> words[] = {
-            {"Usage: %1", "Використання: %1"},
-            {"[options]", "[параметри]"},
-            {"Options:", "Параметри:"},
-            {"Arguments:", "Аргументи:"},
-        };
-        for (const auto& [english, ukrainian] : words) {
-            if (qstrcmp(source, english) == 0)
-                return QString::fromUtf8(ukrainian);
-        }
-        return {};
-    }
-};
-
-} // namespace
-
-bool InstallQtTranslations(QCoreApplication& application, const QLocale& locale) {
-    if (locale.language() != QLocale::Ukrainian)
-        return false;
-    auto* translator = new QTranslator(&application);
-    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    QCoreApplication::installTranslator(translator);
-    // Installed last, asked first.
-    QCoreApplication::installTranslator(new HelpWords(&application));
-    return true;
-}
-
-bool KelvornApplication::InstallQtTranslations(const QLocale& locale) {
-    return ::InstallQtTranslations(*this, locale);
 }
 
 bool KelvornApplication::notify(QObject* receiver, QEvent* event) {

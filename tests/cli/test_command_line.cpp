@@ -376,37 +376,43 @@ void TestCommandLine::helpAndVersion() {
 
 void TestCommandLine::helpHeadings_data() {
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("headings");
     QTest::addColumn<QStringList>("absent");
-    // Qt's own headings follow the locale: Qt's Ukrainian translation is loaded without windows
-    // too.
-    QTest::newRow("Ukrainian") << QStringLiteral("uk_UA.UTF-8")
-                               << QStringList{QStringLiteral("Використання: "),
-                                              QStringLiteral("kelvorn [параметри] [ФАЙЛ…]\n"),
-                                              QStringLiteral("Параметри:"),
-                                              QStringLiteral("Аргументи:")}
-                               << QStringList{QStringLiteral("Usage:"), QStringLiteral("Options:"),
-                                              QStringLiteral("Застосування:"),
-                                              QStringLiteral("Опції:")};
-    QTest::newRow("English") << QStringLiteral("C.UTF-8")
-                             << QStringList{QStringLiteral("Usage:"), QStringLiteral("Options:"),
-                                            QStringLiteral("Arguments:")}
-                             << QStringList{QStringLiteral("Використання:")};
+    // Qt's own headings follow the run's language, whatever the locale: Qt's Ukrainian translation
+    // is loaded without windows too, with the help's words over it; English is Qt's own.
+    const QStringList ukrainian{QStringLiteral("Використання: "),
+                                QStringLiteral("kelvorn [параметри] [ФАЙЛ…]\n"),
+                                QStringLiteral("Параметри:"), QStringLiteral("Аргументи:"),
+                                QStringLiteral("Показати цю довідку.")};
+    const QStringList english{QStringLiteral("Usage:"), QStringLiteral("Options:"),
+                              QStringLiteral("Arguments:"), QStringLiteral("Show this help.")};
+    const QStringList qtsOwnUkrainian{QStringLiteral("Застосування:"), QStringLiteral("Опції:")};
+    QTest::newRow("Ukrainian, Ukrainian locale")
+        << QStringLiteral("uk_UA.UTF-8") << QStringLiteral("uk") << ukrainian
+        << english + qtsOwnUkrainian;
+    QTest::newRow("Ukrainian, C locale") << QStringLiteral("C.UTF-8") << QStringLiteral("uk")
+                                         << ukrainian << english + qtsOwnUkrainian;
+    QTest::newRow("Ukrainian, English locale")
+        << QStringLiteral("en_US.UTF-8") << QStringLiteral("uk") << ukrainian
+        << english + qtsOwnUkrainian;
+    QTest::newRow("English, Ukrainian locale")
+        << QStringLiteral("uk_UA.UTF-8") << QStringLiteral("en") << english
+        << ukrainian + qtsOwnUkrainian;
 }
 
 void TestCommandLine::helpHeadings() {
     QFETCH(QString, locale);
+    QFETCH(QString, language);
     QFETCH(QStringList, headings);
     QFETCH(QStringList, absent);
-    const Run help = Kelvorn({QStringLiteral("--help")}, locale);
+    const Run help = Kelvorn({QStringLiteral("--lang"), language, QStringLiteral("--help")}, locale);
     QCOMPARE(help.status, 0);
     const QString out = QString::fromUtf8(help.out);
     for (const QString& heading : headings)
         QVERIFY2(out.contains(heading), qPrintable(heading));
     for (const QString& heading : absent)
         QVERIFY2(!out.contains(heading), qPrintable(heading));
-    // The program's own texts are Ukrainian in every locale.
-    QVERIFY(out.contains(QStringLiteral("Показати цю довідку.")));
 }
 
 void TestCommandLine::outputsOnAFullDisk_data() {

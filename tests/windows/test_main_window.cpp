@@ -9,6 +9,7 @@
 #include "tests/support/OffscreenScreen.h"
 #include "tests/support/TestWindows.h"
 #include "tests/support/Ticks.h"
+#include "texts/Language.h"
 #include "ui_MainWindow.h"
 #include "ui_ResultsWindow.h"
 #include "windows/Application.h"
@@ -1050,9 +1051,16 @@ void TestMainWindow::qtTextsAreUkrainian() {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Kelvorn"), QStringLiteral("x"),
                     QMessageBox::Ok | QMessageBox::Cancel);
     QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Скасувати"));
-    // Another language gets none.
-    auto* app = static_cast<KelvornApplication*>(QCoreApplication::instance());
-    QVERIFY(!app->InstallQtTranslations(QLocale(QLocale::German, QLocale::Germany)));
+    // English is Qt's own language: switching to it takes Qt's Ukrainian away, and back brings it.
+    const auto cancel = [] {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Kelvorn"), QStringLiteral("x"),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        return box.button(QMessageBox::Cancel)->text();
+    };
+    SetLanguage(Language::English);
+    QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    SetLanguage(Language::Ukrainian);
+    QCOMPARE(cancel(), QStringLiteral("Скасувати"));
 }
 
 void TestMainWindow::pasteFromSpreadsheet_data() {
