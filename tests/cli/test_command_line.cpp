@@ -2,26 +2,31 @@
 // the floating-point error, refused files, several files, --help and --version, and the exit
 // statuses.
 
+#include "cli/CommandLine.h"
 #include "core/FloatingPointError.h"
 #include "core/InputMessages.h"
 #include "files/InputFile.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/HeadlessRun.h"
+#include "tests/support/PinnedLanguage.h"
 #include "texts/CoreTexts.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -85,6 +90,8 @@ private slots:
     void onlyRegularFilesAreRead();
     void noDisplay_data();
     void noDisplay();
+    void pinnedLanguageKeepsTheWindowDecision_data();
+    void pinnedLanguageKeepsTheWindowDecision();
 
 private:
     QTemporaryDir dir;
@@ -406,7 +413,8 @@ void TestCommandLine::helpHeadings() {
     QFETCH(QString, language);
     QFETCH(QStringList, headings);
     QFETCH(QStringList, absent);
-    const Run help = Kelvorn({QStringLiteral("--lang"), language, QStringLiteral("--help")}, locale);
+    const Run help =
+        Kelvorn({QStringLiteral("--lang"), language, QStringLiteral("--help")}, locale);
     QCOMPARE(help.status, 0);
     const QString out = QString::fromUtf8(help.out);
     for (const QString& heading : headings)
@@ -446,8 +454,18 @@ void TestCommandLine::outputsOnAFullDisk() {
                             QStringLiteral("C.UTF-8"), prepare);
     QCOMPARE(run.status, 2);
     const QString err = QString::fromUtf8(run.err);
-    const QString reason =
-        tmpfs ? QStringLiteral("No space left on device") : QStringLiteral("File too large");
+    // The reason as the run says it: Qt words a full disk itself, in the run's language (the run
+    // is Ukrainian: Qt's Ukrainian when the system has it); a too large file is the C library's
+    // text, in the C locale's English.
+    QString reason = QStringLiteral("File too large");
+    if (tmpfs) {
+        QTranslator qtUkrainian;
+        if (qtUkrainian.load(QStringLiteral("qtbase_uk"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            reason = qtUkrainian.translate("QIODevice", "No space left on device");
+        if (reason.isEmpty() || reason == QLatin1String("File too large"))
+            reason = QStringLiteral("No space left on device");
+    }
     QVERIFY2(err.contains(QStringLiteral("«%1»: не вдається записати файл (%2)").arg(path, reason)),
              qPrintable(err));
     QCOMPARE(Contents(path), old);
@@ -611,6 +629,48 @@ void TestCommandLine::noDisplay() {
         QVERIFY2(err.contains(QStringLiteral("kelvorn --batch")), qPrintable(err));
     // Nothing of Qt's own words reaches the user.
     QVERIFY2(!err.contains(QStringLiteral("qt.qpa")), qPrintable(err));
+}
+
+// The tests pin the language of every run ("--lang uk" put first): that must not change whether a
+// run opens windows or stays on the command line, nor turn a file after "--" into an option.
+void TestCommandLine::pinnedLanguageKeepsTheWindowDecision_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("noWindow");
+    QTest::newRow("nothing") << QStringList{} << false;
+    QTest::newRow("one file") << QStringList{Example()} << false;
+    QTest::newRow("a file after --") << QStringList{QStringLiteral("--"), Example()} << false;
+    QTest::newRow("Qt's own option and a file")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), Example()}
+        << false;
+    QTest::newRow("batch") << QStringList{QStringLiteral("--batch"), Example()} << true;
+    QTest::newRow("two files") << QStringList{Example(), Example()} << true;
+    QTest::newRow("help") << QStringList{QStringLiteral("--help")} << true;
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--bogus")} << true;
+    QTest::newRow("English already") << QStringList{QStringLiteral("--lang=en")} << false;
+}
+
+void TestCommandLine::pinnedLanguageKeepsTheWindowDecision() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, noWindow);
+    const auto needsNoWindow = [](const QStringList& list) {
+        QByteArrayList bytes{QByteArrayLiteral("kelvorn")};
+        for (const QString& argument : list)
+            bytes.append(argument.toLocal8Bit());
+        std::vector<char*> argv;
+        for (QByteArray& argument : bytes)
+            argv.push_back(argument.data());
+        return NeedsNoWindow(int(argv.size()), argv.data());
+    };
+    QCOMPARE(needsNoWindow(arguments), noWindow);
+    const QStringList pinned = PinnedLanguage(arguments);
+    QCOMPARE(pinned.count(QStringLiteral("--lang")) +
+                 pinned.filter(QStringLiteral("--lang=")).size(),
+             1);
+    QCOMPARE(needsNoWindow(pinned), noWindow);
+    // A file after "--" stays a file: the pin comes before it.
+    const qsizetype end = pinned.indexOf(QStringLiteral("--"));
+    if (end >= 0)
+        QCOMPARE(pinned.mid(end), arguments.mid(arguments.indexOf(QStringLiteral("--"))));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

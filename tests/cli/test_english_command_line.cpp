@@ -3,6 +3,8 @@
 // system. The texts change with the language; the numbers (with the locale's decimal
 // separator in both), the option names, the exit statuses and the JSON's keys do not.
 
+#include "tests/support/PinnedLanguage.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -21,9 +23,8 @@ struct Run {
     QString err;
 };
 
-// A run with no display, in a Ukrainian locale (so a decimal comma in both languages), with the
-// system's user-interface language `language`, so that the program's own choice of the language
-// agrees with the catalogues the run loads.
+// A run with no display, in a Ukrainian locale (so a decimal comma in both languages), in the
+// language `language` (--lang), whatever the machine's languages.
 Run RunProgram(const char* program, const QStringList& arguments, const QString& language) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -31,9 +32,8 @@ Run RunProgram(const char* program, const QStringList& arguments, const QString&
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("uk_UA.UTF-8"));
-    env.insert(QStringLiteral("LANGUAGE"), language);
     process.setProcessEnvironment(env);
-    process.start(QString::fromUtf8(program), arguments);
+    process.start(QString::fromUtf8(program), PinnedLanguage(arguments, language));
     Run run;
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -51,9 +51,7 @@ Run Ukrainian(const QStringList& arguments) {
 }
 
 Run English(const QStringList& arguments) {
-    return RunProgram(KELVORN_PROGRAM,
-                      QStringList{QStringLiteral("--lang"), QStringLiteral("en")} + arguments,
-                      QStringLiteral("uk"));
+    return RunProgram(KELVORN_PROGRAM, arguments, QStringLiteral("en"));
 }
 
 QString Example() {

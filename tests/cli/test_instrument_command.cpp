@@ -25,7 +25,7 @@ public:
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("uk_UA.UTF-8"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
         process.setProcessEnvironment(env);
-        process.start(QStringLiteral(KELVORN_PROGRAM), arguments);
+        process.start(QStringLiteral(KELVORN_PROGRAM), PinnedLanguage(arguments));
     }
     ~Started() {
         if (process.state() != QProcess::NotRunning) {

@@ -3,6 +3,7 @@
 
 #include "journal/Journal.h"
 #include "tests/journal/JournalTestData.h"
+#include "tests/support/PinnedLanguage.h"
 
 #include <QJsonDocument>
 #include <QProcess>
@@ -89,7 +90,7 @@ private:
         env.insert("XDG_CONFIG_HOME", dir_->filePath("config"));
         env.insert("XDG_DATA_HOME", dir_->filePath("data"));
         process.setProcessEnvironment(env);
-        process.start(KELVORN_PROGRAM, arguments);
+        process.start(KELVORN_PROGRAM, PinnedLanguage(arguments));
         Run run;
         if (!process.waitForFinished(60000))
             return run;

@@ -36,7 +36,10 @@ def run(kelvorn, *arguments):
     for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
         env.pop(name, None)
     env["LC_ALL"] = "C.UTF-8"
-    return subprocess.run([kelvorn, *arguments], capture_output=True, env=env, timeout=120)
+    # The program in Ukrainian whatever the machine's languages (LANGUAGE is left alone: it also
+    # chooses the C library's error texts).
+    return subprocess.run([kelvorn, "--lang", "uk", *arguments], capture_output=True, env=env,
+                          timeout=120)
 
 
 def main():

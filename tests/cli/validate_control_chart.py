@@ -61,7 +61,9 @@ def write_input(folder, i):
 
 def run(program, arguments):
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C.UTF-8")
-    return subprocess.run([program] + arguments, capture_output=True, env=env, timeout=120)
+    # The program in Ukrainian whatever the machine's languages.
+    return subprocess.run([program, "--lang", "uk"] + arguments, capture_output=True, env=env,
+                          timeout=120)
 
 
 def mutations(document):

@@ -76,7 +76,9 @@ def run(program, arguments, status):
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     env["LC_ALL"] = "uk_UA.UTF-8"
-    done = subprocess.run([program] + arguments, env=env, capture_output=True, timeout=60)
+    # The program in Ukrainian whatever the machine's languages.
+    done = subprocess.run([program, "--lang", "uk"] + arguments, env=env, capture_output=True,
+                          timeout=60)
     if done.returncode != status:
         fail("%s: status %d, expected %d (%s)" %
              (" ".join(arguments), done.returncode, status, done.stderr.decode(errors="replace")))

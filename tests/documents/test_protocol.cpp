@@ -4,6 +4,7 @@
 #include "documents/Protocol.h"
 #include "files/InputFile.h"
 #include "tests/documents/ProtocolTestData.h"
+#include "tests/support/PinnedLanguage.h"
 #include "texts/CoreTexts.h"
 
 #include <QDir>
@@ -92,7 +93,7 @@ QProcess::ExitStatus RunProgram(QProcess& program, const QStringList& arguments,
     if (!fonts.isEmpty())
         environment.insert(QStringLiteral("FONTCONFIG_FILE"), fonts);
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(KELVORN_PROGRAM), arguments);
+    program.start(QStringLiteral(KELVORN_PROGRAM), PinnedLanguage(arguments));
     if (!program.waitForFinished(60000))
         return QProcess::CrashExit;
     return program.exitStatus();
@@ -328,8 +329,8 @@ void TestProtocol::commandLine() {
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("uk_UA.UTF-8"));
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(KELVORN_PROGRAM),
-                  {QStringLiteral("--batch"), QStringLiteral(KELVORN_EXAMPLE),
-                   QStringLiteral("--protocol"), path});
+                  PinnedLanguage({QStringLiteral("--batch"), QStringLiteral(KELVORN_EXAMPLE),
+                                  QStringLiteral("--protocol"), path}));
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitCode(), 0);
     const QString text = Simplified(Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
@@ -340,9 +341,10 @@ void TestProtocol::commandLine() {
 
     // Two files and one protocol: refused, nothing written.
     const QString refused = folder.filePath(QStringLiteral("two.pdf"));
-    program.start(QStringLiteral(KELVORN_PROGRAM),
-                  {QStringLiteral("--batch"), QStringLiteral(KELVORN_EXAMPLE),
-                   QStringLiteral(KELVORN_EXAMPLE), QStringLiteral("--protocol"), refused});
+    program.start(
+        QStringLiteral(KELVORN_PROGRAM),
+        PinnedLanguage({QStringLiteral("--batch"), QStringLiteral(KELVORN_EXAMPLE),
+                        QStringLiteral(KELVORN_EXAMPLE), QStringLiteral("--protocol"), refused}));
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitCode(), 2);
     QVERIFY(!QFile::exists(refused));

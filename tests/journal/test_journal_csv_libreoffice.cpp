@@ -9,6 +9,7 @@
 #include "journal/JournalExport.h"
 #include "journal/JournalRecord.h"
 #include "tests/journal/JournalTestData.h"
+#include "tests/support/PinnedLanguage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -267,7 +268,8 @@ private:
         process.setProcessEnvironment(
             Environment(program == soffice_ ? QStringLiteral("C.UTF-8") : "uk_UA.UTF-8"));
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(program, arguments);
+        // The program in Ukrainian, whatever the machine's languages.
+        process.start(program, program == soffice_ ? arguments : PinnedLanguage(arguments));
         if (!process.waitForFinished(seconds * 1000)) {
             process.kill();
             process.waitForFinished(5000);

@@ -7,6 +7,7 @@
 
 #include "journal/Journal.h"
 #include "journal/JournalLocation.h"
+#include "tests/support/PinnedLanguage.h"
 
 #include <QDir>
 #include <QProcess>
@@ -158,7 +159,7 @@ private slots:
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert("LC_ALL", "C.UTF-8");
             program.setProcessEnvironment(environment);
-            program.start(QStringLiteral(KELVORN_PROGRAM), arguments);
+            program.start(QStringLiteral(KELVORN_PROGRAM), PinnedLanguage(arguments));
             if (!program.waitForFinished(120000))
                 program.kill();
             return std::make_tuple(program.exitCode(),

@@ -1,8 +1,11 @@
 #pragma once
 
 // The program run as a process the way a user runs it from a console with no display at all: no
-// DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM, the locale given. Collects its exit status and
-// both outputs. The test's build defines KELVORN_PROGRAM, the program's path.
+// DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM, the locale given, in Ukrainian unless the
+// arguments name the language (tests/support/PinnedLanguage.h). Collects its exit status and both
+// outputs. The test's build defines KELVORN_PROGRAM, the program's path.
+
+#include "tests/support/PinnedLanguage.h"
 
 #include <QByteArray>
 #include <QProcess>
@@ -38,7 +41,7 @@ inline Run Kelvorn(const QStringList& arguments,
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("LC_ALL"), locale);
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(KELVORN_PROGRAM), arguments);
+    process.start(QStringLiteral(KELVORN_PROGRAM), PinnedLanguage(arguments));
     Run run;
     if (!process.waitForFinished(30000)) {
         process.kill();

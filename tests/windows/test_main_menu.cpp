@@ -6,10 +6,11 @@
 #include "files/SaveFile.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/PinnedLanguage.h"
 #include "tests/support/TestWindows.h"
 #include "tests/support/Ticks.h"
-#include "ui_MainWindow.h"
 #include "texts/CoreTexts.h"
+#include "ui_MainWindow.h"
 #include "windows/Application.h"
 #include "windows/ChartWindow.h"
 #include "windows/Colours.h"
@@ -609,7 +610,8 @@ void TestMainMenu::chartFromTheCommandLineIsTheWindowsPicture() {
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(KELVORN_PROGRAM), {QStringLiteral("--chart"), png, path});
+    process.start(QStringLiteral(KELVORN_PROGRAM),
+                  PinnedLanguage({QStringLiteral("--chart"), png, path}));
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), 0);
     const QImage picture = QImage(png).convertToFormat(QImage::Format_RGB32);
