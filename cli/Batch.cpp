@@ -11,6 +11,7 @@
 #include "files/SaveFile.h"
 #include "journal/JournalExport.h"
 #include "texts/CoreTexts.h"
+#include "texts/Terms.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -121,14 +122,13 @@ QString FieldName(const QString& key) {
     if (key == QLatin1String("user"))
         return QCoreApplication::translate("Batch", "Ідентифікаційні дані користувача");
     if (key == QLatin1String("surface"))
-        return QCoreApplication::translate("Batch", "Вид поверхні");
+        return Terms::Text(Term::SurfaceKind);
     if (key == QLatin1String("d_nm"))
-        return QCoreApplication::translate("Batch", "D нм");
+        return Terms::Text(Term::DMin);
     if (key == QLatin1String("d_nb"))
-        return QCoreApplication::translate("Batch", "D нб");
+        return Terms::Text(Term::DMax);
     if (key == QLatin1String("method"))
-        return QCoreApplication::translate("Batch",
-                                           "Спосіб регулювання положення різального інструмента");
+        return Terms::Text(Term::PositioningMethod);
     if (key == QLatin1String("division"))
         return QCoreApplication::translate("Batch", "Ціна поділки");
     if (key == QLatin1String("c"))
@@ -298,8 +298,7 @@ namespace {
 // What --record wrote and where, in one line.
 QString RecordedText(const BatchResult::Recorded& r) {
     QStringList what;
-    what << QCoreApplication::translate("Batch", "верстат «%1»").arg(r.machine)
-         << QCoreApplication::translate("Batch", "деталь «%1»").arg(r.part);
+    what << Terms::MachineNamed(r.machine) << Terms::PartNamed(r.part);
     if (!r.note.isEmpty())
         what << QCoreApplication::translate("Batch", "примітка «%1»").arg(r.note);
     return (r.keptUnsent ? QCoreApplication::translate(
@@ -331,23 +330,17 @@ QString BatchText(const BatchResult& result) {
         return text;
     }
     const std::string_view separator = result.report.decimalSeparator;
-    auto line = [&](const char* caption, const char* symbol, const Message& label) {
+    auto line = [&](Term caption, const QString& symbol, const Message& label) {
         text += QStringLiteral("%1: %2 %3\n")
-                    .arg(QCoreApplication::translate("Batch", caption),
-                         QCoreApplication::translate("Batch", symbol),
-                         CoreTexts::Text(label, separator));
+                    .arg(Terms::Text(caption), symbol, CoreTexts::Text(label, separator));
     };
-    line(QT_TRANSLATE_NOOP("Batch", "Допуск"), "T", o.resultT);
-    line(QT_TRANSLATE_NOOP("Batch", "Середньоквадратичне відхилення"), "S", o.resultS);
-    line(QT_TRANSLATE_NOOP("Batch", "Похибка вимірювання"), QT_TRANSLATE_NOOP("Batch", "ε вим"),
-         o.resultTcina);
-    line(QT_TRANSLATE_NOOP("Batch", "Похибка розрахунку"), QT_TRANSLATE_NOOP("Batch", "ε розр"),
-         o.resultE_rozr);
-    line(QT_TRANSLATE_NOOP("Batch", "Допуск на налагодження"),
-         QT_TRANSLATE_NOOP("Batch", "T налаг"), o.resultT_nalag);
-    line(QT_TRANSLATE_NOOP("Batch", "Налагоджувальний розмір"),
-         QT_TRANSLATE_NOOP("Batch", "D налаг"), o.resultD_nalag);
-    line(QT_TRANSLATE_NOOP("Batch", "Середній розмір пробних деталей"), "D̄", o.resultD_ser);
+    line(Term::Tolerance, QStringLiteral("T"), o.resultT);
+    line(Term::StandardDeviation, QStringLiteral("S"), o.resultS);
+    line(Term::MeasurementError, Terms::Text(Term::MeasurementErrorSymbol), o.resultTcina);
+    line(Term::CalculationError, Terms::Text(Term::CalculationErrorSymbol), o.resultE_rozr);
+    line(Term::SetUpTolerance, Terms::Text(Term::TSet), o.resultT_nalag);
+    line(Term::SetUpSize, Terms::Text(Term::DSet), o.resultD_nalag);
+    line(Term::MeanTestPartSize, QStringLiteral("D̄"), o.resultD_ser);
     text += QCoreApplication::translate("Batch", "Перевірка якості налагоджування: %1\n  %2\n")
                 .arg(Utf8(o.qualityLine), CoreTexts::Text(o.quality.text));
     text += QCoreApplication::translate("Batch", "Точність налагоджування: %1\n  %2\n")

@@ -3,6 +3,7 @@
 #include "cli/Batch.h"
 #include "journal/ControlSeries.h"
 #include "texts/CoreTexts.h"
+#include "texts/Terms.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -39,9 +40,8 @@ QString Fixed(double value, int decimals, const QString& separator) {
 QString RuleList(const control::Point& p, control::RuleSet rules) {
     QStringList words;
     for (int r : p.rulesMean)
-        words.append(QStringLiteral("X̄ %1: %2")
-                         .arg(r)
-                         .arg(CoreTexts::Text(control::RuleWords(rules, r))));
+        words.append(
+            QStringLiteral("X̄ %1: %2").arg(r).arg(CoreTexts::Text(control::RuleWords(rules, r))));
     for (int r : p.rulesS)
         words.append(
             QStringLiteral("S %1: %2").arg(r).arg(CoreTexts::Text(control::SRuleWords(r))));
@@ -135,7 +135,7 @@ int RunControlChart(const ControlChartOptions& options, std::FILE* out, std::FIL
     text += QCoreApplication::translate("ControlChartCommand", "Правила: %1\n")
                 .arg(options.rules == control::RuleSet::WesternElectric
                          ? QStringLiteral("Western Electric 1–4")
-                         : QCoreApplication::translate("ControlChartCommand", "Нельсона 1–8"));
+                         : Terms::Text(Term::NelsonRules));
     text += QCoreApplication::translate("ControlChartCommand", "Налагоджень: %1; фаз: %2\n")
                 .arg(chart.points.size())
                 .arg(chart.phases.size());

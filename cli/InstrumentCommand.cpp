@@ -2,6 +2,7 @@
 
 #include "cli/Batch.h"
 #include "instrument/InstrumentPort.h"
+#include "texts/Terms.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -37,8 +38,8 @@ int RunInstrumentTest(const InstrumentSettings& settings, int count, std::FILE* 
     QObject::connect(
         &port, &InstrumentPort::readingReceived, &loop, [&](const InstrumentReading& reading) {
             PrintLine(out, reading.ok
-                               ? QCoreApplication::translate("InstrumentCommand", "%1 мм")
-                                     .arg(QString::fromStdString(WithDecimalComma(reading.value)))
+                               ? Terms::Millimetres(
+                                     QString::fromStdString(WithDecimalComma(reading.value)))
                                : QCoreApplication::translate("InstrumentCommand", "відмова: %1")
                                      .arg(QString::fromStdString(reading.refusal)));
             if (count > 0 && --left == 0) {

@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "core/Version.h"
 #include "files/SaveFile.h"
+#include "texts/Terms.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -197,9 +198,7 @@ void PageFlow::Foot() {
                       QStringLiteral("%1 %2").arg(QString::fromLatin1(kProgramName),
                                                   QString::fromLatin1(kProgramVersion)));
     painter_.drawText(foot, Qt::AlignRight | Qt::AlignBottom,
-                      QCoreApplication::translate("PeriodReport", "Сторінка %1 з %2")
-                          .arg(page_)
-                          .arg(std::max(pages_, page_)));
+                      Terms::PageOf(page_, std::max(pages_, page_)));
     painter_.restore();
 }
 
@@ -251,7 +250,7 @@ void PeriodHeadingSection(PageFlow& flow, const PeriodReportData& data) {
                    text);
     flow.Paragraph(QCoreApplication::translate("PeriodReport", "Відбір: %1.").arg(data.filter),
                    text);
-    QString count = QCoreApplication::translate("PeriodReport", "Записів: %1").arg(data.total);
+    QString count = Terms::RecordCount(data.total);
     if (data.total > data.records.size())
         count += QCoreApplication::translate("PeriodReport", " (у звіті — найновіші %1)")
                      .arg(data.records.size());
@@ -272,11 +271,9 @@ void MachineSummarySection(PageFlow& flow, const PeriodReportData& data) {
         return;
     SectionTitle(flow, QCoreApplication::translate("PeriodReport", "Верстати"));
     Table table;
-    table.headers = {QCoreApplication::translate("PeriodReport", "Верстат"),
-                     QCoreApplication::translate("PeriodReport", "Налагоджень"),
+    table.headers = {Terms::Text(Term::Machine), Terms::Text(Term::SetUps),
                      QCoreApplication::translate("PeriodReport", "Прийнято"),
-                     QCoreApplication::translate("PeriodReport", "Медіана Cp"),
-                     QCoreApplication::translate("PeriodReport", "Медіана Cpk")};
+                     Terms::Text(Term::MedianCp), Terms::Text(Term::MedianCpk)};
     table.rightAligned = {1, 2, 3, 4};
     table.font = flow.Font(kTextPoints - 1);
     table.bold = flow.Font(kTextPoints - 1, true);
@@ -376,9 +373,7 @@ bool WritePeriodReportPdf(const QString& path, const PeriodReportData& data, QSt
                                                       QString::fromLatin1(kProgramVersion)));
         if (!PaintPeriodReport(writer, data, sections)) {
             if (error)
-                *error =
-                    QCoreApplication::translate("PeriodReport", "Не вдається записати файл «%1».")
-                        .arg(path);
+                *error = Terms::CannotWriteFile(path);
             return false;
         }
     }

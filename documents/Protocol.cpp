@@ -6,6 +6,7 @@
 #include "core/Version.h"
 #include "files/SaveFile.h"
 #include "texts/CoreTexts.h"
+#include "texts/Terms.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -69,22 +70,17 @@ QString InputsHtml(const Report& report) {
     const ReportInputs& in = report.inputs;
     QString method = Escaped(in.method);
     if (!in.division.empty())
-        method += QCoreApplication::translate("Protocol", ", ціна поділки ") +
-                  Escaped(in.division) + QCoreApplication::translate("Protocol", " мм");
+        method = Terms::MethodWithDivision(method, Escaped(in.division));
     QString html = QCoreApplication::translate(
         "Protocol",
         "<p class=\"section\">Вхідні дані</p><table cellspacing=\"0\" cellpadding=\"2\">");
-    html += Row(QCoreApplication::translate("Protocol", "Поверхня"), Escaped(in.surface));
-    html += Row(ReportFormulaHtml(QCoreApplication::translate("Protocol", "D нм").toStdString()),
-                Escaped(in.dNm) + QCoreApplication::translate("Protocol", " мм"));
-    html += Row(ReportFormulaHtml(QCoreApplication::translate("Protocol", "D нб").toStdString()),
-                Escaped(in.dNb) + QCoreApplication::translate("Protocol", " мм"));
-    html +=
-        Row(QCoreApplication::translate("Protocol", "Ціна поділки вимірювального інструмента c"),
-            Escaped(in.c) + QCoreApplication::translate("Protocol", " мм"));
-    html += Row(QCoreApplication::translate("Protocol",
-                                            "Спосіб регулювання положення різального інструмента"),
-                method);
+    html += Row(Terms::Text(Term::Surface), Escaped(in.surface));
+    html += Row(ReportFormulaHtml(Terms::Text(Term::DMin).toStdString()),
+                Terms::Millimetres(Escaped(in.dNm)));
+    html += Row(ReportFormulaHtml(Terms::Text(Term::DMax).toStdString()),
+                Terms::Millimetres(Escaped(in.dNb)));
+    html += Row(Terms::Text(Term::DivisionValueC), Terms::Millimetres(Escaped(in.c)));
+    html += Row(Terms::Text(Term::PositioningMethod), method);
     html += QStringLiteral("</table>");
 
     html += QCoreApplication::translate("Protocol",
@@ -107,17 +103,16 @@ QString StepsHtml(const Report& report) {
 QString ConditionsHtml(const Report& report) {
     QString html = QCoreApplication::translate(
         "Protocol", "<p class=\"section\">Якість і точність налагоджування</p>");
-    const std::pair<const char*, const char*> conditions[] = {
-        {"quality", QT_TRANSLATE_NOOP("Protocol", "Перевірка якості налагоджування")},
-        {"accuracy", QT_TRANSLATE_NOOP("Protocol", "Точність налагоджування")},
+    const std::pair<const char*, Term> conditions[] = {
+        {"quality", Term::QualityCheck},
+        {"accuracy", Term::SetUpAccuracy},
     };
     for (const auto& [id, title] : conditions) {
         const ReportStep* step = Step(report, id);
         if (!step || !step->verdict)
             continue;
         html += QStringLiteral("<p><b>%1.</b> %2</p>")
-                    .arg(QCoreApplication::translate("Protocol", title),
-                         ReportFormulaHtml(Words(step->formula, report)));
+                    .arg(Terms::Text(title), ReportFormulaHtml(Words(step->formula, report)));
         html += QStringLiteral("<p class=\"line\">") + Escaped(Words(step->result, report)) +
                 QStringLiteral("</p><p class=\"verdict\">") + VerdictHtml(*step->verdict) +
                 QStringLiteral("</p>");
@@ -167,10 +162,10 @@ QString ValueOrBlank(const QString& value) {
 
 // What was set up: the machine, the part and the note, rows of the header's table.
 QString SetupHtml(const ProtocolInfo& info) {
-    return Row(QCoreApplication::translate("Protocol", "Верстат"), ValueOrBlank(info.machine)) +
+    return Row(Terms::Text(Term::Machine), ValueOrBlank(info.machine)) +
            Row(QCoreApplication::translate("Protocol", "Деталь (креслення)"),
                ValueOrBlank(info.part)) +
-           Row(QCoreApplication::translate("Protocol", "Примітка"), ValueOrBlank(info.note));
+           Row(Terms::Text(Term::Note), ValueOrBlank(info.note));
 }
 
 // The operator's and the checker's signatures, at the end of the protocol.
@@ -293,8 +288,8 @@ QString ProtocolHtml(const Report& report, const ProtocolInfo& info, int chartWi
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
     html += Row(QCoreApplication::translate("Protocol", "Виконавець"),
                 DocumentField(report.inputs.user));
-    html += Row(QCoreApplication::translate("Protocol", "Дата і час"),
-                info.when.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    html +=
+        Row(Terms::Text(Term::DateAndTime), info.when.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
     if (!info.inputFile.isEmpty()) {
         html += Row(QCoreApplication::translate("Protocol", "Файл вхідних даних"),
                     DocumentField(QFileInfo(info.inputFile).fileName()));
@@ -403,9 +398,7 @@ bool PaintDocument(QPagedPaintDevice& device, const DocumentHtml& html,
         painter.drawText(foot, Qt::AlignLeft | Qt::AlignBottom,
                          QStringLiteral("%1 %2").arg(QString::fromLatin1(kProgramName),
                                                      QString::fromLatin1(kProgramVersion)));
-        painter.drawText(
-            foot, Qt::AlignRight | Qt::AlignBottom,
-            QCoreApplication::translate("Protocol", "Сторінка %1 з %2").arg(page + 1).arg(pages));
+        painter.drawText(foot, Qt::AlignRight | Qt::AlignBottom, Terms::PageOf(page + 1, pages));
     }
     return painter.end();
 }
@@ -434,8 +427,7 @@ bool WriteDocumentPdf(const QString& path, const QString& title, const DocumentH
                                                       QString::fromLatin1(kProgramVersion)));
         if (!PaintDocument(writer, html, images)) {
             if (error)
-                *error = QCoreApplication::translate("Protocol", "Не вдається записати файл «%1».")
-                             .arg(path);
+                *error = Terms::CannotWriteFile(path);
             return false;
         }
     }
@@ -456,8 +448,7 @@ bool WriteProtocolPdf(const Report& report, const ProtocolInfo& info, const QStr
     try {
         chart = ProtocolChart(report.record, report.surfaceKind);
     } catch (const std::exception& e) {
-        return fail(QCoreApplication::translate("Protocol", "Графік не вдається побудувати: %1.")
-                        .arg(QString::fromUtf8(e.what())));
+        return fail(Terms::ChartNotDrawn(QString::fromUtf8(e.what())));
     }
     return WriteDocumentPdf(
         path,

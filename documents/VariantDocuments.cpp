@@ -3,6 +3,7 @@
 #include "core/Version.h"
 #include "documents/Protocol.h"
 #include "texts/CoreTexts.h"
+#include "texts/Terms.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -36,9 +37,7 @@ QString GivenHtml(const VariantSolution& s) {
     const variants::Variant& v = s.variant;
     QString method = s.method.toHtmlEscaped();
     if (!s.division.isEmpty())
-        method += QCoreApplication::translate("VariantDocuments", ", ціна поділки ") +
-                  s.division.toHtmlEscaped() +
-                  QCoreApplication::translate("VariantDocuments", " мм");
+        method = Terms::MethodWithDivision(method, s.division.toHtmlEscaped());
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
     html +=
         Row(QCoreApplication::translate("VariantDocuments", "Розмір за кресленням"),
@@ -47,14 +46,9 @@ QString GivenHtml(const VariantSolution& s) {
                     QCoreApplication::translate("VariantDocuments", "D нм = %1 мм, D нб = %2 мм")
                         .arg(QString::fromStdString(v.dNm), QString::fromStdString(v.dNb))
                         .toStdString()));
-    html +=
-        Row(QCoreApplication::translate("VariantDocuments", "Поверхня"), s.surface.toHtmlEscaped());
-    html += Row(QCoreApplication::translate("VariantDocuments",
-                                            "Ціна поділки вимірювального інструмента c"),
-                Escaped(v.c) + QCoreApplication::translate("VariantDocuments", " мм"));
-    html += Row(QCoreApplication::translate("VariantDocuments",
-                                            "Спосіб регулювання положення різального інструмента"),
-                method);
+    html += Row(Terms::Text(Term::Surface), s.surface.toHtmlEscaped());
+    html += Row(Terms::Text(Term::DivisionValueC), Terms::Millimetres(Escaped(v.c)));
+    html += Row(Terms::Text(Term::PositioningMethod), method);
     html += QStringLiteral("</table>");
     html += QCoreApplication::translate("VariantDocuments",
                                         "<p>Виміряні діаметри пробних деталей (n = %1), мм:</p>"

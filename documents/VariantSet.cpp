@@ -8,6 +8,7 @@
 #include "files/InputLists.h"
 #include "files/SaveFile.h"
 #include "texts/CoreTexts.h"
+#include "texts/Terms.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -292,8 +293,7 @@ bool WriteVariantSet(const variants::Options& options, const QString& folder, QS
             QCoreApplication::translate("VariantSet", "Завдання, варіант %1").arg(s.label),
             TaskSheetHtml(s, options.count, options.seed));
         if (sheet.isEmpty())
-            return fail(QCoreApplication::translate("VariantSet", "Не вдається записати файл «%1».")
-                            .arg(dir.filePath(sheetName)));
+            return fail(Terms::CannotWriteFile(dir.filePath(sheetName)));
         if (!write(sheetName, sheet))
             return false;
         solutions << s;
@@ -302,8 +302,7 @@ bool WriteVariantSet(const variants::Options& options, const QString& folder, QS
         ReproduciblePdf(QCoreApplication::translate("VariantSet", "Відповіді до варіантів завдань"),
                         AnswerKeyHtml(solutions, options.seed));
     if (keyPdf.isEmpty())
-        return fail(QCoreApplication::translate("VariantSet", "Не вдається записати файл «%1».")
-                        .arg(dir.filePath("key.pdf")));
+        return fail(Terms::CannotWriteFile(dir.filePath("key.pdf")));
     return write(QStringLiteral("key.pdf"), keyPdf) && write(QStringLiteral("key.csv"), Csv(key)) &&
            write(QStringLiteral("class.csv"), Csv(classList));
 }

@@ -3,6 +3,7 @@
 #include "core/Version.h"
 #include "files/RecordValues.h"
 #include "texts/CoreTexts.h"
+#include "texts/Terms.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -92,15 +93,14 @@ QString JournalTextProblem(const QString& what, const QString& text, int limit, 
 QString JournalRecordProblem(const JournalRecord& record) {
     const QList<std::pair<QString, const QString*>> names{
         {QCoreApplication::translate("JournalRecord", "Користувач"), &record.person},
-        {QCoreApplication::translate("JournalRecord", "Верстат"), &record.machine},
-        {QCoreApplication::translate("JournalRecord", "Деталь"), &record.part}};
+        {Terms::Text(Term::Machine), &record.machine},
+        {Terms::Text(Term::Part), &record.part}};
     for (const auto& [what, text] : names) {
         if (QString problem = JournalTextProblem(what, *text, kJournalNameLimit);
             !problem.isEmpty())
             return problem;
     }
-    return JournalTextProblem(QCoreApplication::translate("JournalRecord", "Примітка"), record.note,
-                              kJournalNoteLimit, true);
+    return JournalTextProblem(Terms::Text(Term::Note), record.note, kJournalNoteLimit, true);
 }
 
 QDateTime JournalRecord::LocalTime() const {
@@ -219,8 +219,7 @@ QString AccuracyWord(bool pass, bool translated) {
 }
 
 Report RecordReport(const JournalRecord& record, const QString& decimalSeparator, QString* error) {
-    const InputFileRead read = ParseInputFile(
-        record.inputs, QCoreApplication::translate("JournalRecord", "запис журналу"));
+    const InputFileRead read = ParseInputFile(record.inputs, Terms::Text(Term::JournalRecord));
     if (!read.ok) {
         if (error)
             *error = read.message;

@@ -4,6 +4,7 @@
 #include "core/Version.h"
 #include "journal/MachineSummary.h"
 #include "texts/CoreTexts.h"
+#include "texts/Terms.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -168,7 +169,7 @@ ControlChartView::ControlChartView(Journal* journal, const JournalFilter& filter
     rules->setObjectName(QStringLiteral("ControlRules"));
     rules->addItem(QStringLiteral("Western Electric 1–4"),
                    QString::fromStdString(control::RuleSetName(control::RuleSet::WesternElectric)));
-    rules->addItem(tr("Нельсона 1–8"),
+    rules->addItem(Terms::Text(Term::NelsonRules),
                    QString::fromStdString(control::RuleSetName(control::RuleSet::Nelson)));
     baseline = new QSpinBox(this);
     baseline->setObjectName(QStringLiteral("ControlBaseline"));
@@ -195,9 +196,10 @@ ControlChartView::ControlChartView(Journal* journal, const JournalFilter& filter
     flagged->setHorizontalHeaderLabels({tr("Дата"), tr("x̄, мм"), tr("s, мм"), tr("Правила")});
     machines = new QTableWidget(0, 7, this);
     machines->setObjectName(QStringLiteral("ControlMachines"));
-    machines->setHorizontalHeaderLabels({tr("Верстат"), tr("Налагоджень"), tr("Прийнято, %"),
-                                         tr("Медіана Cp"), tr("Медіана Cpk"),
-                                         tr("Останнє позначене"), tr("Правило")});
+    machines->setHorizontalHeaderLabels({Terms::Text(Term::Machine), Terms::Text(Term::SetUps),
+                                         tr("Прийнято, %"), Terms::Text(Term::MedianCp),
+                                         Terms::Text(Term::MedianCpk), tr("Останнє позначене"),
+                                         tr("Правило")});
     for (QTableWidget* t : {flagged, machines}) {
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
         t->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -387,7 +389,7 @@ std::optional<PeriodReportSection> ControlChartReportSection(JournalDatabase& db
                                         "s̄ = %4 мм; фаз: %5.")
                 .arg(set == control::RuleSet::WesternElectric
                          ? QStringLiteral("Western Electric 1–4")
-                         : QCoreApplication::translate("ControlChartView", "Нельсона 1–8"))
+                         : Terms::Text(Term::NelsonRules))
                 .arg(first.baseline)
                 .arg(Fixed(first.grandMean, 4), Fixed(first.sPooled, 5))
                 .arg(o.chart.phases.size());

@@ -1,5 +1,6 @@
 #include "windows/JournalActions.h"
 
+#include "texts/Terms.h"
 #include "windows/FollowLanguage.h"
 
 #include "core/Version.h"
@@ -214,9 +215,10 @@ void JournalActions::Record() {
     connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
         // A text the journal cannot keep is said at once; the dialog stays open to correct it.
         const QList<std::tuple<QString, QString, int, bool>> texts{
-            {tr("Верстат"), machine->currentText().trimmed(), kJournalNameLimit, false},
-            {tr("Деталь"), part->currentText().trimmed(), kJournalNameLimit, false},
-            {tr("Примітка"), note->text().trimmed(), kJournalNoteLimit, true}};
+            {Terms::Text(Term::Machine), machine->currentText().trimmed(), kJournalNameLimit,
+             false},
+            {Terms::Text(Term::Part), part->currentText().trimmed(), kJournalNameLimit, false},
+            {Terms::Text(Term::Note), note->text().trimmed(), kJournalNoteLimit, true}};
         for (const auto& [what, text, limit, lines] : texts) {
             if (const QString problem = JournalTextProblem(what, text, limit, lines);
                 !problem.isEmpty()) {

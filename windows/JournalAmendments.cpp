@@ -1,5 +1,7 @@
 #include "windows/JournalAmendments.h"
 
+#include "texts/Terms.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -129,9 +131,9 @@ QStringList HistoryColumns() {
     return {QCoreApplication::translate("JournalAmendments", "Коли"),
             QCoreApplication::translate("JournalAmendments", "Хто"),
             QCoreApplication::translate("JournalAmendments", "Що"),
-            QCoreApplication::translate("JournalAmendments", "Верстат"),
-            QCoreApplication::translate("JournalAmendments", "Деталь"),
-            QCoreApplication::translate("JournalAmendments", "Примітка"),
+            Terms::Text(Term::Machine),
+            Terms::Text(Term::Part),
+            Terms::Text(Term::Note),
             QCoreApplication::translate("JournalAmendments", "Причина")};
 }
 

@@ -1,6 +1,7 @@
 #include "windows/JournalModel.h"
 
 #include "core/Numbers.h"
+#include "texts/Terms.h"
 
 #include <QColor>
 #include <QFont>
@@ -135,8 +136,16 @@ QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     // Asked again after a change of language: the names are read in the language now on.
-    const QStringList names{tr("Дата і час"), tr("Верстат"),  tr("Деталь"),        tr("Особа"),
-                            tr("D нм"),       tr("D нб"),     QStringLiteral("D̄"), tr("D налаг"),
-                            tr("Якість"),     tr("Точність"), QStringLiteral("Δ")};
+    const QStringList names{Terms::Text(Term::DateAndTime),
+                            Terms::Text(Term::Machine),
+                            Terms::Text(Term::Part),
+                            Terms::Text(Term::Person),
+                            Terms::Text(Term::DMin),
+                            Terms::Text(Term::DMax),
+                            QStringLiteral("D̄"),
+                            Terms::Text(Term::DSet),
+                            tr("Якість"),
+                            tr("Точність"),
+                            QStringLiteral("Δ")};
     return names.value(section);
 }

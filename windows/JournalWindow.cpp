@@ -1,5 +1,6 @@
 #include "windows/JournalWindow.h"
 
+#include "texts/Terms.h"
 #include "windows/FollowLanguage.h"
 
 #include "windows/ControlChartView.h"
@@ -273,9 +274,9 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
             withdrawal->setItemText(i, states[i]);
         fromOn->setText(tr("Від"));
         toOn->setText(tr("До"));
-        machineLabel->setText(tr("Верстат"));
-        partLabel->setText(tr("Деталь"));
-        personLabel->setText(tr("Особа"));
+        machineLabel->setText(Terms::Text(Term::Machine));
+        partLabel->setText(Terms::Text(Term::Part));
+        personLabel->setText(Terms::Text(Term::Person));
         verdictLabel->setText(tr("Висновок"));
         withdrawalLabel->setText(tr("Стан"));
         openButton->setText(tr("Відкрити в головному вікні"));
@@ -367,7 +368,7 @@ JournalFilter JournalWindow::CurrentFilter() const {
 }
 
 void JournalWindow::ShowCount() {
-    count->setText(tr("Записів: %1").arg(model_->Total()));
+    count->setText(Terms::RecordCount(model_->Total()));
 }
 
 void JournalWindow::ApplyFilter() {
@@ -442,7 +443,8 @@ ControlChartView* JournalWindow::OpenControlChart() {
                 Warn(tr("Запис не вдається прочитати з журналу."));
                 return;
             }
-            const InputFileRead read = ParseInputFile(record->inputs, tr("запис журналу"));
+            const InputFileRead read =
+                ParseInputFile(record->inputs, Terms::Text(Term::JournalRecord));
             if (!read.ok)
                 Warn(read.message);
             else if (openInputs_)
@@ -461,7 +463,7 @@ void JournalWindow::OpenRow(int row) {
         Warn(tr("Запис не вдається прочитати з журналу."));
         return;
     }
-    const InputFileRead read = ParseInputFile(record->inputs, tr("запис журналу"));
+    const InputFileRead read = ParseInputFile(record->inputs, Terms::Text(Term::JournalRecord));
     if (!read.ok) {
         Warn(read.message);
         return;
@@ -516,9 +518,9 @@ QString JournalWindow::FilterDescription() const {
             ShortenedText(text.toStdString(), kDocumentFieldMaxCharacters));
     };
     if (!f.machine.isEmpty())
-        parts.append(tr("верстат «%1»").arg(shown(f.machine)));
+        parts.append(Terms::MachineNamed(shown(f.machine)));
     if (!f.part.isEmpty())
-        parts.append(tr("деталь «%1»").arg(shown(f.part)));
+        parts.append(Terms::PartNamed(shown(f.part)));
     if (!f.person.isEmpty())
         parts.append(tr("особа «%1»").arg(shown(f.person)));
     if (f.verdict != JournalFilter::AnyVerdict)

@@ -1,5 +1,6 @@
 #include "windows/ProtocolActions.h"
 
+#include "texts/Terms.h"
 #include "windows/FollowLanguage.h"
 
 #include "core/Version.h"
@@ -97,9 +98,8 @@ void ProtocolActions::PrintProtocol() {
     try {
         chart = ProtocolChart(report.record, report.surfaceKind);
     } catch (const std::exception& e) {
-        QMessageBox::warning(
-            window, QString::fromLatin1(kProgramName),
-            tr("Графік не вдається побудувати: %1.").arg(QString::fromUtf8(e.what())));
+        QMessageBox::warning(window, QString::fromLatin1(kProgramName),
+                             Terms::ChartNotDrawn(QString::fromUtf8(e.what())));
         return;
     }
     const ProtocolInfo info = Info();

@@ -73,32 +73,8 @@
         <translation>User identification</translation>
     </message>
     <message>
-        <source>Вид поверхні</source>
-        <translation>Surface</translation>
-    </message>
-    <message>
-        <source>D нм</source>
-        <translation>D min</translation>
-    </message>
-    <message>
-        <source>D нб</source>
-        <translation>D max</translation>
-    </message>
-    <message>
-        <source>Спосіб регулювання положення різального інструмента</source>
-        <translation>Cutting tool positioning method</translation>
-    </message>
-    <message>
         <source>Ціна поділки</source>
         <translation>Division value</translation>
-    </message>
-    <message>
-        <source>верстат «%1»</source>
-        <translation>machine «%1»</translation>
-    </message>
-    <message>
-        <source>деталь «%1»</source>
-        <translation>part «%1»</translation>
     </message>
     <message>
         <source>примітка «%1»</source>
@@ -127,50 +103,6 @@
 </source>
         <translation>Input errors:
 </translation>
-    </message>
-    <message>
-        <source>Допуск</source>
-        <translation>Tolerance</translation>
-    </message>
-    <message>
-        <source>Середньоквадратичне відхилення</source>
-        <translation>Standard deviation</translation>
-    </message>
-    <message>
-        <source>Похибка вимірювання</source>
-        <translation>Measurement error</translation>
-    </message>
-    <message>
-        <source>ε вим</source>
-        <translation>ε meas</translation>
-    </message>
-    <message>
-        <source>Похибка розрахунку</source>
-        <translation>Calculation error</translation>
-    </message>
-    <message>
-        <source>ε розр</source>
-        <translation>ε calc</translation>
-    </message>
-    <message>
-        <source>Допуск на налагодження</source>
-        <translation>Set-up tolerance</translation>
-    </message>
-    <message>
-        <source>T налаг</source>
-        <translation>T set</translation>
-    </message>
-    <message>
-        <source>Налагоджувальний розмір</source>
-        <translation>Set-up size</translation>
-    </message>
-    <message>
-        <source>D налаг</source>
-        <translation>D set</translation>
-    </message>
-    <message>
-        <source>Середній розмір пробних деталей</source>
-        <translation>Mean size of the test parts</translation>
     </message>
     <message>
         <source>Перевірка якості налагоджування: %1
@@ -719,10 +651,6 @@ without a display the windows open on a virtual one: xvfb-run -a kelvorn
 </translation>
     </message>
     <message>
-        <source>Нельсона 1–8</source>
-        <translation>Nelson 1–8</translation>
-    </message>
-    <message>
         <source>Налагоджень: %1; фаз: %2
 </source>
         <translation>Set-ups: %1; phases: %2
@@ -755,10 +683,6 @@ without a display the windows open on a virtual one: xvfb-run -a kelvorn
 </context>
 <context>
     <name>InstrumentCommand</name>
-    <message>
-        <source>%1 мм</source>
-        <translation>%1 mm</translation>
-    </message>
     <message>
         <source>відмова: %1</source>
         <translation>refused: %1</translation>

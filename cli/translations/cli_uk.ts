@@ -73,32 +73,8 @@
             <translation>Ідентифікаційні дані користувача</translation>
         </message>
         <message>
-            <source>Вид поверхні</source>
-            <translation>Вид поверхні</translation>
-        </message>
-        <message>
-            <source>D нм</source>
-            <translation>D нм</translation>
-        </message>
-        <message>
-            <source>D нб</source>
-            <translation>D нб</translation>
-        </message>
-        <message>
-            <source>Спосіб регулювання положення різального інструмента</source>
-            <translation>Спосіб регулювання положення різального інструмента</translation>
-        </message>
-        <message>
             <source>Ціна поділки</source>
             <translation>Ціна поділки</translation>
-        </message>
-        <message>
-            <source>верстат «%1»</source>
-            <translation>верстат «%1»</translation>
-        </message>
-        <message>
-            <source>деталь «%1»</source>
-            <translation>деталь «%1»</translation>
         </message>
         <message>
             <source>примітка «%1»</source>
@@ -127,50 +103,6 @@
 </source>
             <translation>Помилки введення:
 </translation>
-        </message>
-        <message>
-            <source>Допуск</source>
-            <translation>Допуск</translation>
-        </message>
-        <message>
-            <source>Середньоквадратичне відхилення</source>
-            <translation>Середньоквадратичне відхилення</translation>
-        </message>
-        <message>
-            <source>Похибка вимірювання</source>
-            <translation>Похибка вимірювання</translation>
-        </message>
-        <message>
-            <source>ε вим</source>
-            <translation>ε вим</translation>
-        </message>
-        <message>
-            <source>Похибка розрахунку</source>
-            <translation>Похибка розрахунку</translation>
-        </message>
-        <message>
-            <source>ε розр</source>
-            <translation>ε розр</translation>
-        </message>
-        <message>
-            <source>Допуск на налагодження</source>
-            <translation>Допуск на налагодження</translation>
-        </message>
-        <message>
-            <source>T налаг</source>
-            <translation>T налаг</translation>
-        </message>
-        <message>
-            <source>Налагоджувальний розмір</source>
-            <translation>Налагоджувальний розмір</translation>
-        </message>
-        <message>
-            <source>D налаг</source>
-            <translation>D налаг</translation>
-        </message>
-        <message>
-            <source>Середній розмір пробних деталей</source>
-            <translation>Середній розмір пробних деталей</translation>
         </message>
         <message>
             <source>Перевірка якості налагоджування: %1
@@ -719,10 +651,6 @@
 </translation>
         </message>
         <message>
-            <source>Нельсона 1–8</source>
-            <translation>Нельсона 1–8</translation>
-        </message>
-        <message>
             <source>Налагоджень: %1; фаз: %2
 </source>
             <translation>Налагоджень: %1; фаз: %2
@@ -755,10 +683,6 @@
     </context>
     <context>
         <name>InstrumentCommand</name>
-        <message>
-            <source>%1 мм</source>
-            <translation>%1 мм</translation>
-        </message>
         <message>
             <source>відмова: %1</source>
             <translation>відмова: %1</translation>

@@ -8,20 +8,12 @@
         <translation>Set-up report for a period</translation>
     </message>
     <message>
-        <source>Сторінка %1 з %2</source>
-        <translation>Page %1 of %2</translation>
-    </message>
-    <message>
         <source>Період: %1.</source>
         <translation>Period: %1.</translation>
     </message>
     <message>
         <source>Відбір: %1.</source>
         <translation>Filter: %1.</translation>
-    </message>
-    <message>
-        <source>Записів: %1</source>
-        <translation>Records: %1</translation>
     </message>
     <message>
         <source> (у звіті — найновіші %1)</source>
@@ -40,24 +32,8 @@
         <translation>Machines</translation>
     </message>
     <message>
-        <source>Верстат</source>
-        <translation>Machine</translation>
-    </message>
-    <message>
-        <source>Налагоджень</source>
-        <translation>Set-ups</translation>
-    </message>
-    <message>
         <source>Прийнято</source>
         <translation>Accepted</translation>
-    </message>
-    <message>
-        <source>Медіана Cp</source>
-        <translation>Median Cp</translation>
-    </message>
-    <message>
-        <source>Медіана Cpk</source>
-        <translation>Median Cpk</translation>
     </message>
     <message>
         <source>(не названо)</source>
@@ -71,44 +47,12 @@
         <source>Записи</source>
         <translation>Records</translation>
     </message>
-    <message>
-        <source>Не вдається записати файл «%1».</source>
-        <translation>Cannot write the file «%1».</translation>
-    </message>
 </context>
 <context>
     <name>Protocol</name>
     <message>
-        <source>, ціна поділки </source>
-        <translation>, division value </translation>
-    </message>
-    <message>
-        <source> мм</source>
-        <translation> mm</translation>
-    </message>
-    <message>
         <source>&lt;p class=&quot;section&quot;&gt;Вхідні дані&lt;/p&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;</source>
         <translation>&lt;p class=&quot;section&quot;&gt;Input data&lt;/p&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;</translation>
-    </message>
-    <message>
-        <source>Поверхня</source>
-        <translation>Surface</translation>
-    </message>
-    <message>
-        <source>D нм</source>
-        <translation>D min</translation>
-    </message>
-    <message>
-        <source>D нб</source>
-        <translation>D max</translation>
-    </message>
-    <message>
-        <source>Ціна поділки вимірювального інструмента c</source>
-        <translation>Instrument division value c</translation>
-    </message>
-    <message>
-        <source>Спосіб регулювання положення різального інструмента</source>
-        <translation>Cutting tool positioning method</translation>
     </message>
     <message>
         <source>&lt;p&gt;Виміряні діаметри пробних деталей, мм:&lt;/p&gt;&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot; style=&quot;border-collapse: collapse;&quot;&gt;&lt;tr&gt;</source>
@@ -123,14 +67,6 @@
         <translation>&lt;p class=&quot;section&quot;&gt;Set-up quality and accuracy&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Перевірка якості налагоджування</source>
-        <translation>Set-up quality check</translation>
-    </message>
-    <message>
-        <source>Точність налагоджування</source>
-        <translation>Set-up accuracy</translation>
-    </message>
-    <message>
         <source>&lt;p class=&quot;section&quot;&gt;Рекомендації&lt;/p&gt;</source>
         <translation>&lt;p class=&quot;section&quot;&gt;Advice&lt;/p&gt;</translation>
     </message>
@@ -143,16 +79,8 @@
         <translation>&lt;p class=&quot;section&quot;&gt;Process capability&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Верстат</source>
-        <translation>Machine</translation>
-    </message>
-    <message>
         <source>Деталь (креслення)</source>
         <translation>Part (drawing)</translation>
-    </message>
-    <message>
-        <source>Примітка</source>
-        <translation>Note</translation>
     </message>
     <message>
         <source>&lt;p class=&quot;section&quot;&gt;Підписи&lt;/p&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;6&quot;&gt;</source>
@@ -179,10 +107,6 @@
         <translation>Performed by</translation>
     </message>
     <message>
-        <source>Дата і час</source>
-        <translation>Date and time</translation>
-    </message>
-    <message>
         <source>Файл вхідних даних</source>
         <translation>Input file</translation>
     </message>
@@ -199,20 +123,8 @@
         <translation>Graphical presentation of results</translation>
     </message>
     <message>
-        <source>Сторінка %1 з %2</source>
-        <translation>Page %1 of %2</translation>
-    </message>
-    <message>
-        <source>Не вдається записати файл «%1».</source>
-        <translation>Cannot write the file «%1».</translation>
-    </message>
-    <message>
         <source>Протокол можна зберегти лише після розрахунку.</source>
         <translation>The protocol can be saved only after a calculation.</translation>
-    </message>
-    <message>
-        <source>Графік не вдається побудувати: %1.</source>
-        <translation>The chart cannot be drawn: %1.</translation>
     </message>
     <message>
         <source>Протокол налагодження верстата за пробними деталями</source>
@@ -222,32 +134,12 @@
 <context>
     <name>VariantDocuments</name>
     <message>
-        <source>, ціна поділки </source>
-        <translation>, division value </translation>
-    </message>
-    <message>
-        <source> мм</source>
-        <translation> mm</translation>
-    </message>
-    <message>
         <source>Розмір за кресленням</source>
         <translation>Size on the drawing</translation>
     </message>
     <message>
         <source>D нм = %1 мм, D нб = %2 мм</source>
         <translation>D min = %1 mm, D max = %2 mm</translation>
-    </message>
-    <message>
-        <source>Поверхня</source>
-        <translation>Surface</translation>
-    </message>
-    <message>
-        <source>Ціна поділки вимірювального інструмента c</source>
-        <translation>Instrument division value c</translation>
-    </message>
-    <message>
-        <source>Спосіб регулювання положення різального інструмента</source>
-        <translation>Cutting tool positioning method</translation>
     </message>
     <message>
         <source>&lt;p&gt;Виміряні діаметри пробних деталей (n = %1), мм:&lt;/p&gt;&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot; style=&quot;border-collapse: collapse;&quot;&gt;&lt;tr&gt;</source>
@@ -371,10 +263,6 @@
     <message>
         <source>Завдання, варіант %1</source>
         <translation>Exercise, variant %1</translation>
-    </message>
-    <message>
-        <source>Не вдається записати файл «%1».</source>
-        <translation>Cannot write the file «%1».</translation>
     </message>
     <message>
         <source>Відповіді до варіантів завдань</source>

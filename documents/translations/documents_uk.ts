@@ -8,20 +8,12 @@
         <translation>Звіт про налагодження за період</translation>
     </message>
     <message>
-        <source>Сторінка %1 з %2</source>
-        <translation>Сторінка %1 з %2</translation>
-    </message>
-    <message>
         <source>Період: %1.</source>
         <translation>Період: %1.</translation>
     </message>
     <message>
         <source>Відбір: %1.</source>
         <translation>Відбір: %1.</translation>
-    </message>
-    <message>
-        <source>Записів: %1</source>
-        <translation>Записів: %1</translation>
     </message>
     <message>
         <source> (у звіті — найновіші %1)</source>
@@ -40,24 +32,8 @@
         <translation>Верстати</translation>
     </message>
     <message>
-        <source>Верстат</source>
-        <translation>Верстат</translation>
-    </message>
-    <message>
-        <source>Налагоджень</source>
-        <translation>Налагоджень</translation>
-    </message>
-    <message>
         <source>Прийнято</source>
         <translation>Прийнято</translation>
-    </message>
-    <message>
-        <source>Медіана Cp</source>
-        <translation>Медіана Cp</translation>
-    </message>
-    <message>
-        <source>Медіана Cpk</source>
-        <translation>Медіана Cpk</translation>
     </message>
     <message>
         <source>(не названо)</source>
@@ -71,44 +47,12 @@
         <source>Записи</source>
         <translation>Записи</translation>
     </message>
-    <message>
-        <source>Не вдається записати файл «%1».</source>
-        <translation>Не вдається записати файл «%1».</translation>
-    </message>
 </context>
 <context>
     <name>Protocol</name>
     <message>
-        <source>, ціна поділки </source>
-        <translation>, ціна поділки </translation>
-    </message>
-    <message>
-        <source> мм</source>
-        <translation> мм</translation>
-    </message>
-    <message>
         <source>&lt;p class=&quot;section&quot;&gt;Вхідні дані&lt;/p&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;</source>
         <translation>&lt;p class=&quot;section&quot;&gt;Вхідні дані&lt;/p&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;</translation>
-    </message>
-    <message>
-        <source>Поверхня</source>
-        <translation>Поверхня</translation>
-    </message>
-    <message>
-        <source>D нм</source>
-        <translation>D нм</translation>
-    </message>
-    <message>
-        <source>D нб</source>
-        <translation>D нб</translation>
-    </message>
-    <message>
-        <source>Ціна поділки вимірювального інструмента c</source>
-        <translation>Ціна поділки вимірювального інструмента c</translation>
-    </message>
-    <message>
-        <source>Спосіб регулювання положення різального інструмента</source>
-        <translation>Спосіб регулювання положення різального інструмента</translation>
     </message>
     <message>
         <source>&lt;p&gt;Виміряні діаметри пробних деталей, мм:&lt;/p&gt;&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot; style=&quot;border-collapse: collapse;&quot;&gt;&lt;tr&gt;</source>
@@ -123,14 +67,6 @@
         <translation>&lt;p class=&quot;section&quot;&gt;Якість і точність налагоджування&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Перевірка якості налагоджування</source>
-        <translation>Перевірка якості налагоджування</translation>
-    </message>
-    <message>
-        <source>Точність налагоджування</source>
-        <translation>Точність налагоджування</translation>
-    </message>
-    <message>
         <source>&lt;p class=&quot;section&quot;&gt;Рекомендації&lt;/p&gt;</source>
         <translation>&lt;p class=&quot;section&quot;&gt;Рекомендації&lt;/p&gt;</translation>
     </message>
@@ -143,16 +79,8 @@
         <translation>&lt;p class=&quot;section&quot;&gt;Придатність процесу&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Верстат</source>
-        <translation>Верстат</translation>
-    </message>
-    <message>
         <source>Деталь (креслення)</source>
         <translation>Деталь (креслення)</translation>
-    </message>
-    <message>
-        <source>Примітка</source>
-        <translation>Примітка</translation>
     </message>
     <message>
         <source>&lt;p class=&quot;section&quot;&gt;Підписи&lt;/p&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;6&quot;&gt;</source>
@@ -179,10 +107,6 @@
         <translation>Виконавець</translation>
     </message>
     <message>
-        <source>Дата і час</source>
-        <translation>Дата і час</translation>
-    </message>
-    <message>
         <source>Файл вхідних даних</source>
         <translation>Файл вхідних даних</translation>
     </message>
@@ -199,20 +123,8 @@
         <translation>Графічне представлення результатів</translation>
     </message>
     <message>
-        <source>Сторінка %1 з %2</source>
-        <translation>Сторінка %1 з %2</translation>
-    </message>
-    <message>
-        <source>Не вдається записати файл «%1».</source>
-        <translation>Не вдається записати файл «%1».</translation>
-    </message>
-    <message>
         <source>Протокол можна зберегти лише після розрахунку.</source>
         <translation>Протокол можна зберегти лише після розрахунку.</translation>
-    </message>
-    <message>
-        <source>Графік не вдається побудувати: %1.</source>
-        <translation>Графік не вдається побудувати: %1.</translation>
     </message>
     <message>
         <source>Протокол налагодження верстата за пробними деталями</source>
@@ -222,32 +134,12 @@
 <context>
     <name>VariantDocuments</name>
     <message>
-        <source>, ціна поділки </source>
-        <translation>, ціна поділки </translation>
-    </message>
-    <message>
-        <source> мм</source>
-        <translation> мм</translation>
-    </message>
-    <message>
         <source>Розмір за кресленням</source>
         <translation>Розмір за кресленням</translation>
     </message>
     <message>
         <source>D нм = %1 мм, D нб = %2 мм</source>
         <translation>D нм = %1 мм, D нб = %2 мм</translation>
-    </message>
-    <message>
-        <source>Поверхня</source>
-        <translation>Поверхня</translation>
-    </message>
-    <message>
-        <source>Ціна поділки вимірювального інструмента c</source>
-        <translation>Ціна поділки вимірювального інструмента c</translation>
-    </message>
-    <message>
-        <source>Спосіб регулювання положення різального інструмента</source>
-        <translation>Спосіб регулювання положення різального інструмента</translation>
     </message>
     <message>
         <source>&lt;p&gt;Виміряні діаметри пробних деталей (n = %1), мм:&lt;/p&gt;&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot; style=&quot;border-collapse: collapse;&quot;&gt;&lt;tr&gt;</source>
@@ -371,10 +263,6 @@
     <message>
         <source>Завдання, варіант %1</source>
         <translation>Завдання, варіант %1</translation>
-    </message>
-    <message>
-        <source>Не вдається записати файл «%1».</source>
-        <translation>Не вдається записати файл «%1».</translation>
     </message>
     <message>
         <source>Відповіді до варіантів завдань</source>

@@ -296,18 +296,6 @@
         <translation>User</translation>
     </message>
     <message>
-        <source>Верстат</source>
-        <translation>Machine</translation>
-    </message>
-    <message>
-        <source>Деталь</source>
-        <translation>Part</translation>
-    </message>
-    <message>
-        <source>Примітка</source>
-        <translation>Note</translation>
-    </message>
-    <message>
         <source>Не вказано верстат і деталь: без них запис у журналі не знайти.</source>
         <translation>No machine and no part given: without them the record cannot be found in the journal.</translation>
     </message>
@@ -342,10 +330,6 @@
     <message>
         <source>не достатня</source>
         <translation>insufficient</translation>
-    </message>
-    <message>
-        <source>запис журналу</source>
-        <translation>journal record</translation>
     </message>
     <message>
         <source>Вхідні дані запису не дають повного розрахунку.</source>

@@ -296,18 +296,6 @@
             <translation>Користувач</translation>
         </message>
         <message>
-            <source>Верстат</source>
-            <translation>Верстат</translation>
-        </message>
-        <message>
-            <source>Деталь</source>
-            <translation>Деталь</translation>
-        </message>
-        <message>
-            <source>Примітка</source>
-            <translation>Примітка</translation>
-        </message>
-        <message>
             <source>Не вказано верстат і деталь: без них запис у журналі не знайти.</source>
             <translation>Не вказано верстат і деталь: без них запис у журналі не знайти.</translation>
         </message>
@@ -342,10 +330,6 @@
         <message>
             <source>не достатня</source>
             <translation>не достатня</translation>
-        </message>
-        <message>
-            <source>запис журналу</source>
-            <translation>запис журналу</translation>
         </message>
         <message>
             <source>Вхідні дані запису не дають повного розрахунку.</source>

@@ -398,4 +398,155 @@
         <translation>A value of set-up No. %1 is not a finite number.</translation>
     </message>
 </context>
+<context>
+    <name>Terms</name>
+    <message>
+        <source>D нм</source>
+        <translation>D min</translation>
+    </message>
+    <message>
+        <source>D нб</source>
+        <translation>D max</translation>
+    </message>
+    <message>
+        <source>D налаг</source>
+        <translation>D set</translation>
+    </message>
+    <message>
+        <source>T налаг</source>
+        <translation>T set</translation>
+    </message>
+    <message>
+        <source>ε вим</source>
+        <translation>ε meas</translation>
+    </message>
+    <message>
+        <source>ε розр</source>
+        <translation>ε calc</translation>
+    </message>
+    <message>
+        <source>Допуск</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Допуск на налагодження</source>
+        <translation>Set-up tolerance</translation>
+    </message>
+    <message>
+        <source>Налагоджувальний розмір</source>
+        <translation>Set-up size</translation>
+    </message>
+    <message>
+        <source>Середньоквадратичне відхилення</source>
+        <translation>Standard deviation</translation>
+    </message>
+    <message>
+        <source>Похибка вимірювання</source>
+        <translation>Measurement error</translation>
+    </message>
+    <message>
+        <source>Похибка розрахунку</source>
+        <translation>Calculation error</translation>
+    </message>
+    <message>
+        <source>Середній розмір пробних деталей</source>
+        <translation>Mean size of the test parts</translation>
+    </message>
+    <message>
+        <source>Вид поверхні</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Поверхня</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Спосіб регулювання положення різального інструмента</source>
+        <translation>Cutting tool positioning method</translation>
+    </message>
+    <message>
+        <source>Ціна поділки вимірювального інструмента c</source>
+        <translation>Instrument division value c</translation>
+    </message>
+    <message>
+        <source>Перевірка якості налагоджування</source>
+        <translation>Set-up quality check</translation>
+    </message>
+    <message>
+        <source>Точність налагоджування</source>
+        <translation>Set-up accuracy</translation>
+    </message>
+    <message>
+        <source>Верстат</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Деталь</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Дата і час</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Особа</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Налагоджень</source>
+        <translation>Set-ups</translation>
+    </message>
+    <message>
+        <source>Медіана Cp</source>
+        <translation>Median Cp</translation>
+    </message>
+    <message>
+        <source>Медіана Cpk</source>
+        <translation>Median Cpk</translation>
+    </message>
+    <message>
+        <source>Нельсона 1–8</source>
+        <translation>Nelson 1–8</translation>
+    </message>
+    <message>
+        <source>запис журналу</source>
+        <translation>journal record</translation>
+    </message>
+    <message>
+        <source>Записів: %1</source>
+        <translation>Records: %1</translation>
+    </message>
+    <message>
+        <source>Сторінка %1 з %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 мм</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1, ціна поділки %2 мм</source>
+        <translation>%1, division value %2 mm</translation>
+    </message>
+    <message>
+        <source>Не вдається записати файл «%1».</source>
+        <translation>Cannot write the file «%1».</translation>
+    </message>
+    <message>
+        <source>Графік не вдається побудувати: %1.</source>
+        <translation>The chart cannot be drawn: %1.</translation>
+    </message>
+    <message>
+        <source>верстат «%1»</source>
+        <translation>machine “%1”</translation>
+    </message>
+    <message>
+        <source>деталь «%1»</source>
+        <translation>part “%1”</translation>
+    </message>
+</context>
 </TS>

@@ -400,4 +400,155 @@
         <translation>Значення налагодження №%1 не є скінченним числом.</translation>
     </message>
 </context>
+<context>
+    <name>Terms</name>
+    <message>
+        <source>D нм</source>
+        <translation>D нм</translation>
+    </message>
+    <message>
+        <source>D нб</source>
+        <translation>D нб</translation>
+    </message>
+    <message>
+        <source>D налаг</source>
+        <translation>D налаг</translation>
+    </message>
+    <message>
+        <source>T налаг</source>
+        <translation>T налаг</translation>
+    </message>
+    <message>
+        <source>ε вим</source>
+        <translation>ε вим</translation>
+    </message>
+    <message>
+        <source>ε розр</source>
+        <translation>ε розр</translation>
+    </message>
+    <message>
+        <source>Допуск</source>
+        <translation>Допуск</translation>
+    </message>
+    <message>
+        <source>Допуск на налагодження</source>
+        <translation>Допуск на налагодження</translation>
+    </message>
+    <message>
+        <source>Налагоджувальний розмір</source>
+        <translation>Налагоджувальний розмір</translation>
+    </message>
+    <message>
+        <source>Середньоквадратичне відхилення</source>
+        <translation>Середньоквадратичне відхилення</translation>
+    </message>
+    <message>
+        <source>Похибка вимірювання</source>
+        <translation>Похибка вимірювання</translation>
+    </message>
+    <message>
+        <source>Похибка розрахунку</source>
+        <translation>Похибка розрахунку</translation>
+    </message>
+    <message>
+        <source>Середній розмір пробних деталей</source>
+        <translation>Середній розмір пробних деталей</translation>
+    </message>
+    <message>
+        <source>Вид поверхні</source>
+        <translation>Вид поверхні</translation>
+    </message>
+    <message>
+        <source>Поверхня</source>
+        <translation>Поверхня</translation>
+    </message>
+    <message>
+        <source>Спосіб регулювання положення різального інструмента</source>
+        <translation>Спосіб регулювання положення різального інструмента</translation>
+    </message>
+    <message>
+        <source>Ціна поділки вимірювального інструмента c</source>
+        <translation>Ціна поділки вимірювального інструмента c</translation>
+    </message>
+    <message>
+        <source>Перевірка якості налагоджування</source>
+        <translation>Перевірка якості налагоджування</translation>
+    </message>
+    <message>
+        <source>Точність налагоджування</source>
+        <translation>Точність налагоджування</translation>
+    </message>
+    <message>
+        <source>Верстат</source>
+        <translation>Верстат</translation>
+    </message>
+    <message>
+        <source>Деталь</source>
+        <translation>Деталь</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примітка</translation>
+    </message>
+    <message>
+        <source>Дата і час</source>
+        <translation>Дата і час</translation>
+    </message>
+    <message>
+        <source>Особа</source>
+        <translation>Особа</translation>
+    </message>
+    <message>
+        <source>Налагоджень</source>
+        <translation>Налагоджень</translation>
+    </message>
+    <message>
+        <source>Медіана Cp</source>
+        <translation>Медіана Cp</translation>
+    </message>
+    <message>
+        <source>Медіана Cpk</source>
+        <translation>Медіана Cpk</translation>
+    </message>
+    <message>
+        <source>Нельсона 1–8</source>
+        <translation>Нельсона 1–8</translation>
+    </message>
+    <message>
+        <source>запис журналу</source>
+        <translation>запис журналу</translation>
+    </message>
+    <message>
+        <source>Записів: %1</source>
+        <translation>Записів: %1</translation>
+    </message>
+    <message>
+        <source>Сторінка %1 з %2</source>
+        <translation>Сторінка %1 з %2</translation>
+    </message>
+    <message>
+        <source>%1 мм</source>
+        <translation>%1 мм</translation>
+    </message>
+    <message>
+        <source>%1, ціна поділки %2 мм</source>
+        <translation>%1, ціна поділки %2 мм</translation>
+    </message>
+    <message>
+        <source>Не вдається записати файл «%1».</source>
+        <translation>Не вдається записати файл «%1».</translation>
+    </message>
+    <message>
+        <source>Графік не вдається побудувати: %1.</source>
+        <translation>Графік не вдається побудувати: %1.</translation>
+    </message>
+    <message>
+        <source>верстат «%1»</source>
+        <translation>верстат «%1»</translation>
+    </message>
+    <message>
+        <source>деталь «%1»</source>
+        <translation>деталь «%1»</translation>
+    </message>
+</context>
 </TS>

@@ -31,10 +31,6 @@ Start of a new phase</translation>
         <translation>Control chart</translation>
     </message>
     <message>
-        <source>Нельсона 1–8</source>
-        <translation>Nelson 1–8</translation>
-    </message>
-    <message>
         <source>усі</source>
         <translation>all</translation>
     </message>
@@ -71,24 +67,8 @@ Start of a new phase</translation>
         <translation>Rules</translation>
     </message>
     <message>
-        <source>Верстат</source>
-        <translation>Machine</translation>
-    </message>
-    <message>
-        <source>Налагоджень</source>
-        <translation>Set-ups</translation>
-    </message>
-    <message>
         <source>Прийнято, %</source>
         <translation>Accepted, %</translation>
-    </message>
-    <message>
-        <source>Медіана Cp</source>
-        <translation>Median Cp</translation>
-    </message>
-    <message>
-        <source>Медіана Cpk</source>
-        <translation>Median Cpk</translation>
     </message>
     <message>
         <source>Останнє позначене</source>
@@ -316,18 +296,6 @@ Start of a new phase</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Верстат</source>
-        <translation>Machine</translation>
-    </message>
-    <message>
-        <source>Деталь</source>
-        <translation>Part</translation>
-    </message>
-    <message>
-        <source>Примітка</source>
-        <translation>Note</translation>
-    </message>
-    <message>
         <source>Розрахунок не записано в журнал; «Записувати кожен розрахунок» вимкнено.
 %1</source>
         <translation>The calculation was not recorded in the journal; “Record every calculation” is switched off.
@@ -399,18 +367,6 @@ Start of a new phase</translation>
     <message>
         <source>Що</source>
         <translation>What</translation>
-    </message>
-    <message>
-        <source>Верстат</source>
-        <translation>Machine</translation>
-    </message>
-    <message>
-        <source>Деталь</source>
-        <translation>Part</translation>
-    </message>
-    <message>
-        <source>Примітка</source>
-        <translation>Note</translation>
     </message>
     <message>
         <source>Причина</source>
@@ -561,34 +517,6 @@ Withdrawn: </translation>
         <translation>Changes of the record: %1 (the “History…” button)</translation>
     </message>
     <message>
-        <source>Дата і час</source>
-        <translation>Date and time</translation>
-    </message>
-    <message>
-        <source>Верстат</source>
-        <translation>Machine</translation>
-    </message>
-    <message>
-        <source>Деталь</source>
-        <translation>Part</translation>
-    </message>
-    <message>
-        <source>Особа</source>
-        <translation>Person</translation>
-    </message>
-    <message>
-        <source>D нм</source>
-        <translation>D min</translation>
-    </message>
-    <message>
-        <source>D нб</source>
-        <translation>D max</translation>
-    </message>
-    <message>
-        <source>D налаг</source>
-        <translation>D set</translation>
-    </message>
-    <message>
         <source>Якість</source>
         <translation>Quality</translation>
     </message>
@@ -630,18 +558,6 @@ Withdrawn: </translation>
     <message>
         <source>До</source>
         <translation>To</translation>
-    </message>
-    <message>
-        <source>Верстат</source>
-        <translation>Machine</translation>
-    </message>
-    <message>
-        <source>Деталь</source>
-        <translation>Part</translation>
-    </message>
-    <message>
-        <source>Особа</source>
-        <translation>Person</translation>
     </message>
     <message>
         <source>Висновок</source>
@@ -692,10 +608,6 @@ Withdrawn: </translation>
         <translation>History…</translation>
     </message>
     <message>
-        <source>Записів: %1</source>
-        <translation>Records: %1</translation>
-    </message>
-    <message>
         <source>Контрольна карта…</source>
         <translation>Control chart…</translation>
     </message>
@@ -704,24 +616,12 @@ Withdrawn: </translation>
         <translation>The record cannot be read from the journal.</translation>
     </message>
     <message>
-        <source>запис журналу</source>
-        <translation>journal record</translation>
-    </message>
-    <message>
         <source>Протокол запису</source>
         <translation>Record protocol</translation>
     </message>
     <message>
         <source>протокол.pdf</source>
         <translation>protocol.pdf</translation>
-    </message>
-    <message>
-        <source>верстат «%1»</source>
-        <translation>machine “%1”</translation>
-    </message>
-    <message>
-        <source>деталь «%1»</source>
-        <translation>part “%1”</translation>
     </message>
     <message>
         <source>особа «%1»</source>
@@ -947,10 +847,6 @@ Withdrawn: </translation>
     <message>
         <source>Зберегти протокол (PDF)</source>
         <translation>Save protocol (PDF)</translation>
-    </message>
-    <message>
-        <source>Графік не вдається побудувати: %1.</source>
-        <translation>The chart cannot be drawn: %1.</translation>
     </message>
     <message>
         <source>Протокол налагодження</source>
@@ -1188,7 +1084,7 @@ Withdrawn: </translation>
     </message>
     <message>
         <source>Унова виконується, отже налагоджування якісне!</source>
-        <translation>The condition is met, so the set-up is of good quality!</translation>
+        <translation>The condition holds, so the set-up is of good quality!</translation>
     </message>
     <message>
         <source>Точність налагоджування</source>
@@ -1212,7 +1108,7 @@ Withdrawn: </translation>
     </message>
     <message>
         <source>Умова виконується, отже точність налагоджування достатня!</source>
-        <translation>The condition is met, so the set-up accuracy is sufficient!</translation>
+        <translation>The condition holds, so the set-up accuracy is sufficient!</translation>
     </message>
     <message>
         <source>Рекомендації</source>

@@ -31,10 +31,6 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
             <translation>Контрольна карта</translation>
         </message>
         <message>
-            <source>Нельсона 1–8</source>
-            <translation>Нельсона 1–8</translation>
-        </message>
-        <message>
             <source>усі</source>
             <translation>усі</translation>
         </message>
@@ -71,24 +67,8 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
             <translation>Правила</translation>
         </message>
         <message>
-            <source>Верстат</source>
-            <translation>Верстат</translation>
-        </message>
-        <message>
-            <source>Налагоджень</source>
-            <translation>Налагоджень</translation>
-        </message>
-        <message>
             <source>Прийнято, %</source>
             <translation>Прийнято, %</translation>
-        </message>
-        <message>
-            <source>Медіана Cp</source>
-            <translation>Медіана Cp</translation>
-        </message>
-        <message>
-            <source>Медіана Cpk</source>
-            <translation>Медіана Cpk</translation>
         </message>
         <message>
             <source>Останнє позначене</source>
@@ -316,18 +296,6 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
             <translation>Скасувати</translation>
         </message>
         <message>
-            <source>Верстат</source>
-            <translation>Верстат</translation>
-        </message>
-        <message>
-            <source>Деталь</source>
-            <translation>Деталь</translation>
-        </message>
-        <message>
-            <source>Примітка</source>
-            <translation>Примітка</translation>
-        </message>
-        <message>
             <source>Розрахунок не записано в журнал; «Записувати кожен розрахунок» вимкнено.
 %1</source>
             <translation>Розрахунок не записано в журнал; «Записувати кожен розрахунок» вимкнено.
@@ -399,18 +367,6 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
         <message>
             <source>Що</source>
             <translation>Що</translation>
-        </message>
-        <message>
-            <source>Верстат</source>
-            <translation>Верстат</translation>
-        </message>
-        <message>
-            <source>Деталь</source>
-            <translation>Деталь</translation>
-        </message>
-        <message>
-            <source>Примітка</source>
-            <translation>Примітка</translation>
         </message>
         <message>
             <source>Причина</source>
@@ -561,34 +517,6 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
             <translation>Змін запису: %1 (кнопка «Історія…»)</translation>
         </message>
         <message>
-            <source>Дата і час</source>
-            <translation>Дата і час</translation>
-        </message>
-        <message>
-            <source>Верстат</source>
-            <translation>Верстат</translation>
-        </message>
-        <message>
-            <source>Деталь</source>
-            <translation>Деталь</translation>
-        </message>
-        <message>
-            <source>Особа</source>
-            <translation>Особа</translation>
-        </message>
-        <message>
-            <source>D нм</source>
-            <translation>D нм</translation>
-        </message>
-        <message>
-            <source>D нб</source>
-            <translation>D нб</translation>
-        </message>
-        <message>
-            <source>D налаг</source>
-            <translation>D налаг</translation>
-        </message>
-        <message>
             <source>Якість</source>
             <translation>Якість</translation>
         </message>
@@ -630,18 +558,6 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
         <message>
             <source>До</source>
             <translation>До</translation>
-        </message>
-        <message>
-            <source>Верстат</source>
-            <translation>Верстат</translation>
-        </message>
-        <message>
-            <source>Деталь</source>
-            <translation>Деталь</translation>
-        </message>
-        <message>
-            <source>Особа</source>
-            <translation>Особа</translation>
         </message>
         <message>
             <source>Висновок</source>
@@ -692,10 +608,6 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
             <translation>Історія…</translation>
         </message>
         <message>
-            <source>Записів: %1</source>
-            <translation>Записів: %1</translation>
-        </message>
-        <message>
             <source>Контрольна карта…</source>
             <translation>Контрольна карта…</translation>
         </message>
@@ -704,24 +616,12 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
             <translation>Запис не вдається прочитати з журналу.</translation>
         </message>
         <message>
-            <source>запис журналу</source>
-            <translation>запис журналу</translation>
-        </message>
-        <message>
             <source>Протокол запису</source>
             <translation>Протокол запису</translation>
         </message>
         <message>
             <source>протокол.pdf</source>
             <translation>протокол.pdf</translation>
-        </message>
-        <message>
-            <source>верстат «%1»</source>
-            <translation>верстат «%1»</translation>
-        </message>
-        <message>
-            <source>деталь «%1»</source>
-            <translation>деталь «%1»</translation>
         </message>
         <message>
             <source>особа «%1»</source>
@@ -947,10 +847,6 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
         <message>
             <source>Зберегти протокол (PDF)</source>
             <translation>Зберегти протокол (PDF)</translation>
-        </message>
-        <message>
-            <source>Графік не вдається побудувати: %1.</source>
-            <translation>Графік не вдається побудувати: %1.</translation>
         </message>
         <message>
             <source>Протокол налагодження</source>
