@@ -147,6 +147,50 @@ def faults_of(original, updated, name):
     return faults
 
 
+# Source texts whose English differs on purpose from one context to another, and why.
+DIFFERENT_ON_PURPOSE = {
+    # The main window's designed label is one short word ("Operator"); the protocol's row says who
+    # performed the set-up ("Performed by"), as its signature row below already says "Operator".
+    "Виконавець",
+    # The journal's quality column, under its heading "Quality", says "poor"; the journal window's
+    # verdict filter item stands alone beside "accuracy insufficient", so it says "poor quality".
+    "не якісне",
+}
+
+
+def english_of(message):
+    """A message's English: its translation, or its plural forms joined; none when unfinished."""
+    translation = message.find("translation")
+    if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete"):
+        return None
+    if message.get("numerus") == "yes":
+        return " | ".join(form.text or "" for form in translation.findall("numerusform"))
+    return translation.text or ""
+
+
+def inconsistencies(root):
+    """One fault for every source text with different English in different contexts."""
+    english = {}
+    for folder in program_folders(root):
+        ts = catalogue(root, folder, "en")
+        if not ts.is_file():
+            continue
+        for context, message in messages(ET.parse(ts)):
+            text = english_of(message)
+            if text is not None:
+                english.setdefault(source_of(message), {}).setdefault(text, []).append(
+                    f"{folder}:{context}")
+    faults = []
+    for source, translations in sorted(english.items()):
+        if len(translations) < 2 or source in DIFFERENT_ON_PURPOSE:
+            continue
+        shown = source.replace("\n", "\\n")
+        said = "; ".join(f"\"{text}\" in {', '.join(where)}"
+                         for text, where in sorted(translations.items()))
+        faults.append(f"\"{shown}\": different English in different places: {said}")
+    return faults
+
+
 def check(root):
     lupdate = lupdate_program()
     faults = []
@@ -170,12 +214,14 @@ def check(root):
                 shutil.copyfile(ts, copy)
                 run_lupdate(lupdate, root, folder, copy, code, keep_obsolete=True)
                 faults += faults_of(ts, copy, name)
+    faults += inconsistencies(root)
     for fault in faults:
         print(fault)
     if faults:
         print(f"{len(faults)} fault(s) in the catalogues", file=sys.stderr)
         return 1
-    print("The catalogues hold every text of the sources, all translated.")
+    print("The catalogues hold every text of the sources, all translated, each the same way "
+          "everywhere.")
     return 0
 
 
