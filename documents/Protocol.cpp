@@ -67,14 +67,15 @@ const ReportStep* Step(const Report& report, const char* id) {
 
 QString InputsHtml(const Report& report) {
     const ReportInputs& in = report.inputs;
-    QString method = Escaped(in.method);
+    QString method = CoreTexts::Text(in.methodName).toHtmlEscaped();
     if (!in.division.empty())
         method += QCoreApplication::translate("Protocol", ", ціна поділки ") +
                   Escaped(in.division) + QCoreApplication::translate("Protocol", " мм");
     QString html = QCoreApplication::translate(
         "Protocol",
         "<p class=\"section\">Вхідні дані</p><table cellspacing=\"0\" cellpadding=\"2\">");
-    html += Row(QCoreApplication::translate("Protocol", "Поверхня"), Escaped(in.surface));
+    html += Row(QCoreApplication::translate("Protocol", "Поверхня"),
+                CoreTexts::Text(in.surfaceName).toHtmlEscaped());
     html += Row(ReportFormulaHtml(QCoreApplication::translate("Protocol", "D нм").toStdString()),
                 Escaped(in.dNm) + QCoreApplication::translate("Protocol", " мм"));
     html += Row(ReportFormulaHtml(QCoreApplication::translate("Protocol", "D нб").toStdString()),
