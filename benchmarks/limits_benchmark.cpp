@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         for (const std::string_view text : notations) {
             const LimitsReading reading = ReadDrawingLimits(text);
             sink += reading.ok() ? static_cast<std::size_t>(reading.limits->lowerLimitNm() & 0xFF)
-                                 : reading.error.size();
+                                 : static_cast<std::size_t>(reading.errorPosition);
         }
         const auto end = std::chrono::steady_clock::now();
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count() / kCount);

@@ -2,6 +2,7 @@
 
 #include "cli/Batch.h"
 #include "instrument/InstrumentPort.h"
+#include "texts/CoreTexts.h"
 #include "texts/Terms.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ int RunInstrumentTest(const InstrumentSettings& settings, int count, std::FILE* 
                                ? Terms::Millimetres(
                                      QString::fromStdString(WithDecimalComma(reading.value)))
                                : QCoreApplication::translate("InstrumentCommand", "відмова: %1")
-                                     .arg(QString::fromStdString(reading.refusal)));
+                                     .arg(CoreTexts::Text(reading.refusal)));
             if (count > 0 && --left == 0) {
                 loop.quit();
                 return;

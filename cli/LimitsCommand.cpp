@@ -1,6 +1,7 @@
 #include "cli/LimitsCommand.h"
 
 #include "core/LimitsNotation.h"
+#include "texts/CoreTexts.h"
 
 #include <string>
 
@@ -15,12 +16,15 @@ int RunLimits(const QStringList& codes, bool json, const QString& decimalSeparat
         if (!reading.ok())
             status = 1;
         if (json) {
-            text += "    " + LimitsJson(code, reading) + (i + 1 < codes.size() ? ",\n" : "\n");
+            text += "    " + LimitsJson(code, reading, CoreTexts::Utf8(reading.error, separator)) +
+                    (i + 1 < codes.size() ? ",\n" : "\n");
         } else {
-            text += code + ": " +
-                    (reading.ok() ? DescribeLimits(*reading.limits, separator).oneLine()
-                                  : reading.error) +
-                    "\n";
+            text +=
+                code + ": " +
+                CoreTexts::Utf8(reading.ok() ? DescribeLimits(*reading.limits, separator).oneLine()
+                                             : reading.error,
+                                separator) +
+                "\n";
         }
     }
     if (json)

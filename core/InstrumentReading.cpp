@@ -84,14 +84,17 @@ bool AllLetters(std::string_view text) {
     return true;
 }
 
-InstrumentReading Refused(std::string_view line, const char* why) {
+InstrumentReading Refused(std::string_view line, MessageId why, std::vector<Argument> more = {}) {
     InstrumentReading reading;
-    reading.refusal = "«" + QuotedLine(line) + "»: " + why;
+    std::vector<Argument> arguments{Argument::Verbatim(QuotedLine(line))};
+    for (Argument& argument : more)
+        arguments.push_back(std::move(argument));
+    reading.refusal = Message(why, std::move(arguments));
     return reading;
 }
 
 InstrumentReading NotANumber(std::string_view line) {
-    return Refused(line, "не число");
+    return Refused(line, MessageId::InstrumentNotANumber);
 }
 
 // An instrument's error line: "E", "E01", "E-3", "Err", "ERROR 2" …
@@ -198,7 +201,7 @@ std::string WithDecimalComma(const std::string& value) {
 InstrumentReading ReadInstrumentLine(std::string_view line) {
     const std::string_view text = Trimmed(line);
     if (text.empty())
-        return Refused(line, "порожній рядок");
+        return Refused(line, MessageId::InstrumentEmptyLine);
 
     if (IsDataLine(text)) {
         std::string_view rest = text.substr(3);
@@ -207,16 +210,16 @@ InstrumentReading ReadInstrumentLine(std::string_view line) {
             if (!Trimmed(rest).empty())
                 return NotANumber(text);
             if (!number.digits)
-                return Refused(text, "значення без жодної цифри");
+                return Refused(text, MessageId::InstrumentNoDigits);
             return Accepted(number);
         }
         if (IsErrorLine(Trimmed(rest)))
-            return Refused(text, "прилад повідомив про помилку");
+            return Refused(text, MessageId::InstrumentReportedError);
         return NotANumber(text);
     }
 
     if (IsErrorLine(text))
-        return Refused(text, "прилад повідомив про помилку");
+        return Refused(text, MessageId::InstrumentReportedError);
 
     std::string_view rest = text;
     const Number number = TakeNumber(rest);
@@ -226,7 +229,7 @@ InstrumentReading ReadInstrumentLine(std::string_view line) {
         // A sign or a point alone is a value with no digits; followed by anything, no number.
         if (!Trimmed(rest).empty())
             return NotANumber(text);
-        return Refused(text, "значення без жодної цифри");
+        return Refused(text, MessageId::InstrumentNoDigits);
     }
     const std::string_view unit = Trimmed(rest);
     if (unit.empty())
@@ -237,10 +240,8 @@ InstrumentReading ReadInstrumentLine(std::string_view line) {
     if (lower == "mm" || unit == "мм")
         return Accepted(number);
     if (lower == "in" || lower == "inch" || unit == "\"")
-        return Refused(text, "значення в дюймах; програма приймає лише міліметри — перемкніть "
-                             "прилад на мм");
-    return Refused(text,
-                   ("невідома одиниця «" + QuotedLine(unit) + "»; очікуються міліметри").c_str());
+        return Refused(text, MessageId::InstrumentInches);
+    return Refused(text, MessageId::InstrumentUnknownUnit, {Argument::Verbatim(QuotedLine(unit))});
 }
 
 std::vector<InstrumentReading> InstrumentLineReader::Feed(std::string_view bytes) {
@@ -257,10 +258,8 @@ std::vector<InstrumentReading> InstrumentLineReader::Feed(std::string_view bytes
             continue;
         pending_ += c;
         if (pending_.size() > kMaxLine) {
-            InstrumentReading refused;
-            refused.refusal = "«" + QuotedLine(pending_) + "»: рядок довший за " +
-                              std::to_string(kMaxLine) + " байтів без кінця рядка";
-            readings.push_back(refused);
+            readings.push_back(Refused(pending_, MessageId::InstrumentLineTooLong,
+                                       {Argument::Integer(static_cast<long long>(kMaxLine))}));
             pending_.clear();
             skipping_ = true;
         }

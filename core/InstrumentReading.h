@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Message.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -20,8 +22,8 @@ struct InstrumentReading {
     // integer part without leading zeros (at least one digit), then a point and the decimals as
     // sent ("+00039.950" gives "39.950", "-.5" gives "-0.5", "40" gives "40").
     std::string value;
-    // Why the line is not a reading, in the program's language; names the line as received.
-    std::string refusal;
+    // Why the line is not a reading (texts/CoreTexts.h words it); names the line as received.
+    Message refusal;
 };
 
 // Reads one line (without its CR or LF).

@@ -26,12 +26,8 @@ int ItNumber(int grade) {
     return grade - 1;
 }
 
-std::string MillimetresText(int mm) {
-    return std::to_string(mm) + " мм";
-}
-
-ZoneOutcome Refused(std::string text) {
-    return {std::nullopt, std::move(text)};
+ZoneOutcome Refused(MessageId id, std::vector<Argument> arguments = {}) {
+    return {std::nullopt, Message(id, std::move(arguments))};
 }
 
 // The letter's column in the shaft table (by its lower-case spelling), or -1.
@@ -53,7 +49,7 @@ std::string LowerCase(std::string_view letter) {
 }
 
 // Why a column has no value at a size: the sizes it is defined for.
-std::string UndefinedSizeText(std::string_view letter, int column) {
+ZoneOutcome UndefinedSize(std::string_view letter, int column) {
     int first = -1;
     int last = -1;
     for (int step = 0; step < kSizeSteps; ++step) {
@@ -64,15 +60,15 @@ std::string UndefinedSizeText(std::string_view letter, int column) {
             last = step;
         }
     }
-    std::string text(letter);
-    text += " визначено лише для розмірів ";
-    if (first > 0)
-        text += "понад " + MillimetresText(kStepUpToMm[static_cast<std::size_t>(first - 1)]);
+    const Argument name = Argument::Verbatim(std::string(letter));
+    auto upTo = [](int step) {
+        return Argument::Integer(kStepUpToMm[static_cast<std::size_t>(step)]);
+    };
     if (first > 0 && last < kSizeSteps - 1)
-        text += " і ";
-    if (last < kSizeSteps - 1)
-        text += "до " + MillimetresText(kStepUpToMm[static_cast<std::size_t>(last)]);
-    return text;
+        return Refused(MessageId::LimitsSizesBetween, {name, upTo(first - 1), upTo(last)});
+    if (first > 0)
+        return Refused(MessageId::LimitsSizesAbove, {name, upTo(first - 1)});
+    return Refused(MessageId::LimitsSizesUpTo, {name, upTo(last < 0 ? kSizeSteps - 1 : last)});
 }
 
 std::int64_t Half(std::int64_t value) {
@@ -121,16 +117,18 @@ std::optional<Kind> KindOfLetter(std::string_view letter) {
 
 ZoneOutcome StandardTolerance(int grade, std::int64_t nominalNm) {
     if (nominalNm <= 0 || nominalNm > kLargestNominalNm)
-        return Refused("Номінальний розмір має бути більшим за 0 і не більшим за 3150 мм");
+        return Refused(MessageId::LimitsNominalRange);
     if (grade < 0 || grade > kLastGrade)
-        return Refused("Квалітети — від IT01 до IT18");
+        return Refused(MessageId::LimitsGradeRange);
     const int range = IndexOf(kRangeUpToMm, nominalNm);
     const int tenths =
         kStandardToleranceTenths[static_cast<std::size_t>(range)][static_cast<std::size_t>(grade)];
     if (tenths == N)
-        return Refused(GradeName(grade) + " визначено лише для розмірів до 500 мм");
+        return Refused(MessageId::LimitsSizesUpTo,
+                       {Argument::Verbatim(GradeName(grade)), Argument::Integer(500)});
     if (ItNumber(grade) >= 14 && nominalNm <= kNanometresPerMm)
-        return Refused(GradeName(grade) + " не застосовують для розмірів до 1 мм");
+        return Refused(MessageId::LimitsNotUsedUpTo,
+                       {Argument::Verbatim(GradeName(grade)), Argument::Integer(1)});
     Zone zone;
     zone.toleranceNm = tenths * kNmPerTenth;
     return {zone, {}};
@@ -150,7 +148,7 @@ std::int64_t DeltaNm(int grade, std::int64_t nominalNm) {
 ZoneOutcome ToleranceZone(std::string_view letter, int grade, std::int64_t nominalNm) {
     const std::optional<Kind> kind = KindOfLetter(letter);
     if (!kind)
-        return Refused("Невідома основна відхилка «" + std::string(letter) + "»");
+        return Refused(MessageId::LimitsUnknownLetter, {Argument::Verbatim(std::string(letter))});
     ZoneOutcome outcome = StandardTolerance(grade, nominalNm);
     if (!outcome.zone)
         return outcome;
@@ -175,10 +173,11 @@ ZoneOutcome ToleranceZone(std::string_view letter, int grade, std::int64_t nomin
     if (lower == "j") {
         const int first = hole ? 6 : 5;
         if (itNumber < first || itNumber > 8)
-            return Refused(std::string(letter) + " визначено лише для квалітетів IT" +
-                           std::to_string(first) + "–IT8");
+            return Refused(MessageId::LimitsGradesOnly,
+                           {Argument::Verbatim(std::string(letter)), Argument::Integer(first)});
         if (!upTo500)
-            return Refused(std::string(letter) + " визначено лише для розмірів до 500 мм");
+            return Refused(MessageId::LimitsSizesUpTo,
+                           {Argument::Verbatim(std::string(letter)), Argument::Integer(500)});
         const auto& row = kJDeviationUm[static_cast<std::size_t>(range)];
         if (hole) {
             zone.upperNm = row[static_cast<std::size_t>(3 + itNumber - 6)] * kNmPerUm;
@@ -186,7 +185,8 @@ ZoneOutcome ToleranceZone(std::string_view letter, int grade, std::int64_t nomin
         } else {
             const int value = row[static_cast<std::size_t>(itNumber <= 6 ? 0 : itNumber - 6)];
             if (value == N)
-                return Refused(code + " визначено лише для розмірів до 3 мм");
+                return Refused(MessageId::LimitsSizesUpTo,
+                               {Argument::Verbatim(code), Argument::Integer(3)});
             zone.lowerNm = value * kNmPerUm;
             zone.upperNm = zone.lowerNm + it;
         }
@@ -198,9 +198,10 @@ ZoneOutcome ToleranceZone(std::string_view letter, int grade, std::int64_t nomin
     const int value =
         kShaftDeviationUm[static_cast<std::size_t>(step)][static_cast<std::size_t>(column)];
     if (value == N)
-        return Refused(UndefinedSizeText(letter, column));
+        return UndefinedSize(letter, column);
     if ((lower == "a" || lower == "b") && upTo1)
-        return Refused(std::string(letter) + " не застосовують для розмірів до 1 мм");
+        return Refused(MessageId::LimitsNotUsedUpTo,
+                       {Argument::Verbatim(std::string(letter)), Argument::Integer(1)});
 
     if (!hole) {
         if (column < kFirstLowerColumn) {
@@ -225,7 +226,8 @@ ZoneOutcome ToleranceZone(std::string_view letter, int grade, std::int64_t nomin
     if (lower == "k") {
         if (itNumber > 8) {
             if (!upTo3)
-                return Refused(code + " визначено лише для розмірів до 3 мм");
+                return Refused(MessageId::LimitsSizesUpTo,
+                               {Argument::Verbatim(code), Argument::Integer(3)});
             upper = 0;
         } else {
             upper += delta;
@@ -242,7 +244,8 @@ ZoneOutcome ToleranceZone(std::string_view letter, int grade, std::int64_t nomin
             upper += delta;
         } else {
             if (upTo1)
-                return Refused(code + " не застосовують для розмірів до 1 мм");
+                return Refused(MessageId::LimitsNotUsedUpTo,
+                               {Argument::Verbatim(code), Argument::Integer(1)});
             if (!upTo3 && upTo500)
                 upper = 0;
         }

@@ -3,7 +3,9 @@
 // The ISO system of limits and fits (ISO 286-1, ISO 286-2) for nominal sizes above 0 up to
 // 3150 mm: standard tolerances IT01 … IT18 and the fundamental deviations of shafts a … zc and
 // holes A … ZC, with the standard's own rules. Exact integer arithmetic in nanometres; the tables
-// are in Iso286Tables.cpp. Refusals are Ukrainian texts that say why.
+// are in Iso286Tables.cpp. Refusals are messages that say why (texts/CoreTexts.h words them).
+
+#include "core/Message.h"
 
 #include <cstdint>
 #include <optional>
@@ -37,7 +39,7 @@ struct Zone {
 
 struct ZoneOutcome {
     std::optional<Zone> zone;
-    std::string error; // why the combination is not defined, when zone is empty
+    Message error; // why the combination is not defined, when zone is empty
 };
 
 // The standard tolerance of a grade for a nominal size, or why there is none.

@@ -92,23 +92,25 @@ std::string Visible(std::string_view character) {
     return std::string(character);
 }
 
-LimitsReading Refusal(int position, std::string text) {
+LimitsReading Refusal(int position, Message why) {
     LimitsReading reading;
     reading.errorPosition = position;
-    reading.error = std::move(text);
+    reading.error = std::move(why);
     return reading;
 }
 
-std::string AtPosition(int position) {
-    return " у позиції " + std::to_string(position);
+// A refusal that names the position of the character at fault.
+LimitsReading RefusalAt(int position, MessageId id, std::vector<Argument> arguments = {}) {
+    return Refusal(position, Message(MessageId::LimitsAtPosition,
+                                     {Argument::Of(Message(id, std::move(arguments))),
+                                      Argument::Integer(position)}));
 }
 
 LimitsReading UnexpectedCharacter(const Cursor& cursor) {
     if (cursor.atEnd())
-        return Refusal(cursor.position(), "Неповний запис: бракує продовження в кінці" +
-                                              AtPosition(cursor.position()));
-    return Refusal(cursor.position(), "Зайвий символ «" + Visible(cursor.character()) + "»" +
-                                          AtPosition(cursor.position()));
+        return RefusalAt(cursor.position(), MessageId::LimitsIncomplete);
+    return RefusalAt(cursor.position(), MessageId::LimitsStrayCharacter,
+                     {Argument::Verbatim(Visible(cursor.character()))});
 }
 
 // A number of millimetres: digits, then a comma or point and digits. Exact to the nanometre.
@@ -122,17 +124,17 @@ NumberRead ReadMillimetres(Cursor& cursor) {
     NumberRead read;
     const int start = cursor.position();
     if (!cursor.peekDigit()) {
-        read.refusal = cursor.atEnd() ? Refusal(start, "Бракує числа" + AtPosition(start))
-                                      : Refusal(start, "Очікується число, а не «" +
-                                                           Visible(cursor.character()) + "»" +
-                                                           AtPosition(start));
+        read.refusal = cursor.atEnd()
+                           ? RefusalAt(start, MessageId::LimitsNumberMissing)
+                           : RefusalAt(start, MessageId::LimitsNumberExpected,
+                                       {Argument::Verbatim(Visible(cursor.character()))});
         return read;
     }
     std::int64_t whole = 0;
     while (cursor.peekDigit()) {
         whole = whole * 10 + (cursor.next() - '0');
         if (whole > 100000) {
-            read.refusal = Refusal(start, "Число завелике" + AtPosition(start));
+            read.refusal = RefusalAt(start, MessageId::NumberTooLarge);
             return read;
         }
     }
@@ -140,8 +142,7 @@ NumberRead ReadMillimetres(Cursor& cursor) {
     if (cursor.peek() == ',' || cursor.peek() == '.') {
         cursor.next();
         if (!cursor.peekDigit()) {
-            read.refusal = Refusal(cursor.position(),
-                                   "Після коми бракує цифр" + AtPosition(cursor.position()));
+            read.refusal = RefusalAt(cursor.position(), MessageId::LimitsNoDecimals);
             return read;
         }
         std::int64_t scale = kNmPerMm / 10;
@@ -150,9 +151,8 @@ NumberRead ReadMillimetres(Cursor& cursor) {
             const int digit = cursor.next() - '0';
             if (scale == 0) {
                 if (digit != 0) {
-                    read.refusal = Refusal(position, "Забагато знаків після коми: найменша "
-                                                     "частка — 0,000001 мм" +
-                                                         AtPosition(position));
+                    read.refusal = RefusalAt(position, MessageId::LimitsTooManyDecimals,
+                                             {Argument::Verbatim("0,000001")});
                     return read;
                 }
                 continue;
@@ -190,29 +190,28 @@ LimitsReading ReadCode(Cursor& cursor, std::int64_t nominal) {
     while (cursor.peekLatin() && letter.size() < 3)
         letter += cursor.nextLatin();
     if (!iso286::KindOfLetter(letter))
-        return Refusal(letterPosition,
-                       "Невідома основна відхилка «" + letter + "»" + AtPosition(letterPosition));
+        return RefusalAt(letterPosition, MessageId::LimitsUnknownLetter,
+                         {Argument::Verbatim(letter)});
     const int gradePosition = cursor.position();
     std::string digits;
     while (cursor.peekDigit() && digits.size() < 3)
         digits += cursor.next();
     if (digits.empty()) {
         if (cursor.atEnd())
-            return Refusal(gradePosition,
-                           "Після «" + letter + "» бракує квалітету" + AtPosition(gradePosition));
+            return RefusalAt(gradePosition, MessageId::LimitsNoGrade, {Argument::Verbatim(letter)});
         return UnexpectedCharacter(cursor);
     }
     const std::optional<int> grade = iso286::GradeFromDigits(digits);
     if (!grade)
-        return Refusal(gradePosition, "Квалітету IT" + digits +
-                                          " немає: квалітети — від IT01 до IT18" +
-                                          AtPosition(gradePosition));
+        return RefusalAt(gradePosition, MessageId::LimitsNoSuchGrade, {Argument::Verbatim(digits)});
     cursor.skipBlanks();
     if (!cursor.atEnd())
         return UnexpectedCharacter(cursor);
     const iso286::ZoneOutcome outcome = iso286::ToleranceZone(letter, *grade, nominal);
     if (!outcome.zone)
-        return Refusal(letterPosition, outcome.error + AtPosition(letterPosition));
+        return Refusal(letterPosition,
+                       Message(MessageId::LimitsAtPosition,
+                               {Argument::Of(outcome.error), Argument::Integer(letterPosition)}));
     DrawingLimits limits;
     limits.nominalNm = nominal;
     limits.kind = outcome.zone->kind;
@@ -237,10 +236,8 @@ DeviationRead ReadDeviation(Cursor& cursor) {
     read.position = cursor.position();
     read.sign = ReadSign(cursor);
     if (read.sign == Sign::None) {
-        read.refusal = cursor.peekDigit()
-                           ? Refusal(read.position, "Перед відхиленням потрібен знак + або −" +
-                                                        AtPosition(read.position))
-                           : UnexpectedCharacter(cursor);
+        read.refusal = cursor.peekDigit() ? RefusalAt(read.position, MessageId::LimitsSignNeeded)
+                                          : UnexpectedCharacter(cursor);
         return read;
     }
     cursor.skipBlanks();
@@ -277,25 +274,20 @@ LimitsReading ReadDeviations(Cursor& cursor, std::int64_t nominal) {
         if (!second.ok)
             return second.refusal;
         if (second.sign == Sign::PlusMinus)
-            return Refusal(second.position, "Знак ± стоїть лише перед єдиним відхиленням" +
-                                                AtPosition(second.position));
+            return RefusalAt(second.position, MessageId::LimitsPlusMinusAlone);
         cursor.skipBlanks();
         if (!cursor.atEnd())
             return UnexpectedCharacter(cursor);
         if (second.nanometres > first.nanometres)
-            return Refusal(second.position,
-                           "Верхнє відхилення пишуть першим: друге має бути меншим" +
-                               AtPosition(second.position));
+            return RefusalAt(second.position, MessageId::LimitsUpperFirst);
         limits.upperDeviationNm = first.nanometres;
         limits.lowerDeviationNm = second.nanometres;
     }
     limits.toleranceNm = limits.upperDeviationNm - limits.lowerDeviationNm;
     if (limits.toleranceNm <= 0)
-        return Refusal(first.position,
-                       "Відхилення однакові: допуск дорівнює нулю" + AtPosition(first.position));
+        return RefusalAt(first.position, MessageId::LimitsZeroTolerance);
     if (limits.lowerLimitNm() <= 0)
-        return Refusal(first.position, "Найменший граничний розмір має бути більшим за 0" +
-                                           AtPosition(first.position));
+        return RefusalAt(first.position, MessageId::LimitsLowerNotPositive);
     return Accepted(std::move(limits));
 }
 
@@ -335,7 +327,7 @@ LimitsReading ReadDrawingLimits(std::string_view text) {
     Cursor cursor(text);
     cursor.skipBlanks();
     if (cursor.atEnd())
-        return Refusal(0, "Порожнє поле");
+        return Refusal(0, Message(MessageId::EmptyField));
     if (cursor.take("\u00D8") || cursor.take("\u00F8") || cursor.take("\u2300"))
         cursor.skipBlanks();
     const int nominalPosition = cursor.position();
@@ -343,14 +335,10 @@ LimitsReading ReadDrawingLimits(std::string_view text) {
     if (!nominal.ok)
         return nominal.refusal;
     if (nominal.nanometres <= 0 || nominal.nanometres > iso286::kLargestNominalNm)
-        return Refusal(nominalPosition,
-                       "Номінальний розмір має бути більшим за 0 і не більшим за 3150 мм" +
-                           AtPosition(nominalPosition));
+        return RefusalAt(nominalPosition, MessageId::LimitsNominalRange);
     cursor.skipBlanks();
     if (cursor.atEnd())
-        return Refusal(cursor.position(), "Після розміру бракує поля допуску (h11, H7) або "
-                                          "відхилень (-0,16)" +
-                                              AtPosition(cursor.position()));
+        return RefusalAt(cursor.position(), MessageId::LimitsNoZone);
     if (cursor.peekLatin())
         return ReadCode(cursor, nominal.nanometres);
     return ReadDeviations(cursor, nominal.nanometres);
@@ -461,16 +449,13 @@ std::optional<DrawingLimits> MatchingCode(iso286::Kind kind, std::int64_t lowerN
     return best;
 }
 
-std::string LimitsDescription::oneLine() const {
-    std::string line;
-    for (const std::string* part : {&kind, &grade, &deviations, &limits}) {
-        if (part->empty())
-            continue;
-        if (!line.empty())
-            line += ", ";
-        line += *part;
+Message LimitsDescription::oneLine() const {
+    std::vector<Argument> parts;
+    for (const Message* part : {&kind, &grade, &deviations, &limits}) {
+        if (!part->empty())
+            parts.push_back(Argument::Of(*part));
     }
-    return line;
+    return Message(MessageId::List, std::move(parts));
 }
 
 LimitsDescription DescribeLimits(const DrawingLimits& limits, std::string_view decimalSeparator) {
@@ -482,28 +467,30 @@ LimitsDescription DescribeLimits(const DrawingLimits& limits, std::string_view d
             text.replace(0, 1, "\u2212");
         return text;
     };
-    auto um = [&](std::int64_t nm) { return minus(MicrometresText(nm, sep)); };
+    auto um = [&](std::int64_t nm) { return Argument::Verbatim(minus(MicrometresText(nm, sep))); };
+    auto mm = [&](std::int64_t nm) { return Argument::Verbatim(MillimetresText(nm, sep)); };
     auto signedMm = [&](std::int64_t nm) {
         std::string text = nm > 0 ? "+" : "";
-        text += minus(MillimetresText(nm, sep));
-        return text + " мм";
+        return Argument::Verbatim(text + minus(MillimetresText(nm, sep)));
     };
     if (limits.kind) {
         const bool hole = *limits.kind == iso286::Kind::Hole;
-        description.kind = hole ? "отвір" : "вал";
+        description.kind = Message(hole ? MessageId::LimitsHole : MessageId::LimitsShaft);
         description.code = limits.codeText();
-        description.grade = iso286::GradeName(limits.grade) + " = " +
-                            MicrometresText(limits.toleranceNm, sep) + " мкм";
-        description.deviations = std::string(hole ? "ES" : "es") + " = " +
-                                 um(limits.upperDeviationNm) + " мкм, " + (hole ? "EI" : "ei") +
-                                 " = " + um(limits.lowerDeviationNm) + " мкм";
+        description.grade = Message(MessageId::LimitsGrade,
+                                    {Argument::Verbatim(iso286::GradeName(limits.grade)),
+                                     Argument::Verbatim(MicrometresText(limits.toleranceNm, sep))});
+        description.deviations =
+            Message(hole ? MessageId::LimitsHoleDeviations : MessageId::LimitsShaftDeviations,
+                    {um(limits.upperDeviationNm), um(limits.lowerDeviationNm)});
     } else {
-        description.grade = "T = " + MillimetresText(limits.toleranceNm, sep) + " мм";
-        description.deviations = "верхнє " + signedMm(limits.upperDeviationNm) + ", нижнє " +
-                                 signedMm(limits.lowerDeviationNm);
+        description.grade = Message(MessageId::LimitsTolerance, {mm(limits.toleranceNm)});
+        description.deviations =
+            Message(MessageId::LimitsWrittenDeviations,
+                    {signedMm(limits.upperDeviationNm), signedMm(limits.lowerDeviationNm)});
     }
-    description.limits = "D нм = " + MillimetresText(limits.lowerLimitNm(), sep) +
-                         " мм, D нб = " + MillimetresText(limits.upperLimitNm(), sep) + " мм";
+    description.limits =
+        Message(MessageId::LimitsLimits, {mm(limits.lowerLimitNm()), mm(limits.upperLimitNm())});
     return description;
 }
 
@@ -530,10 +517,11 @@ std::string JsonString(std::string_view text) {
 
 } // namespace
 
-std::string LimitsJson(std::string_view text, const LimitsReading& reading) {
+std::string LimitsJson(std::string_view text, const LimitsReading& reading,
+                       std::string_view errorText) {
     std::string json = "{\"code\": " + JsonString(text);
     if (!reading.limits)
-        return json + ", \"error\": " + JsonString(reading.error) + "}";
+        return json + ", \"error\": " + JsonString(errorText) + "}";
     const DrawingLimits& limits = *reading.limits;
     const bool code = limits.kind.has_value();
     json += ", \"kind\": ";

@@ -5,6 +5,7 @@
 // "40 ±0,05", "40 +0,1 +0,05"). Exact: every size is an integer number of nanometres.
 
 #include "core/Iso286.h"
+#include "core/Message.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,7 +33,7 @@ struct LimitsReading {
     std::optional<DrawingLimits> limits;
     // 1-based character position the refusal names (0 when the whole text is at fault), and why.
     int errorPosition = 0;
-    std::string error;
+    Message error;
     bool ok() const { return limits.has_value(); }
 };
 
@@ -57,15 +58,15 @@ std::optional<std::int64_t> ExactNanometres(std::string_view millimetresText);
 std::optional<DrawingLimits> MatchingCode(iso286::Kind kind, std::int64_t lowerNm,
                                           std::int64_t upperNm);
 
-// What the limits of a notation are, in the words the windows and the command line show: one
-// model for both.
+// What the limits of a notation are, as messages the windows and the command line word: one
+// model for both. Numbers are written with the given separator, exactly as the nanometres give.
 struct LimitsDescription {
-    std::string code;       // the code as read ("40 H7", Latin letters); empty for deviations
-    std::string kind;       // "вал", "отвір"; empty for written deviations
-    std::string grade;      // "IT11 = 160 мкм"; for written deviations "T = 0,026 мм"
-    std::string deviations; // "es = 0 мкм, ei = −160 мкм" (ES, EI for a hole; "−" U+2212)
-    std::string limits;     // "D нм = 39,84 мм, D нб = 40 мм"
-    std::string oneLine() const; // kind, grade, deviations and limits joined by ", "
+    std::string code;   // the code as read ("40 H7", Latin letters); empty for deviations
+    Message kind;       // "вал", "отвір"; none for written deviations
+    Message grade;      // "IT11 = 160 мкм"; for written deviations "T = 0,026 мм"
+    Message deviations; // "es = 0 мкм, ei = −160 мкм" (ES, EI for a hole; "−" U+2212)
+    Message limits;     // "D нм = 39,84 мм, D нб = 40 мм"
+    Message oneLine() const; // kind, grade, deviations and limits joined by ", "
 };
 LimitsDescription DescribeLimits(const DrawingLimits& limits,
                                  std::string_view decimalSeparator = ",");
@@ -73,5 +74,6 @@ LimitsDescription DescribeLimits(const DrawingLimits& limits,
 // One JSON object for a notation as typed: {"code", "kind", "nominal_mm", "grade", "it_um",
 // "upper_deviation_um", "lower_deviation_um", "lower_mm", "upper_mm"} in that order, exact
 // decimals as JSON numbers in their shortest form (kind, grade and it_um null for written
-// deviations), or {"code", "error"} for a refused one.
-std::string LimitsJson(std::string_view text, const LimitsReading& reading);
+// deviations), or {"code", "error"} for a refused one, with `errorText` the refusal's words.
+std::string LimitsJson(std::string_view text, const LimitsReading& reading,
+                       std::string_view errorText);

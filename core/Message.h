@@ -128,6 +128,65 @@ enum class MessageId : unsigned short {
     ChartBaselineTooShort,
     ChartNoSpread,  // %1 the phase's number
     ChartNotFinite, // %1 the set-up's number
+
+    // Limits from a drawing's notation: refusals, and what the limits are.
+    LimitsAtPosition,        // %1 the refusal (a message), %2 the 1-based position
+    LimitsNominalRange,      // the nominal size above 0 and up to 3150 mm
+    LimitsGradeRange,        // grades IT01 … IT18
+    LimitsUnknownLetter,     // %1 the letter
+    LimitsGradesOnly,        // %1 the letter, %2 the first IT number (… up to IT8)
+    LimitsSizesUpTo,         // %1 the letter or code, %2 the largest size in mm
+    LimitsSizesAbove,        // %1 the letter, %2 the size in mm it starts above
+    LimitsSizesBetween,      // %1 the letter, %2 above, %3 up to (mm)
+    LimitsNotUsedUpTo,       // %1 the letter, grade or code, %2 the size in mm
+    LimitsIncomplete,        // the text ends where more is needed
+    LimitsStrayCharacter,    // %1 the character
+    LimitsNumberMissing,     // no number at the end
+    LimitsNumberExpected,    // %1 the character found instead
+    LimitsNoDecimals,        // a comma without digits after it
+    LimitsTooManyDecimals,   // %1 the smallest step, "0,000001"
+    LimitsNoGrade,           // %1 the letter
+    LimitsNoSuchGrade,       // %1 the digits typed
+    LimitsSignNeeded,        // a deviation without its sign
+    LimitsPlusMinusAlone,    // ± before one of two deviations
+    LimitsUpperFirst,        // the second deviation larger than the first
+    LimitsZeroTolerance,     // both deviations equal
+    LimitsLowerNotPositive,  // the smallest limit not above 0
+    LimitsNoZone,            // a size with nothing after it
+    LimitsShaft,             // "вал"
+    LimitsHole,              // "отвір"
+    LimitsGrade,             // %1 the grade's name, %2 IT in µm
+    LimitsShaftDeviations,   // %1 es, %2 ei (µm)
+    LimitsHoleDeviations,    // %1 ES, %2 EI (µm)
+    LimitsTolerance,         // %1 T in mm
+    LimitsWrittenDeviations, // %1 upper, %2 lower (mm, with their signs)
+    LimitsLimits,            // %1 D нм, %2 D нб (mm)
+
+    // Exercise variants: which condition fails, and why options cannot be met.
+    FailingQuality,
+    FailingAccuracy,
+    FailingBoth,
+    FailingNone,
+    VariantsCountRange, // %1 the most variants
+    VariantsPartsRange, // %1 the fewest parts, %2 the most
+    VariantsShareRange, // shares 0 … 1000
+    VariantsNoShare,    // every share zero
+    VariantsNotACode,   // %1 the text given as a code
+    VariantsImpossible, // %1 the codes, %2 the fewest parts, %3 the most, %4 the failing text
+
+    // Lines from a measuring instrument: why a line is not a reading (%1 the line, quoted).
+    InstrumentNotANumber,
+    InstrumentEmptyLine,
+    InstrumentNoDigits,
+    InstrumentReportedError,
+    InstrumentInches,
+    InstrumentUnknownUnit, // %2 the unit
+    InstrumentLineTooLong, // %2 the most bytes of a line
+
+    // A list item the input files and the journal store as its Ukrainian text, shown in the
+    // run's language: %1 its index in the list.
+    SurfaceItem, // зовнішня, внутрішня
+    MethodItem, // за лімбом, за індикаторним упором, за жорстким упором
 };
 
 struct Message;

@@ -62,6 +62,17 @@ std::string Join(const std::vector<std::string>& parts, std::string_view between
     return text;
 }
 
+constexpr int kSurfaceItems = 2; // external, internal
+constexpr int kMethodItems = 3;  // the dial, the indicator stop, the rigid stop
+
+// A list's item as shown: by its index while it names one of the list's `count` items, else its
+// text as it is.
+Message ItemName(MessageId id, const ComboInput& item, int count) {
+    if (item.index >= 0 && item.index < count)
+        return {id, {Argument::Integer(item.index)}};
+    return {Id::Verbatim, {Argument::Verbatim(item.itemText)}};
+}
+
 ReportInputs ReadInputs(const CalculationInput& input, const TSetupData& r,
                         std::string_view separator) {
     ReportInputs in;
@@ -73,6 +84,8 @@ ReportInputs ReadInputs(const CalculationInput& input, const TSetupData& r,
         in.d.push_back(FormatInput(r.D[i], separator));
     in.c = FormatInput(r.C, separator);
     in.method = input.method.itemText;
+    in.surfaceName = ItemName(Id::SurfaceItem, input.surface, kSurfaceItems);
+    in.methodName = ItemName(Id::MethodItem, input.method, kMethodItems);
     if (input.division.visible && input.method.index != MethodRigid)
         in.division = input.division.itemText;
     return in;
@@ -97,11 +110,11 @@ Message ToleranceCodeNote(const ReportInputs& in, int surfaceKind) {
 }
 
 // The method as the table names it.
-Message TableNote(const CalculationInput& input, const ReportInputs& in) {
+Message TableNote(const ReportInputs& in) {
     if (in.division.empty())
-        return {Id::NoteFromTable, {Argument::Verbatim(input.method.itemText)}};
+        return {Id::NoteFromTable, {Argument::Of(in.methodName)}};
     return {Id::NoteFromTableWithDivision,
-            {Argument::Verbatim(input.method.itemText), Argument::Verbatim(in.division)}};
+            {Argument::Of(in.methodName), Argument::Verbatim(in.division)}};
 }
 
 Message Mm(Argument value) {
@@ -141,8 +154,7 @@ std::vector<ReportStep> Steps(const CalculationInput& input, const CalculationOu
                      {}});
     steps.push_back(
         {"E_vym", {Id::FormulaEVym}, "", {Id::PlusMinusMillimetres, {Number(r.E_vym, 3)}}, {}, {}});
-    steps.push_back(
-        {"E_reg", {Id::FormulaEReg}, "", Mm(Number(r.E_reg, 4)), TableNote(input, in), {}});
+    steps.push_back({"E_reg", {Id::FormulaEReg}, "", Mm(Number(r.E_reg, 4)), TableNote(in), {}});
     steps.push_back(
         {"E_rozr", {Id::FormulaERozr}, S + " / √" + n, Mm(Number(r.E_rozr, 4)), {}, {}});
     steps.push_back(

@@ -58,6 +58,10 @@ struct ReportInputs {
     std::string c;
     std::string method;   // the method's item text
     std::string division; // the division's item text; empty for the rigid stop
+    // The surface and the method as a document shows them: their list items by index, in the
+    // run's language (the item text as it is when the index names no item).
+    Message surfaceName;
+    Message methodName;
 };
 
 struct Report {

@@ -211,18 +211,18 @@ std::string_view FailingName(Failing failing) {
     return "none";
 }
 
-std::string_view FailingText(Failing failing) {
+Message FailingText(Failing failing) {
     switch (failing) {
     case Failing::Quality:
-        return "не виконується умова якості";
+        return Message(MessageId::FailingQuality);
     case Failing::Accuracy:
-        return "не виконується умова точності";
+        return Message(MessageId::FailingAccuracy);
     case Failing::Both:
-        return "не виконуються обидві умови";
+        return Message(MessageId::FailingBoth);
     case Failing::None:
         break;
     }
-    return "обидві умови виконуються";
+    return Message(MessageId::FailingNone);
 }
 
 std::vector<std::string> DefaultCodes() {
@@ -265,26 +265,24 @@ std::array<int, kFailingKinds> MixCounts(int count, const std::array<int, kFaili
     return counts;
 }
 
-std::string CheckOptions(const Options& options) {
+Message CheckOptions(const Options& options) {
     if (options.count < 1 || options.count > kMaxVariants)
-        return "Кількість варіантів має бути від 1 до " + std::to_string(kMaxVariants) + ".";
+        return Message(MessageId::VariantsCountRange, {Argument::Integer(kMaxVariants)});
     if (options.minParts < kMinParts || options.maxParts > kMaxParts ||
         options.minParts > options.maxParts)
-        return "Кількість пробних деталей має бути від " + std::to_string(kMinParts) + " до " +
-               std::to_string(kMaxParts) + ", найменша не більша за найбільшу.";
+        return Message(MessageId::VariantsPartsRange,
+                       {Argument::Integer(kMinParts), Argument::Integer(kMaxParts)});
     int total = 0;
     for (int share : options.mix) {
         if (share < 0 || share > 1000)
-            return "Частки варіантів мають бути цілими числами від 0 до 1000.";
+            return Message(MessageId::VariantsShareRange);
         total += share;
     }
     if (total == 0)
-        return "Хоча б одна частка варіантів має бути більшою за нуль.";
+        return Message(MessageId::VariantsNoShare);
     for (const std::string& code : options.codes) {
         if (!ReadCode(code))
-            return "«" + code +
-                   "» не є позначенням поля допуску ISO 286 (наприклад, «40 h11» "
-                   "або «25 H7»).";
+            return Message(MessageId::VariantsNotACode, {Argument::Verbatim(code)});
     }
     return {};
 }
@@ -389,13 +387,10 @@ Generated Generate(const Options& options) {
             std::string codesText;
             for (const DrawingLimits& code : codes)
                 codesText += (codesText.empty() ? "" : ", ") + code.codeText();
-            generated.error = "З позначеннями " + codesText + " і " +
-                              std::to_string(options.minParts) + "–" +
-                              std::to_string(options.maxParts) +
-                              " деталями не вдається скласти варіант, у якому " +
-                              std::string(FailingText(failing)) +
-                              ", без попереджень програми; додайте позначення з ширшим "
-                              "допуском або змініть частки.";
+            generated.error =
+                Message(MessageId::VariantsImpossible,
+                        {Argument::Verbatim(codesText), Argument::Integer(options.minParts),
+                         Argument::Integer(options.maxParts), Argument::Of(FailingText(failing))});
             return generated;
         }
     }

@@ -7,6 +7,7 @@
 
 #include "core/Calculation.h"
 #include "core/Iso286.h"
+#include "core/Message.h"
 
 #include <array>
 #include <cstdint>
@@ -23,7 +24,7 @@ inline constexpr int kFailingKinds = 4;
 
 // The kind's word on the command line ("q", "a", "both", "none") and in the class list.
 std::string_view FailingName(Failing failing);
-std::string_view FailingText(Failing failing); // "не виконується умова якості", ...
+Message FailingText(Failing failing); // "не виконується умова якості", ...
 
 // SplitMix64: a seeded generator whose every step is fixed integer arithmetic.
 class Random {
@@ -80,13 +81,13 @@ struct Variant {
 
 struct Generated {
     std::vector<Variant> variants;
-    std::string error; // why the options cannot be met; then variants is empty
+    Message error; // why the options cannot be met; then variants is empty
     bool ok() const { return error.empty(); }
 };
 
 // Refuses options out of range (count, parts, shares, codes that are not ISO 286 codes) with a
-// Ukrainian sentence; empty when they are usable.
-std::string CheckOptions(const Options& options);
+// message that says why; an empty message when they are usable.
+Message CheckOptions(const Options& options);
 
 // Makes the variants, or says why it cannot.
 Generated Generate(const Options& options);

@@ -68,13 +68,13 @@ const ReportStep* Step(const Report& report, const char* id) {
 
 QString InputsHtml(const Report& report) {
     const ReportInputs& in = report.inputs;
-    QString method = Escaped(in.method);
+    QString method = CoreTexts::Text(in.methodName).toHtmlEscaped();
     if (!in.division.empty())
         method = Terms::MethodWithDivision(method, Escaped(in.division));
     QString html = QCoreApplication::translate(
         "Protocol",
         "<p class=\"section\">Вхідні дані</p><table cellspacing=\"0\" cellpadding=\"2\">");
-    html += Row(Terms::Text(Term::Surface), Escaped(in.surface));
+    html += Row(Terms::Text(Term::Surface), CoreTexts::Text(in.surfaceName).toHtmlEscaped());
     html += Row(ReportFormulaHtml(Terms::Text(Term::DMin).toStdString()),
                 Terms::Millimetres(Escaped(in.dNm)));
     html += Row(ReportFormulaHtml(Terms::Text(Term::DMax).toStdString()),

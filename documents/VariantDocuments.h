@@ -16,8 +16,8 @@
 struct VariantSolution {
     variants::Variant variant;
     QString label;    // "07": the number as the file names write it
-    QString surface;  // the surface list's item text
-    QString method;   // the method list's item text
+    QString surface;  // the surface list's item, in the run's language
+    QString method;   // the method list's item, in the run's language
     QString division; // the division list's item text; empty for the rigid stop
     Report report;    // of the variant computed with a placeholder name
 };

@@ -122,14 +122,14 @@ bool ReadVariantCodes(const QString& text, std::vector<std::string>& codes, QStr
                               "«40 h11, 25 H7».");
         return false;
     }
-    const std::string refusal = variants::CheckOptions([&] {
+    const Message refusal = variants::CheckOptions([&] {
         variants::Options options;
         options.codes = codes;
         return options;
     }());
     if (!refusal.empty()) {
         if (error)
-            *error = Utf8(refusal);
+            *error = CoreTexts::Text(refusal);
         return false;
     }
     return true;
@@ -226,7 +226,7 @@ bool WriteVariantSet(const variants::Options& options, const QString& folder, QS
     QHashSeed::setDeterministicGlobalSeed();
     const variants::Generated generated = variants::Generate(options);
     if (!generated.ok())
-        return fail(Utf8(generated.error));
+        return fail(CoreTexts::Text(generated.error));
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir())
         return fail(
@@ -260,8 +260,9 @@ bool WriteVariantSet(const variants::Options& options, const QString& folder, QS
         s.variant = v;
         s.label = QStringLiteral("%1").arg(v.number, width, 10, QLatin1Char('0'));
         const InputFileData data = FileData(v);
-        s.surface = data.surface;
-        s.method = data.method;
+        // The documents show the items in the run's language; the input file keeps the values.
+        s.surface = CoreTexts::SurfaceName(v.surfaceKind);
+        s.method = CoreTexts::MethodName(v.methodIndex);
         s.division = data.division;
         const QString inputName = QStringLiteral("variant-%1%2").arg(s.label, kInputFileSuffix);
         const QString sheetName = QStringLiteral("variant-%1.pdf").arg(s.label);

@@ -5,6 +5,7 @@
 #include "files/InputLists.h"
 #include "files/SaveFile.h"
 #include "files/StrictJson.h"
+#include "texts/CoreTexts.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -255,7 +256,7 @@ private:
         }
         const LimitsReading reading = ReadDrawingLimits(value.text.toStdString());
         if (!reading.ok()) {
-            refusal_ = Refuse(line, kTolerance, QString::fromStdString(reading.error));
+            refusal_ = Refuse(line, kTolerance, CoreTexts::Text(reading.error));
             return false;
         }
         const DrawingLimits& limits = *reading.limits;
@@ -268,12 +269,11 @@ private:
             if (data.surface.isEmpty()) {
                 data.surface = surface;
             } else if (data.surface != surface) {
-                refusal_ =
-                    Refuse(line, kTolerance,
-                           QCoreApplication::translate("InputFile", "«%1» — %2, а поверхня «%3»")
-                               .arg(QuotedText(value.text),
-                                    QString::fromStdString(DescribeLimits(limits).kind),
-                                    QuotedText(data.surface)));
+                refusal_ = Refuse(
+                    line, kTolerance,
+                    QCoreApplication::translate("InputFile", "«%1» — %2, а поверхня «%3»")
+                        .arg(QuotedText(value.text), CoreTexts::Text(DescribeLimits(limits).kind),
+                             QuotedText(data.surface)));
                 return false;
             }
         }

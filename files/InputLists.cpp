@@ -1,14 +1,15 @@
 #include "files/InputLists.h"
 
+#include "texts/CoreTexts.h"
+
 namespace InputLists {
 
 QStringList SurfaceItems() {
-    return {QStringLiteral("зовнішня"), QStringLiteral("внутрішня")};
+    return CoreTexts::SurfaceValues();
 }
 
 QStringList MethodItems() {
-    return {QStringLiteral("за лімбом"), QStringLiteral("за індикаторним упором"),
-            QStringLiteral("за жорстким упором")};
+    return CoreTexts::MethodValues();
 }
 
 QStringList DivisionItems(int methodIndex) {

@@ -25,6 +25,8 @@ Words Source(Id id, int count) {
     case Id::None:
     case Id::Verbatim:
     case Id::List:
+    case Id::SurfaceItem:
+    case Id::MethodItem:
         break;
     case Id::Millimetres:
         return {QCoreApplication::translate("CoreTexts", "%1 мм")};
@@ -324,8 +326,163 @@ Words Source(Id id, int count) {
     case Id::ChartNotFinite:
         return {QCoreApplication::translate("CoreTexts",
                                             "Значення налагодження №%1 не є скінченним числом.")};
+    case Id::LimitsAtPosition:
+        return {QCoreApplication::translate("CoreTexts", "%1 у позиції %2")};
+    case Id::LimitsNominalRange:
+        return {QCoreApplication::translate(
+            "CoreTexts", "Номінальний розмір має бути більшим за 0 і не більшим за 3150 мм")};
+    case Id::LimitsGradeRange:
+        return {QCoreApplication::translate("CoreTexts", "Квалітети — від IT01 до IT18")};
+    case Id::LimitsUnknownLetter:
+        return {QCoreApplication::translate("CoreTexts", "Невідома основна відхилка «%1»")};
+    case Id::LimitsGradesOnly:
+        return {
+            QCoreApplication::translate("CoreTexts", "%1 визначено лише для квалітетів IT%2–IT8")};
+    case Id::LimitsSizesUpTo:
+        return {
+            QCoreApplication::translate("CoreTexts", "%1 визначено лише для розмірів до %2 мм")};
+    case Id::LimitsSizesAbove:
+        return {
+            QCoreApplication::translate("CoreTexts", "%1 визначено лише для розмірів понад %2 мм")};
+    case Id::LimitsSizesBetween:
+        return {QCoreApplication::translate(
+            "CoreTexts", "%1 визначено лише для розмірів понад %2 мм і до %3 мм")};
+    case Id::LimitsNotUsedUpTo:
+        return {
+            QCoreApplication::translate("CoreTexts", "%1 не застосовують для розмірів до %2 мм")};
+    case Id::LimitsIncomplete:
+        return {
+            QCoreApplication::translate("CoreTexts", "Неповний запис: бракує продовження в кінці")};
+    case Id::LimitsStrayCharacter:
+        return {QCoreApplication::translate("CoreTexts", "Зайвий символ «%1»")};
+    case Id::LimitsNumberMissing:
+        return {QCoreApplication::translate("CoreTexts", "Бракує числа")};
+    case Id::LimitsNumberExpected:
+        return {QCoreApplication::translate("CoreTexts", "Очікується число, а не «%1»")};
+    case Id::LimitsNoDecimals:
+        return {QCoreApplication::translate("CoreTexts", "Після коми бракує цифр")};
+    case Id::LimitsTooManyDecimals:
+        return {QCoreApplication::translate("CoreTexts",
+                                            "Забагато знаків після коми: найменша частка — %1 мм")};
+    case Id::LimitsNoGrade:
+        return {QCoreApplication::translate("CoreTexts", "Після «%1» бракує квалітету")};
+    case Id::LimitsNoSuchGrade:
+        return {QCoreApplication::translate("CoreTexts",
+                                            "Квалітету IT%1 немає: квалітети — від IT01 до IT18")};
+    case Id::LimitsSignNeeded:
+        return {
+            QCoreApplication::translate("CoreTexts", "Перед відхиленням потрібен знак + або −")};
+    case Id::LimitsPlusMinusAlone:
+        return {QCoreApplication::translate("CoreTexts",
+                                            "Знак ± стоїть лише перед єдиним відхиленням")};
+    case Id::LimitsUpperFirst:
+        return {QCoreApplication::translate(
+            "CoreTexts", "Верхнє відхилення пишуть першим: друге має бути меншим")};
+    case Id::LimitsZeroTolerance:
+        return {
+            QCoreApplication::translate("CoreTexts", "Відхилення однакові: допуск дорівнює нулю")};
+    case Id::LimitsLowerNotPositive:
+        return {QCoreApplication::translate("CoreTexts",
+                                            "Найменший граничний розмір має бути більшим за 0")};
+    case Id::LimitsNoZone:
+        return {QCoreApplication::translate(
+            "CoreTexts", "Після розміру бракує поля допуску (h11, H7) або відхилень (-0,16)")};
+    case Id::LimitsShaft:
+        return {QCoreApplication::translate("CoreTexts", "вал")};
+    case Id::LimitsHole:
+        return {QCoreApplication::translate("CoreTexts", "отвір")};
+    case Id::LimitsGrade:
+        return {QCoreApplication::translate("CoreTexts", "%1 = %2 мкм")};
+    case Id::LimitsShaftDeviations:
+        return {QCoreApplication::translate("CoreTexts", "es = %1 мкм, ei = %2 мкм")};
+    case Id::LimitsHoleDeviations:
+        return {QCoreApplication::translate("CoreTexts", "ES = %1 мкм, EI = %2 мкм")};
+    case Id::LimitsTolerance:
+        return {QCoreApplication::translate("CoreTexts", "T = %1 мм")};
+    case Id::LimitsWrittenDeviations:
+        return {QCoreApplication::translate("CoreTexts", "верхнє %1 мм, нижнє %2 мм")};
+    case Id::LimitsLimits:
+        return {QCoreApplication::translate("CoreTexts", "D нм = %1 мм, D нб = %2 мм")};
+    case Id::FailingQuality:
+        return {QCoreApplication::translate("CoreTexts", "не виконується умова якості")};
+    case Id::FailingAccuracy:
+        return {QCoreApplication::translate("CoreTexts", "не виконується умова точності")};
+    case Id::FailingBoth:
+        return {QCoreApplication::translate("CoreTexts", "не виконуються обидві умови")};
+    case Id::FailingNone:
+        return {QCoreApplication::translate("CoreTexts", "обидві умови виконуються")};
+    case Id::VariantsCountRange:
+        return {
+            QCoreApplication::translate("CoreTexts", "Кількість варіантів має бути від 1 до %1.")};
+    case Id::VariantsPartsRange:
+        return {QCoreApplication::translate(
+            "CoreTexts",
+            "Кількість пробних деталей має бути від %1 до %2, найменша не більша за найбільшу.")};
+    case Id::VariantsShareRange:
+        return {QCoreApplication::translate(
+            "CoreTexts", "Частки варіантів мають бути цілими числами від 0 до 1000.")};
+    case Id::VariantsNoShare:
+        return {QCoreApplication::translate(
+            "CoreTexts", "Хоча б одна частка варіантів має бути більшою за нуль.")};
+    case Id::VariantsNotACode:
+        return {QCoreApplication::translate(
+            "CoreTexts",
+            "«%1» не є позначенням поля допуску ISO 286 (наприклад, «40 h11» або «25 H7»).")};
+    case Id::VariantsImpossible:
+        return {QCoreApplication::translate(
+            "CoreTexts",
+            "З позначеннями %1 і %2–%3 деталями не вдається скласти варіант, у якому %4, без "
+            "попереджень програми; додайте позначення з ширшим допуском або змініть частки.")};
+    case Id::InstrumentNotANumber:
+        return {QCoreApplication::translate("CoreTexts", "«%1»: не число")};
+    case Id::InstrumentEmptyLine:
+        return {QCoreApplication::translate("CoreTexts", "«%1»: порожній рядок")};
+    case Id::InstrumentNoDigits:
+        return {QCoreApplication::translate("CoreTexts", "«%1»: значення без жодної цифри")};
+    case Id::InstrumentReportedError:
+        return {QCoreApplication::translate("CoreTexts", "«%1»: прилад повідомив про помилку")};
+    case Id::InstrumentInches:
+        return {QCoreApplication::translate(
+            "CoreTexts",
+            "«%1»: значення в дюймах; програма приймає лише міліметри — перемкніть прилад на мм")};
+    case Id::InstrumentUnknownUnit:
+        return {QCoreApplication::translate("CoreTexts",
+                                            "«%1»: невідома одиниця «%2»; очікуються міліметри")};
+    case Id::InstrumentLineTooLong:
+        return {QCoreApplication::translate("CoreTexts",
+                                            "«%1»: рядок довший за %2 байтів без кінця рядка")};
     }
     return {};
+}
+
+const char* const kSurfaces[] = {
+    QT_TRANSLATE_NOOP("CoreTexts", "зовнішня"),
+    QT_TRANSLATE_NOOP("CoreTexts", "внутрішня"),
+};
+const char* const kMethods[] = {
+    QT_TRANSLATE_NOOP("CoreTexts", "за лімбом"),
+    QT_TRANSLATE_NOOP("CoreTexts", "за індикаторним упором"),
+    QT_TRANSLATE_NOOP("CoreTexts", "за жорстким упором"),
+};
+
+template <std::size_t Count> QStringList Values(const char* const (&items)[Count]) {
+    QStringList values;
+    for (const char* item : items)
+        values.append(QString::fromUtf8(item));
+    return values;
+}
+
+template <std::size_t Count> QStringList Names(const char* const (&items)[Count]) {
+    QStringList names;
+    for (const char* item : items)
+        names.append(QCoreApplication::translate("CoreTexts", item));
+    return names;
+}
+
+template <std::size_t Count> QString Name(const char* const (&items)[Count], long long index) {
+    if (index < 0 || index >= static_cast<long long>(Count))
+        return {};
+    return QCoreApplication::translate("CoreTexts", items[index]);
 }
 
 // Whether a message has a count: its first argument, written in place of %n.
@@ -410,6 +567,11 @@ QString Text(const Message& message, std::string_view decimalSeparator) {
         return arguments.value(0);
     if (message.id == Id::List)
         return arguments.join(QStringLiteral(", "));
+    if (message.id == Id::SurfaceItem || message.id == Id::MethodItem) {
+        const long long index =
+            message.args.empty() ? -1 : std::llround(message.args.front().Value());
+        return message.id == Id::SurfaceItem ? Name(kSurfaces, index) : Name(kMethods, index);
+    }
     if (Counted(message.id) && !message.args.empty()) {
         const long long count = std::llround(message.args.front().Value());
         const int n = count > 1 << 30 ? 1 << 30 : int(count);
@@ -486,6 +648,30 @@ QString SummaryText(const Report& report) {
             text += StepText(step, report.decimalSeparator) + QLatin1Char('\n');
     }
     return text + AdviceText(report);
+}
+
+QStringList SurfaceValues() {
+    return Values(kSurfaces);
+}
+
+QStringList MethodValues() {
+    return Values(kMethods);
+}
+
+QStringList SurfaceNames() {
+    return Names(kSurfaces);
+}
+
+QStringList MethodNames() {
+    return Names(kMethods);
+}
+
+QString SurfaceName(int index) {
+    return Name(kSurfaces, index);
+}
+
+QString MethodName(int index) {
+    return Name(kMethods, index);
 }
 
 } // namespace CoreTexts

@@ -34,4 +34,14 @@ QString AdviceText(const Report& report); // the advice, then the warning lines,
 QString SummaryText(const Report& report);
 QStringList Texts(const std::vector<Message>& messages, std::string_view decimalSeparator);
 
+// The surface and method lists' items. The values are the Ukrainian texts that input files and
+// the journal store, whatever the language; the names are the same items in the run's language,
+// as the main window's lists and every document show them. A name out of range is empty.
+QStringList SurfaceValues(); // "зовнішня", "внутрішня"
+QStringList MethodValues(); // "за лімбом", "за індикаторним упором", "за жорстким упором"
+QStringList SurfaceNames();
+QStringList MethodNames();
+QString SurfaceName(int index);
+QString MethodName(int index);
+
 } // namespace CoreTexts

@@ -3,6 +3,7 @@
 #include "windows/FollowLanguage.h"
 
 #include "core/Calculation.h"
+#include "texts/CoreTexts.h"
 #include "ui_MainWindow.h"
 #include "windows/Colours.h"
 #include "windows/InstrumentDialog.h"
@@ -119,7 +120,7 @@ void InstrumentActions::Request() {
 
 void InstrumentActions::Place(const InstrumentReading& reading) {
     if (!reading.ok) {
-        Say(tr("Показ не записано: %1").arg(QString::fromStdString(reading.refusal)), true);
+        Say(tr("Показ не записано: %1").arg(CoreTexts::Text(reading.refusal)), true);
         return;
     }
     const QString value = QString::fromStdString(WithDecimalComma(reading.value));

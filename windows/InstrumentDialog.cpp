@@ -2,6 +2,7 @@
 
 #include "core/Calculation.h"
 #include "instrument/InstrumentPort.h"
+#include "texts/CoreTexts.h"
 #include "windows/Colours.h"
 
 #include <QComboBox>
@@ -148,7 +149,7 @@ void InstrumentDialog::Check() {
                 EndCheck(reading.ok
                              ? tr("Показ: %1 мм")
                                    .arg(QString::fromStdString(WithDecimalComma(reading.value)))
-                             : tr("Відмова: %1").arg(QString::fromStdString(reading.refusal)),
+                             : tr("Відмова: %1").arg(CoreTexts::Text(reading.refusal)),
                          !reading.ok);
             });
     connect(checking_, &InstrumentPort::stateChanged, this,

@@ -1,5 +1,8 @@
 #include "windows/LimitsDialog.h"
 
+#include "core/LimitsNotation.h"
+#include "texts/CoreTexts.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -77,13 +80,12 @@ void LimitsDialog::Update() {
                            ? (description.code.empty() ? QStringLiteral("—")
                                                        : QString::fromStdString(description.code))
                            : QString());
-    kindValue->setText(limits_
-                           ? (description.kind.empty() ? QStringLiteral("—")
-                                                       : QString::fromStdString(description.kind))
-                           : QString());
-    gradeValue->setText(QString::fromStdString(description.grade));
-    deviationsValue->setText(QString::fromStdString(description.deviations));
-    limitsValue->setText(QString::fromStdString(description.limits));
-    refusal->setText(limits_ || !typed ? QString() : QString::fromStdString(reading.error));
+    kindValue->setText(limits_ ? (description.kind.empty() ? QStringLiteral("—")
+                                                           : CoreTexts::Text(description.kind))
+                               : QString());
+    gradeValue->setText(CoreTexts::Text(description.grade));
+    deviationsValue->setText(CoreTexts::Text(description.deviations));
+    limitsValue->setText(CoreTexts::Text(description.limits));
+    refusal->setText(limits_ || !typed ? QString() : CoreTexts::Text(reading.error));
     buttons->button(QDialogButtonBox::Ok)->setEnabled(limits_.has_value());
 }

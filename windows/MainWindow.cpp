@@ -45,6 +45,16 @@ EditInput ReadEdit(const QLineEdit* edit) {
     return {edit->text().toStdString(), edit->isEnabled()};
 }
 
+// The surface and method lists' items in the run's language (the files keep their values).
+void NameListItems(Ui::TForm1& ui) {
+    const QStringList surfaces = CoreTexts::SurfaceNames();
+    for (int i = 0; i < ui.ComboBox4->count() && i < surfaces.size(); ++i)
+        ui.ComboBox4->setItemText(i, surfaces.at(i));
+    const QStringList methods = CoreTexts::MethodNames();
+    for (int i = 0; i < ui.ComboBox2->count() && i < methods.size(); ++i)
+        ui.ComboBox2->setItemText(i, methods.at(i));
+}
+
 // A list counts as visible while it is not hidden, whether or not its window is on screen. A list
 // whose items are translated names its choice by the item's source text (`items`), in any language.
 ComboInput ReadCombo(const QComboBox* combo, const QStringList& items = {}) {
@@ -91,6 +101,7 @@ TForm1::TForm1(QWidget* parent)
     {
         DesignFontGuard guard(this);
         ui->setupUi(this);
+        NameListItems(*ui);
     }
     ApplyDesignFonts(this);
     AutoSizeLabels(this);
@@ -393,6 +404,7 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
+    NameListItems(*ui);
     NameForAccessibility();
     if (!ui->BitBtn2->isEnabled())
         return;

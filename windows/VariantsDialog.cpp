@@ -1,6 +1,7 @@
 #include "windows/VariantsDialog.h"
 
 #include "documents/VariantSet.h"
+#include "texts/CoreTexts.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -101,10 +102,10 @@ std::optional<variants::Options> VariantsDialog::Options(QString* error) const {
     options.maxParts = maxParts->value();
     for (int i = 0; i < variants::kFailingKinds; ++i)
         options.mix[std::size_t(i)] = mix[std::size_t(i)]->value();
-    const std::string refusal = variants::CheckOptions(options);
+    const Message refusal = variants::CheckOptions(options);
     if (!refusal.empty()) {
         if (error)
-            *error = QString::fromStdString(refusal);
+            *error = CoreTexts::Text(refusal);
         return std::nullopt;
     }
     return options;

@@ -261,6 +261,62 @@ private slots:
         QCOMPARE(reason(enJson), QStringLiteral("no student given"));
     }
 
+    // The stored list items in an English run's text: the file keeps "за лімбом", the worked
+    // solution names the method in English; only the typed name stays Ukrainian.
+    void listItems() {
+        const Run en = English({QStringLiteral("--batch"), Example()});
+        QCOMPARE(en.status, 0);
+        QVERIFY2(
+            en.out.contains(QStringLiteral("(from the table: by the dial, division value 0,05)")),
+            qPrintable(en.out));
+        QString rest = en.out;
+        rest.remove(QStringLiteral("Оператор"));
+        QVERIFY2(!HasCyrillic(rest), qPrintable(rest));
+    }
+
+    // --limits: what a notation gives and why one is refused, in each run's language; the
+    // JSON's keys and numbers the same in both, its "error" text in the run's language.
+    void limits_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("ukrainian");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("a shaft") << "40 h11"
+                                 << "40 h11: вал, IT11 = 160 мкм, es = 0 мкм, ei = −160 мкм, "
+                                    "D нм = 39,84 мм, D нб = 40 мм"
+                                 << "40 h11: shaft, IT11 = 160 µm, es = 0 µm, ei = −160 µm, "
+                                    "D min = 39,84 mm, D max = 40 mm";
+        QTest::newRow("deviations") << "40 +0,021/-0,005"
+                                    << "40 +0,021/-0,005: T = 0,026 мм, верхнє +0,021 мм, нижнє "
+                                       "−0,005 мм, D нм = 39,995 мм, D нб = 40,021 мм"
+                                    << "40 +0,021/-0,005: T = 0,026 mm, upper +0,021 mm, lower "
+                                       "−0,005 mm, D min = 39,995 mm, D max = 40,021 mm";
+        QTest::newRow("a refusal") << "40 h19"
+                                   << "40 h19: Квалітету IT19 немає: квалітети — від IT01 до "
+                                      "IT18 у позиції 5"
+                                   << "40 h19: There is no grade IT19: grades run from IT01 to "
+                                      "IT18 at position 5";
+    }
+    void limits() {
+        QFETCH(QString, code);
+        QFETCH(QString, ukrainian);
+        QFETCH(QString, english);
+        const Run uk = Ukrainian({QStringLiteral("--limits"), code});
+        const Run en = English({QStringLiteral("--limits"), code});
+        QCOMPARE(en.status, uk.status);
+        QCOMPARE(uk.out, ukrainian + QLatin1Char('\n'));
+        QCOMPARE(en.out, english + QLatin1Char('\n'));
+        const QStringList json{QStringLiteral("--json"), QStringLiteral("--limits"), code};
+        const QJsonObject ukJson =
+            QJsonDocument::fromJson(Ukrainian(json).out.toUtf8()).array().at(0).toObject();
+        const QJsonObject enJson =
+            QJsonDocument::fromJson(English(json).out.toUtf8()).array().at(0).toObject();
+        QCOMPARE(enJson.keys(), ukJson.keys());
+        QVERIFY(!enJson.isEmpty());
+        const QString error = enJson.value(QStringLiteral("error")).toString();
+        QVERIFY2(!HasCyrillic(error), qPrintable(error));
+        QCOMPARE(error.isEmpty(), ukJson.value(QStringLiteral("error")).toString().isEmpty());
+    }
+
     // A usage error: said in English, with the same exit status.
     void usageError() {
         const Run uk = Ukrainian({QStringLiteral("--record"), Example()});

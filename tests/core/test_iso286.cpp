@@ -5,6 +5,7 @@
 #include "core/Iso286.h"
 #include "core/LimitsNotation.h"
 #include "tests/core/Iso286Sources.h"
+#include "tests/core/LimitsRefusals.h"
 
 #include <doctest/doctest.h>
 
@@ -15,6 +16,25 @@
 #include <vector>
 
 namespace {
+
+// The texts of a message's arguments, in order.
+std::vector<std::string> Texts(const Message& message) {
+    std::vector<std::string> texts;
+    for (const Argument& argument : message.args)
+        texts.push_back(argument.text);
+    return texts;
+}
+
+// The character a "stray character" refusal names.
+std::string StrayCharacter(const LimitsReading& reading) {
+    if (reading.error.id != MessageId::LimitsAtPosition || reading.error.args.empty() ||
+        reading.error.args[0].nested.empty())
+        return {};
+    const Message& why = reading.error.args[0].nested.front();
+    if (why.id != MessageId::LimitsStrayCharacter || why.args.empty())
+        return {};
+    return why.args[0].text;
+}
 
 constexpr std::int64_t kMm = 1000000;
 
@@ -86,7 +106,7 @@ TEST_CASE("limits of tolerance codes as handbooks print them") {
     for (const Printed& printed : kPrinted) {
         CAPTURE(printed.code);
         const LimitsReading reading = ReadDrawingLimits(printed.code);
-        REQUIRE_MESSAGE(reading.ok(), reading.error);
+        REQUIRE_MESSAGE(reading.ok(), reading.errorPosition);
         CHECK(MillimetresText(reading.limits->lowerLimitNm()) == printed.lower);
         CHECK(MillimetresText(reading.limits->upperLimitNm()) == printed.upper);
         CHECK(reading.limits->toleranceNm ==
@@ -141,7 +161,7 @@ TEST_CASE("the ways a drawing writes the same limits") {
     for (const Case& c : cases) {
         CAPTURE(c.text);
         const LimitsReading reading = ReadDrawingLimits(c.text);
-        REQUIRE_MESSAGE(reading.ok(), reading.error);
+        REQUIRE_MESSAGE(reading.ok(), reading.errorPosition);
         CHECK(MillimetresText(reading.limits->lowerLimitNm()) == c.lower);
         CHECK(MillimetresText(reading.limits->upperLimitNm()) == c.upper);
     }
@@ -163,7 +183,7 @@ TEST_CASE("a code typed with Cyrillic letters that look like Latin ones") {
     for (const Case& c : cases) {
         CAPTURE(c.text);
         const LimitsReading reading = ReadDrawingLimits(c.text);
-        REQUIRE_MESSAGE(reading.ok(), reading.error);
+        REQUIRE_MESSAGE(reading.ok(), reading.errorPosition);
         CHECK(reading.limits->codeText() == c.code);
         CHECK(DescribeLimits(*reading.limits).code == c.code);
         const LimitsReading latin = ReadDrawingLimits(c.code);
@@ -173,72 +193,40 @@ TEST_CASE("a code typed with Cyrillic letters that look like Latin ones") {
     }
     // Other Cyrillic letters stay refused, and positions still count characters.
     const LimitsReading other = ReadDrawingLimits("40 Д7");
-    CHECK(other.error == "Зайвий символ «Д» у позиції 4");
+    CHECK(other.errorPosition == 4);
+    CHECK(StrayCharacter(other) == "Д");
     const LimitsReading after = ReadDrawingLimits("40 Н7Д");
-    CHECK(after.error == "Зайвий символ «Д» у позиції 6");
+    CHECK(after.errorPosition == 6);
+    CHECK(StrayCharacter(after) == "Д");
 }
 
 TEST_CASE("descriptions write negative values with the minus sign") {
     const LimitsReading shaft = ReadDrawingLimits("40 h11");
     REQUIRE(shaft.ok());
-    CHECK(DescribeLimits(*shaft.limits).deviations == "es = 0 мкм, ei = \u2212160 мкм");
+    const Message shaftDeviations = DescribeLimits(*shaft.limits).deviations;
+    CHECK(shaftDeviations.id == MessageId::LimitsShaftDeviations);
+    CHECK(Texts(shaftDeviations) == std::vector<std::string>{"0", "\u2212160"});
     const LimitsReading written = ReadDrawingLimits("40 +0,021/-0,005");
     REQUIRE(written.ok());
-    CHECK(DescribeLimits(*written.limits, ".").deviations ==
-          "верхнє +0.021 мм, нижнє \u22120.005 мм");
+    const Message writtenDeviations = DescribeLimits(*written.limits, ".").deviations;
+    CHECK(writtenDeviations.id == MessageId::LimitsWrittenDeviations);
+    CHECK(Texts(writtenDeviations) == std::vector<std::string>{"+0.021", "\u22120.005"});
     CHECK(DescribeLimits(*written.limits).code.empty());
 }
 
-TEST_CASE("refusals name the position and the reason") {
-    struct Case {
-        const char* text;
-        int position;
-        const char* error;
-    };
-    const Case cases[] = {
-        {"", 0, "Порожнє поле"},
-        {"h11", 1, "Очікується число, а не «h» у позиції 1"},
-        {"40", 3, "Після розміру бракує поля допуску (h11, H7) або відхилень (-0,16) у позиції 3"},
-        {"40 q7", 4, "Невідома основна відхилка «q» у позиції 4"},
-        {"40 Hh7", 4, "Невідома основна відхилка «Hh» у позиції 4"},
-        {"40 h", 5, "Після «h» бракує квалітету у позиції 5"},
-        {"40 h19", 5, "Квалітету IT19 немає: квалітети — від IT01 до IT18 у позиції 5"},
-        {"40 h7x", 6, "Зайвий символ «x» у позиції 6"},
-        {"4 K9", 3, "K9 визначено лише для розмірів до 3 мм у позиції 3"},
-        {"12 cd7", 4, "cd визначено лише для розмірів до 10 мм у позиції 4"},
-        {"12 EF7", 4, "EF визначено лише для розмірів до 10 мм у позиції 4"},
-        {"20 t6", 4, "t визначено лише для розмірів понад 24 мм у позиції 4"},
-        {"600 a11", 5, "a визначено лише для розмірів до 500 мм у позиції 5"},
-        {"600 x7", 5, "x визначено лише для розмірів до 500 мм у позиції 5"},
-        {"0,5 a11", 5, "a не застосовують для розмірів до 1 мм у позиції 5"},
-        {"1 h14", 3, "IT14 не застосовують для розмірів до 1 мм у позиції 3"},
-        {"600 h01", 5, "IT01 визначено лише для розмірів до 500 мм у позиції 5"},
-        {"40 j9", 4, "j визначено лише для квалітетів IT5–IT8 у позиції 4"},
-        {"40 J5", 4, "J визначено лише для квалітетів IT6–IT8 у позиції 4"},
-        {"40 j8", 4, "j8 визначено лише для розмірів до 3 мм у позиції 4"},
-        {"600 j6", 5, "j визначено лише для розмірів до 500 мм у позиції 5"},
-        {"0,5 N9", 5, "N9 не застосовують для розмірів до 1 мм у позиції 5"},
-        {"3151 h11", 1,
-         "Номінальний розмір має бути більшим за 0 і не більшим за 3150 мм у позиції 1"},
-        {"0 h11", 1,
-         "Номінальний розмір має бути більшим за 0 і не більшим за 3150 мм у позиції 1"},
-        {"40 0,16", 4, "Перед відхиленням потрібен знак + або − у позиції 4"},
-        {"40 +0,1 ±0,05", 9, "Знак ± стоїть лише перед єдиним відхиленням у позиції 9"},
-        {"40 -0,1 +0,05", 9, "Верхнє відхилення пишуть першим: друге має бути меншим у позиції 9"},
-        {"40 +0,1 +0,1", 4, "Відхилення однакові: допуск дорівнює нулю у позиції 4"},
-        {"1 -2", 3, "Найменший граничний розмір має бути більшим за 0 у позиції 3"},
-        {"40 +0,", 7, "Після коми бракує цифр у позиції 7"},
-        {"40 -", 5, "Бракує числа у позиції 5"},
-        {"40,0000001 h7", 10,
-         "Забагато знаків після коми: найменша частка — 0,000001 мм у позиції 10"},
-        {"Ø Ø40 h7", 3, "Очікується число, а не «Ø» у позиції 3"},
-    };
-    for (const Case& c : cases) {
+TEST_CASE("refusals name the position") {
+    for (const LimitsRefusalCase& c : kLimitsRefusals) {
         CAPTURE(c.text);
         const LimitsReading reading = ReadDrawingLimits(c.text);
         CHECK_FALSE(reading.ok());
-        CHECK(reading.error == c.error);
+        CHECK_FALSE(reading.error.empty());
         CHECK(reading.errorPosition == c.position);
+        // A refusal at a position names it in its words as well.
+        if (c.position > 0) {
+            REQUIRE(reading.error.id == MessageId::LimitsAtPosition);
+            REQUIRE(reading.error.args.size() == 2);
+            CHECK(reading.error.args[1].Value() == c.position);
+        }
     }
 }
 

@@ -106,7 +106,7 @@ TEST_CASE("every variant is of its kind by the real calculation, the mix is exac
         options.maxParts = c.maxParts;
         options.codes = c.codes;
         const Generated generated = Generate(options);
-        REQUIRE_MESSAGE(generated.ok(), generated.error);
+        REQUIRE_MESSAGE(generated.ok(), int(generated.error.id));
         REQUIRE(int(generated.variants.size()) == c.count);
         const std::vector<std::string> allowed = c.codes.empty() ? DefaultCodes() : c.codes;
         std::array<int, kFailingKinds> counts{};
@@ -146,7 +146,8 @@ TEST_CASE("every variant is of its kind by the real calculation, the mix is exac
 TEST_CASE("options that cannot be met are refused with the reason") {
     struct Case {
         Options options;
-        const char* fragment;
+        MessageId why;
+        const char* code; // the code the refusal names, if any
     };
     auto with = [](auto change) {
         Options options;
@@ -154,31 +155,37 @@ TEST_CASE("options that cannot be met are refused with the reason") {
         return options;
     };
     const Case cases[] = {
-        {with([](Options& o) { o.count = 0; }), "Кількість варіантів"},
-        {with([](Options& o) { o.count = kMaxVariants + 1; }), "Кількість варіантів"},
-        {with([](Options& o) { o.minParts = 4; }), "пробних деталей"},
-        {with([](Options& o) { o.minParts = 8, o.maxParts = 7; }), "пробних деталей"},
+        {with([](Options& o) { o.count = 0; }), MessageId::VariantsCountRange, nullptr},
+        {with([](Options& o) { o.count = kMaxVariants + 1; }), MessageId::VariantsCountRange,
+         nullptr},
+        {with([](Options& o) { o.minParts = 4; }), MessageId::VariantsPartsRange, nullptr},
+        {with([](Options& o) { o.minParts = 8, o.maxParts = 7; }), MessageId::VariantsPartsRange,
+         nullptr},
         {with([](Options& o) {
              o.mix = {0, 0, 0, 0};
          }),
-         "частка"},
+         MessageId::VariantsNoShare, nullptr},
         {with([](Options& o) {
              o.mix = {1, -1, 1, 1};
          }),
-         "Частки"},
+         MessageId::VariantsShareRange, nullptr},
         {with([](Options& o) {
              o.codes = {"40 h11", "40 -0,16"};
          }),
-         "«40 -0,16»"},
-        {with([](Options& o) { o.codes = {"40 q11"}; }), "«40 q11»"},
+         MessageId::VariantsNotACode, "40 -0,16"},
+        {with([](Options& o) { o.codes = {"40 q11"}; }), MessageId::VariantsNotACode, "40 q11"},
         // A sixth grade at 10 mm leaves no room for the set-up tolerance of any method.
-        {with([](Options& o) { o.codes = {"10 h6"}; }), "не вдається скласти варіант"},
+        {with([](Options& o) { o.codes = {"10 h6"}; }), MessageId::VariantsImpossible, nullptr},
     };
     for (const Case& c : cases) {
-        CAPTURE(c.fragment);
+        CAPTURE(int(c.why));
         const Generated generated = Generate(c.options);
         CHECK_FALSE(generated.ok());
         CHECK(generated.variants.empty());
-        CHECK(generated.error.find(c.fragment) != std::string::npos);
+        CHECK(generated.error.id == c.why);
+        if (c.code) {
+            REQUIRE_FALSE(generated.error.args.empty());
+            CHECK(generated.error.args[0].text == c.code);
+        }
     }
 }

@@ -54,6 +54,7 @@ class DocumentsInEnglish : public QObject {
     Q_OBJECT
 
     QTranslator english;
+    QTranslator textsEnglish; // the core's words: the worked solution, the lists' items
 
     bool InEnglish(bool on) {
         return on ? QCoreApplication::installTranslator(&english)
@@ -98,6 +99,38 @@ private slots:
         QVERIFY(!before.contains(english));
         QVERIFY2(inEnglish.contains(english), qPrintable(inEnglish));
         QVERIFY(!inEnglish.contains(ukrainian));
+    }
+
+    // The surface and the method are the run's stored list items: an English protocol names them
+    // in English in its input table and its worked solution, a Ukrainian one as they are stored.
+    void listItems_data() {
+        QTest::addColumn<QString>("ukrainian");
+        QTest::addColumn<QString>("english");
+        const auto row = [](const char* uk, const char* en) {
+            QTest::newRow(en) << QString::fromUtf8(uk) << QString::fromUtf8(en);
+        };
+        row("<td>зовнішня</td>", "<td>external</td>");
+        row("<td>за лімбом, ціна поділки 0,05 мм</td>",
+            "<td>by the dial, division value 0,05 mm</td>");
+        row("з таблиці: за лімбом, ціна поділки 0,05",
+            "from the table: by the dial, division value 0,05");
+    }
+    void listItems() {
+        QFETCH(QString, ukrainian);
+        QFETCH(QString, english);
+        QVERIFY(
+            textsEnglish.load(QStringLiteral("texts_en"), QStringLiteral(KELVORN_ENGLISH_QM_DIR)));
+        const QString before = ProtocolOfTheExample();
+        QVERIFY(InEnglish(true));
+        QVERIFY(QCoreApplication::installTranslator(&textsEnglish));
+        const QString inEnglish = ProtocolOfTheExample();
+        QVERIFY(QCoreApplication::removeTranslator(&textsEnglish));
+        QVERIFY(InEnglish(false));
+        QVERIFY2(before.contains(ukrainian), qPrintable(before));
+        QVERIFY2(inEnglish.contains(english), qPrintable(inEnglish));
+        for (const char* item :
+             {"зовнішня", "внутрішня", "за лімбом", "за індикаторним упором", "за жорстким упором"})
+            QVERIFY2(!inEnglish.contains(QString::fromUtf8(item)), item);
     }
 
     // The period report's own texts in English on its pages.

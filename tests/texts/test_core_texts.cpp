@@ -1,5 +1,10 @@
+#include "core/InstrumentReading.h"
+#include "core/LimitsNotation.h"
 #include "core/Message.h"
 #include "core/Report.h"
+#include "core/Variants.h"
+#include "tests/core/InstrumentLines.h"
+#include "tests/core/LimitsRefusals.h"
 #include "tests/support/DefaultExample.h"
 #include "texts/CoreTexts.h"
 
@@ -9,6 +14,7 @@
 #include <QTranslator>
 
 Q_DECLARE_METATYPE(Message)
+Q_DECLARE_METATYPE(variants::Options)
 
 namespace {
 
@@ -23,6 +29,41 @@ QStringList Numbers(const QString& text) {
     return numbers;
 }
 
+const QRegularExpression& Cyrillic() {
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    return cyrillic;
+}
+
+// The English catalogue, installed while it lives.
+class English {
+public:
+    English() {
+        loaded = translator.load(QStringLiteral(KELVORN_TEXTS_EN_QM));
+        if (loaded)
+            QCoreApplication::installTranslator(&translator);
+    }
+    ~English() { QCoreApplication::removeTranslator(&translator); }
+    bool loaded = false;
+
+private:
+    QTranslator translator;
+};
+
+Message Refusal(const char* text) {
+    return ReadDrawingLimits(text).error;
+}
+
+Message Description(const char* text, const char* separator = ",") {
+    const LimitsReading reading = ReadDrawingLimits(text);
+    return reading.ok() ? DescribeLimits(*reading.limits, separator).oneLine() : reading.error;
+}
+
+variants::Options Refused(void (*change)(variants::Options&)) {
+    variants::Options options;
+    change(options);
+    return options;
+}
+
 } // namespace
 
 class TestCoreTexts : public QObject {
@@ -32,6 +73,12 @@ private slots:
     void words_data();
     void words();
     void englishReport();
+    void limitsRefusals();
+    void instrumentRefusals();
+    void variantsRefusals_data();
+    void variantsRefusals();
+    void englishWords_data();
+    void englishWords();
 };
 
 void TestCoreTexts::words_data() {
@@ -93,6 +140,63 @@ void TestCoreTexts::words_data() {
                                   << "Це 22 поділки лімба " + travel;
     QTest::newRow("111 divisions") << divisions(111) << ","
                                    << "Це 111 поділок лімба " + travel;
+
+    // Limits from a drawing's notation: what they are, and refusals with their positions.
+    QTest::newRow("a shaft's code described")
+        << Description("40 h11") << ","
+        << "вал, IT11 = 160 мкм, es = 0 мкм, ei = −160 мкм, D нм = 39,84 мм, D нб = 40 мм";
+    QTest::newRow("a hole's code described with a point")
+        << Description("25 H7", ".") << "."
+        << "отвір, IT7 = 21 мкм, ES = 21 мкм, EI = 0 мкм, D нм = 25 мм, D нб = 25.021 мм";
+    QTest::newRow("written deviations described")
+        << Description("40 +0,021/-0,005", ".") << "."
+        << "T = 0.026 мм, верхнє +0.021 мм, нижнє −0.005 мм, D нм = 39.995 мм, D нб = 40.021 мм";
+    QTest::newRow("a Cyrillic letter refused where it stands") << Refusal("40 Н7Д") << ","
+                                                               << "Зайвий символ «Д» у позиції 6";
+    QTest::newRow("a letter defined between two sizes")
+        << Message{Id::LimitsSizesBetween,
+                   {Argument::Verbatim("za"), Argument::Integer(3), Argument::Integer(500)}}
+        << ","
+        << "za визначено лише для розмірів понад 3 мм і до 500 мм";
+
+    // Exercise variants and instrument lines.
+    QTest::newRow("variants that cannot be made name the failing condition")
+        << Message{Id::VariantsImpossible,
+                   {Argument::Verbatim("10 h6"), Argument::Integer(5), Argument::Integer(10),
+                    Argument::Of(variants::FailingText(variants::Failing::Both))}}
+        << ","
+        << "З позначеннями 10 h6 і 5–10 деталями не вдається скласти варіант, у якому не "
+           "виконуються обидві умови, без попереджень програми; додайте позначення з ширшим "
+           "допуском або змініть частки.";
+    QTest::newRow("an instrument's line quoted") << ReadInstrumentLine("ab\xff\x01"
+                                                                       "c")
+                                                        .refusal
+                                                 << ","
+                                                 << "«ab??c»: не число";
+    QTest::newRow("an instrument's line cut short")
+        << ReadInstrumentLine(std::string(100, 'x')).refusal << ","
+        << "«" + QString(40, QLatin1Char('x')) + "…»: не число";
+    QTest::newRow("an endless instrument line")
+        <<
+        [] {
+            InstrumentLineReader reader;
+            const std::vector<InstrumentReading> refused =
+                reader.Feed(std::string(InstrumentLineReader::kMaxLine + 1, '~'));
+            return refused.empty() ? Message{} : refused.front().refusal;
+        }()
+        << ","
+        << "«" + QString(40, QLatin1Char('~')) + "…»: рядок довший за 256 байтів без кінця рядка";
+
+    // The lists' items by index; an index out of range gives no words.
+    QTest::newRow("the internal surface") << Message{Id::SurfaceItem, {Argument::Integer(1)}} << ","
+                                          << "внутрішня";
+    QTest::newRow("the rigid stop in a note")
+        << Message{Id::NoteFromTable,
+                   {Argument::Of(Message{Id::MethodItem, {Argument::Integer(2)}})}}
+        << ","
+        << "з таблиці: за жорстким упором";
+    QTest::newRow("a method out of range") << Message{Id::MethodItem, {Argument::Integer(3)}} << ","
+                                           << "";
 }
 
 void TestCoreTexts::words() {
@@ -149,6 +253,120 @@ void TestCoreTexts::englishReport() {
     QCOMPARE(Numbers(englishMove), Numbers(moveAdvice));
     // Without the catalogue the words are Ukrainian again.
     QCOMPARE(CoreTexts::WorkedText(report), worked);
+}
+
+// Every refused notation: its Ukrainian words exactly; in English, the same position and no
+// Ukrainian word left.
+void TestCoreTexts::limitsRefusals() {
+    for (const LimitsRefusalCase& c : kLimitsRefusals) {
+        const Message error = ReadDrawingLimits(c.text).error;
+        QCOMPARE(CoreTexts::Text(error), QString::fromUtf8(c.error));
+        English english;
+        QVERIFY(english.loaded);
+        const QString words = CoreTexts::Text(error);
+        QVERIFY2(!words.isEmpty() && !words.contains(Cyrillic()), qPrintable(words));
+        if (c.position > 0)
+            QVERIFY2(words.endsWith(QStringLiteral(" at position %1").arg(c.position)),
+                     qPrintable(words));
+    }
+}
+
+// Every refused instrument line: the reason in Ukrainian; in English no Ukrainian word unless the
+// line itself has one.
+void TestCoreTexts::instrumentRefusals() {
+    for (const InstrumentLineCase& line : kInstrumentLines) {
+        if (line.value)
+            continue;
+        const InstrumentReading reading = ReadInstrumentLine(line.line);
+        const QString words = CoreTexts::Text(reading.refusal);
+        QVERIFY2(words.contains(QString::fromUtf8(line.because)), qPrintable(words));
+        QVERIFY2(words.startsWith(QStringLiteral("«")), qPrintable(words));
+        English english;
+        QVERIFY(english.loaded);
+        const QString englishWords = CoreTexts::Text(reading.refusal);
+        QVERIFY2(englishWords.startsWith(QStringLiteral("“")), qPrintable(englishWords));
+        if (!QString::fromUtf8(line.line).contains(Cyrillic()))
+            QVERIFY2(!englishWords.contains(Cyrillic()), qPrintable(englishWords));
+    }
+}
+
+void TestCoreTexts::variantsRefusals_data() {
+    QTest::addColumn<variants::Options>("options");
+    QTest::addColumn<QString>("fragment");
+    using variants::Options;
+    QTest::newRow("no variants") << Refused([](Options& o) { o.count = 0; })
+                                 << "Кількість варіантів має бути від 1 до ";
+    QTest::newRow("too few parts") << Refused([](Options& o) { o.minParts = 4; })
+                                   << "Кількість пробних деталей має бути від 5 до 10";
+    QTest::newRow("no share") << Refused([](Options& o) {
+        o.mix = {0, 0, 0, 0};
+    }) << "Хоча б одна частка";
+    QTest::newRow("a negative share") << Refused([](Options& o) {
+        o.mix = {1, -1, 1, 1};
+    }) << "Частки варіантів мають бути цілими";
+    QTest::newRow("written deviations") << Refused([](Options& o) {
+        o.codes = {"40 h11", "40 -0,16"};
+    }) << "«40 -0,16» не є позначенням поля допуску ISO 286";
+    QTest::newRow("no room for a set-up")
+        << Refused([](Options& o) { o.codes = {"10 h6"}; })
+        << "З позначеннями 10 h6 і 5–10 деталями не вдається скласти варіант, у якому ";
+}
+
+// Options that cannot be met: the reason in Ukrainian, and in English with no Ukrainian word.
+void TestCoreTexts::variantsRefusals() {
+    QFETCH(variants::Options, options);
+    QFETCH(QString, fragment);
+    const variants::Generated generated = variants::Generate(options);
+    QVERIFY(!generated.ok());
+    const QString words = CoreTexts::Text(generated.error);
+    QVERIFY2(words.startsWith(fragment), qPrintable(words));
+    English english;
+    QVERIFY(english.loaded);
+    const QString englishWords = CoreTexts::Text(generated.error);
+    QVERIFY2(!englishWords.isEmpty() && !englishWords.contains(Cyrillic()),
+             qPrintable(englishWords));
+}
+
+void TestCoreTexts::englishWords_data() {
+    QTest::addColumn<Message>("message");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a shaft's code described")
+        << Description("40 h11")
+        << "shaft, IT11 = 160 µm, es = 0 µm, ei = −160 µm, D min = 39,84 mm, D max = 40 mm";
+    QTest::newRow("written deviations described")
+        << Description("40 ±0,05")
+        << "T = 0,1 mm, upper +0,05 mm, lower −0,05 mm, D min = 39,95 mm, D max = 40,05 mm";
+    QTest::newRow("a grade's sizes, with the position")
+        << Refusal("600 h01") << "IT01 is defined only for sizes up to 500 mm at position 5";
+    QTest::newRow("a letter's sizes above a step") << Refusal("20 t6")
+                                                   << "t is defined only for sizes above 24 mm "
+                                                      "at position 4";
+    QTest::newRow("the smallest step keeps its comma")
+        << Refusal("40,0000001 h7")
+        << "Too many decimals: the smallest step is 0,000001 mm at position 10";
+    QTest::newRow("an instrument in inches")
+        << ReadInstrumentLine("1.5 in").refusal
+        << "“1.5 in”: a value in inches; the program accepts millimetres only — switch the "
+           "instrument to mm";
+    QTest::newRow("a variant's failing condition")
+        << variants::FailingText(variants::Failing::Accuracy)
+        << "the accuracy condition is not met";
+    QTest::newRow("the external surface")
+        << Message{Id::SurfaceItem, {Argument::Integer(0)}} << "external";
+    QTest::newRow("the indicator stop in a note")
+        << Message{Id::NoteFromTableWithDivision,
+                   {Argument::Of(Message{Id::MethodItem, {Argument::Integer(1)}}),
+                    Argument::Verbatim("0,002")}}
+        << "from the table: against a dial-indicator stop, division value 0,002";
+}
+
+// Words in English with the English catalogue, numbers as the core writes them.
+void TestCoreTexts::englishWords() {
+    QFETCH(Message, message);
+    QFETCH(QString, text);
+    English english;
+    QVERIFY(english.loaded);
+    QCOMPARE(CoreTexts::Text(message), text);
 }
 
 QTEST_GUILESS_MAIN(TestCoreTexts)

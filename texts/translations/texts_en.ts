@@ -397,6 +397,218 @@
         <source>Значення налагодження №%1 не є скінченним числом.</source>
         <translation>A value of set-up No. %1 is not a finite number.</translation>
     </message>
+    <message>
+        <source>%1 у позиції %2</source>
+        <translation>%1 at position %2</translation>
+    </message>
+    <message>
+        <source>Номінальний розмір має бути більшим за 0 і не більшим за 3150 мм</source>
+        <translation>The nominal size must be greater than 0 and not greater than 3150 mm</translation>
+    </message>
+    <message>
+        <source>Квалітети — від IT01 до IT18</source>
+        <translation>Grades run from IT01 to IT18</translation>
+    </message>
+    <message>
+        <source>Невідома основна відхилка «%1»</source>
+        <translation>Unknown fundamental deviation “%1”</translation>
+    </message>
+    <message>
+        <source>%1 визначено лише для квалітетів IT%2–IT8</source>
+        <translation>%1 is defined only for grades IT%2–IT8</translation>
+    </message>
+    <message>
+        <source>%1 визначено лише для розмірів до %2 мм</source>
+        <translation>%1 is defined only for sizes up to %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 визначено лише для розмірів понад %2 мм</source>
+        <translation>%1 is defined only for sizes above %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 визначено лише для розмірів понад %2 мм і до %3 мм</source>
+        <translation>%1 is defined only for sizes above %2 mm and up to %3 mm</translation>
+    </message>
+    <message>
+        <source>%1 не застосовують для розмірів до %2 мм</source>
+        <translation>%1 is not used for sizes up to %2 mm</translation>
+    </message>
+    <message>
+        <source>Неповний запис: бракує продовження в кінці</source>
+        <translation>Incomplete notation: something is missing at the end</translation>
+    </message>
+    <message>
+        <source>Зайвий символ «%1»</source>
+        <translation>Unexpected character “%1”</translation>
+    </message>
+    <message>
+        <source>Бракує числа</source>
+        <translation>A number is missing</translation>
+    </message>
+    <message>
+        <source>Очікується число, а не «%1»</source>
+        <translation>A number is expected, not “%1”</translation>
+    </message>
+    <message>
+        <source>Після коми бракує цифр</source>
+        <translation>Digits are missing after the decimal separator</translation>
+    </message>
+    <message>
+        <source>Забагато знаків після коми: найменша частка — %1 мм</source>
+        <translation>Too many decimals: the smallest step is %1 mm</translation>
+    </message>
+    <message>
+        <source>Після «%1» бракує квалітету</source>
+        <translation>The grade is missing after “%1”</translation>
+    </message>
+    <message>
+        <source>Квалітету IT%1 немає: квалітети — від IT01 до IT18</source>
+        <translation>There is no grade IT%1: grades run from IT01 to IT18</translation>
+    </message>
+    <message>
+        <source>Перед відхиленням потрібен знак + або −</source>
+        <translation>A deviation needs a + or − sign before it</translation>
+    </message>
+    <message>
+        <source>Знак ± стоїть лише перед єдиним відхиленням</source>
+        <translation>The ± sign stands only before a single deviation</translation>
+    </message>
+    <message>
+        <source>Верхнє відхилення пишуть першим: друге має бути меншим</source>
+        <translation>The upper deviation is written first: the second must be smaller</translation>
+    </message>
+    <message>
+        <source>Відхилення однакові: допуск дорівнює нулю</source>
+        <translation>The deviations are equal: the tolerance is zero</translation>
+    </message>
+    <message>
+        <source>Найменший граничний розмір має бути більшим за 0</source>
+        <translation>The smallest limit of size must be greater than 0</translation>
+    </message>
+    <message>
+        <source>Після розміру бракує поля допуску (h11, H7) або відхилень (-0,16)</source>
+        <translation>The size needs a tolerance zone (h11, H7) or deviations (-0,16) after it</translation>
+    </message>
+    <message>
+        <source>вал</source>
+        <translation>shaft</translation>
+    </message>
+    <message>
+        <source>отвір</source>
+        <translation>hole</translation>
+    </message>
+    <message>
+        <source>%1 = %2 мкм</source>
+        <translation>%1 = %2 µm</translation>
+    </message>
+    <message>
+        <source>es = %1 мкм, ei = %2 мкм</source>
+        <translation>es = %1 µm, ei = %2 µm</translation>
+    </message>
+    <message>
+        <source>ES = %1 мкм, EI = %2 мкм</source>
+        <translation>ES = %1 µm, EI = %2 µm</translation>
+    </message>
+    <message>
+        <source>T = %1 мм</source>
+        <translation>T = %1 mm</translation>
+    </message>
+    <message>
+        <source>верхнє %1 мм, нижнє %2 мм</source>
+        <translation>upper %1 mm, lower %2 mm</translation>
+    </message>
+    <message>
+        <source>D нм = %1 мм, D нб = %2 мм</source>
+        <translation>D min = %1 mm, D max = %2 mm</translation>
+    </message>
+    <message>
+        <source>не виконується умова якості</source>
+        <translation>the quality condition is not met</translation>
+    </message>
+    <message>
+        <source>не виконується умова точності</source>
+        <translation>the accuracy condition is not met</translation>
+    </message>
+    <message>
+        <source>не виконуються обидві умови</source>
+        <translation>neither condition is met</translation>
+    </message>
+    <message>
+        <source>обидві умови виконуються</source>
+        <translation>both conditions are met</translation>
+    </message>
+    <message>
+        <source>Кількість варіантів має бути від 1 до %1.</source>
+        <translation>The number of variants must be from 1 to %1.</translation>
+    </message>
+    <message>
+        <source>Кількість пробних деталей має бути від %1 до %2, найменша не більша за найбільшу.</source>
+        <translation>The number of test parts must be from %1 to %2, the smallest not greater than the largest.</translation>
+    </message>
+    <message>
+        <source>Частки варіантів мають бути цілими числами від 0 до 1000.</source>
+        <translation>The shares of variants must be whole numbers from 0 to 1000.</translation>
+    </message>
+    <message>
+        <source>Хоча б одна частка варіантів має бути більшою за нуль.</source>
+        <translation>At least one share of variants must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>«%1» не є позначенням поля допуску ISO 286 (наприклад, «40 h11» або «25 H7»).</source>
+        <translation>“%1” is not an ISO 286 tolerance zone (for example “40 h11” or “25 H7”).</translation>
+    </message>
+    <message>
+        <source>З позначеннями %1 і %2–%3 деталями не вдається скласти варіант, у якому %4, без попереджень програми; додайте позначення з ширшим допуском або змініть частки.</source>
+        <translation>With the tolerance zones %1 and %2–%3 parts no variant can be made in which %4 without warnings from the program; add a tolerance zone with a wider tolerance or change the shares.</translation>
+    </message>
+    <message>
+        <source>«%1»: не число</source>
+        <translation>“%1”: not a number</translation>
+    </message>
+    <message>
+        <source>«%1»: порожній рядок</source>
+        <translation>“%1”: an empty line</translation>
+    </message>
+    <message>
+        <source>«%1»: значення без жодної цифри</source>
+        <translation>“%1”: a value without a single digit</translation>
+    </message>
+    <message>
+        <source>«%1»: прилад повідомив про помилку</source>
+        <translation>“%1”: the instrument reported an error</translation>
+    </message>
+    <message>
+        <source>«%1»: значення в дюймах; програма приймає лише міліметри — перемкніть прилад на мм</source>
+        <translation>“%1”: a value in inches; the program accepts millimetres only — switch the instrument to mm</translation>
+    </message>
+    <message>
+        <source>«%1»: невідома одиниця «%2»; очікуються міліметри</source>
+        <translation>“%1”: unknown unit “%2”; millimetres are expected</translation>
+    </message>
+    <message>
+        <source>«%1»: рядок довший за %2 байтів без кінця рядка</source>
+        <translation>“%1”: a line longer than %2 bytes without a line end</translation>
+    </message>
+    <message>
+        <source>зовнішня</source>
+        <translation>external</translation>
+    </message>
+    <message>
+        <source>внутрішня</source>
+        <translation>internal</translation>
+    </message>
+    <message>
+        <source>за лімбом</source>
+        <translation>by the dial</translation>
+    </message>
+    <message>
+        <source>за індикаторним упором</source>
+        <translation>against a dial-indicator stop</translation>
+    </message>
+    <message>
+        <source>за жорстким упором</source>
+        <translation>against a rigid stop</translation>
+    </message>
 </context>
 <context>
     <name>Terms</name>

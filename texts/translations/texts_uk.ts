@@ -399,6 +399,218 @@
         <source>Значення налагодження №%1 не є скінченним числом.</source>
         <translation>Значення налагодження №%1 не є скінченним числом.</translation>
     </message>
+    <message>
+        <source>%1 у позиції %2</source>
+        <translation>%1 у позиції %2</translation>
+    </message>
+    <message>
+        <source>Номінальний розмір має бути більшим за 0 і не більшим за 3150 мм</source>
+        <translation>Номінальний розмір має бути більшим за 0 і не більшим за 3150 мм</translation>
+    </message>
+    <message>
+        <source>Квалітети — від IT01 до IT18</source>
+        <translation>Квалітети — від IT01 до IT18</translation>
+    </message>
+    <message>
+        <source>Невідома основна відхилка «%1»</source>
+        <translation>Невідома основна відхилка «%1»</translation>
+    </message>
+    <message>
+        <source>%1 визначено лише для квалітетів IT%2–IT8</source>
+        <translation>%1 визначено лише для квалітетів IT%2–IT8</translation>
+    </message>
+    <message>
+        <source>%1 визначено лише для розмірів до %2 мм</source>
+        <translation>%1 визначено лише для розмірів до %2 мм</translation>
+    </message>
+    <message>
+        <source>%1 визначено лише для розмірів понад %2 мм</source>
+        <translation>%1 визначено лише для розмірів понад %2 мм</translation>
+    </message>
+    <message>
+        <source>%1 визначено лише для розмірів понад %2 мм і до %3 мм</source>
+        <translation>%1 визначено лише для розмірів понад %2 мм і до %3 мм</translation>
+    </message>
+    <message>
+        <source>%1 не застосовують для розмірів до %2 мм</source>
+        <translation>%1 не застосовують для розмірів до %2 мм</translation>
+    </message>
+    <message>
+        <source>Неповний запис: бракує продовження в кінці</source>
+        <translation>Неповний запис: бракує продовження в кінці</translation>
+    </message>
+    <message>
+        <source>Зайвий символ «%1»</source>
+        <translation>Зайвий символ «%1»</translation>
+    </message>
+    <message>
+        <source>Бракує числа</source>
+        <translation>Бракує числа</translation>
+    </message>
+    <message>
+        <source>Очікується число, а не «%1»</source>
+        <translation>Очікується число, а не «%1»</translation>
+    </message>
+    <message>
+        <source>Після коми бракує цифр</source>
+        <translation>Після коми бракує цифр</translation>
+    </message>
+    <message>
+        <source>Забагато знаків після коми: найменша частка — %1 мм</source>
+        <translation>Забагато знаків після коми: найменша частка — %1 мм</translation>
+    </message>
+    <message>
+        <source>Після «%1» бракує квалітету</source>
+        <translation>Після «%1» бракує квалітету</translation>
+    </message>
+    <message>
+        <source>Квалітету IT%1 немає: квалітети — від IT01 до IT18</source>
+        <translation>Квалітету IT%1 немає: квалітети — від IT01 до IT18</translation>
+    </message>
+    <message>
+        <source>Перед відхиленням потрібен знак + або −</source>
+        <translation>Перед відхиленням потрібен знак + або −</translation>
+    </message>
+    <message>
+        <source>Знак ± стоїть лише перед єдиним відхиленням</source>
+        <translation>Знак ± стоїть лише перед єдиним відхиленням</translation>
+    </message>
+    <message>
+        <source>Верхнє відхилення пишуть першим: друге має бути меншим</source>
+        <translation>Верхнє відхилення пишуть першим: друге має бути меншим</translation>
+    </message>
+    <message>
+        <source>Відхилення однакові: допуск дорівнює нулю</source>
+        <translation>Відхилення однакові: допуск дорівнює нулю</translation>
+    </message>
+    <message>
+        <source>Найменший граничний розмір має бути більшим за 0</source>
+        <translation>Найменший граничний розмір має бути більшим за 0</translation>
+    </message>
+    <message>
+        <source>Після розміру бракує поля допуску (h11, H7) або відхилень (-0,16)</source>
+        <translation>Після розміру бракує поля допуску (h11, H7) або відхилень (-0,16)</translation>
+    </message>
+    <message>
+        <source>вал</source>
+        <translation>вал</translation>
+    </message>
+    <message>
+        <source>отвір</source>
+        <translation>отвір</translation>
+    </message>
+    <message>
+        <source>%1 = %2 мкм</source>
+        <translation>%1 = %2 мкм</translation>
+    </message>
+    <message>
+        <source>es = %1 мкм, ei = %2 мкм</source>
+        <translation>es = %1 мкм, ei = %2 мкм</translation>
+    </message>
+    <message>
+        <source>ES = %1 мкм, EI = %2 мкм</source>
+        <translation>ES = %1 мкм, EI = %2 мкм</translation>
+    </message>
+    <message>
+        <source>T = %1 мм</source>
+        <translation>T = %1 мм</translation>
+    </message>
+    <message>
+        <source>верхнє %1 мм, нижнє %2 мм</source>
+        <translation>верхнє %1 мм, нижнє %2 мм</translation>
+    </message>
+    <message>
+        <source>D нм = %1 мм, D нб = %2 мм</source>
+        <translation>D нм = %1 мм, D нб = %2 мм</translation>
+    </message>
+    <message>
+        <source>не виконується умова якості</source>
+        <translation>не виконується умова якості</translation>
+    </message>
+    <message>
+        <source>не виконується умова точності</source>
+        <translation>не виконується умова точності</translation>
+    </message>
+    <message>
+        <source>не виконуються обидві умови</source>
+        <translation>не виконуються обидві умови</translation>
+    </message>
+    <message>
+        <source>обидві умови виконуються</source>
+        <translation>обидві умови виконуються</translation>
+    </message>
+    <message>
+        <source>Кількість варіантів має бути від 1 до %1.</source>
+        <translation>Кількість варіантів має бути від 1 до %1.</translation>
+    </message>
+    <message>
+        <source>Кількість пробних деталей має бути від %1 до %2, найменша не більша за найбільшу.</source>
+        <translation>Кількість пробних деталей має бути від %1 до %2, найменша не більша за найбільшу.</translation>
+    </message>
+    <message>
+        <source>Частки варіантів мають бути цілими числами від 0 до 1000.</source>
+        <translation>Частки варіантів мають бути цілими числами від 0 до 1000.</translation>
+    </message>
+    <message>
+        <source>Хоча б одна частка варіантів має бути більшою за нуль.</source>
+        <translation>Хоча б одна частка варіантів має бути більшою за нуль.</translation>
+    </message>
+    <message>
+        <source>«%1» не є позначенням поля допуску ISO 286 (наприклад, «40 h11» або «25 H7»).</source>
+        <translation>«%1» не є позначенням поля допуску ISO 286 (наприклад, «40 h11» або «25 H7»).</translation>
+    </message>
+    <message>
+        <source>З позначеннями %1 і %2–%3 деталями не вдається скласти варіант, у якому %4, без попереджень програми; додайте позначення з ширшим допуском або змініть частки.</source>
+        <translation>З позначеннями %1 і %2–%3 деталями не вдається скласти варіант, у якому %4, без попереджень програми; додайте позначення з ширшим допуском або змініть частки.</translation>
+    </message>
+    <message>
+        <source>«%1»: не число</source>
+        <translation>«%1»: не число</translation>
+    </message>
+    <message>
+        <source>«%1»: порожній рядок</source>
+        <translation>«%1»: порожній рядок</translation>
+    </message>
+    <message>
+        <source>«%1»: значення без жодної цифри</source>
+        <translation>«%1»: значення без жодної цифри</translation>
+    </message>
+    <message>
+        <source>«%1»: прилад повідомив про помилку</source>
+        <translation>«%1»: прилад повідомив про помилку</translation>
+    </message>
+    <message>
+        <source>«%1»: значення в дюймах; програма приймає лише міліметри — перемкніть прилад на мм</source>
+        <translation>«%1»: значення в дюймах; програма приймає лише міліметри — перемкніть прилад на мм</translation>
+    </message>
+    <message>
+        <source>«%1»: невідома одиниця «%2»; очікуються міліметри</source>
+        <translation>«%1»: невідома одиниця «%2»; очікуються міліметри</translation>
+    </message>
+    <message>
+        <source>«%1»: рядок довший за %2 байтів без кінця рядка</source>
+        <translation>«%1»: рядок довший за %2 байтів без кінця рядка</translation>
+    </message>
+    <message>
+        <source>зовнішня</source>
+        <translation>зовнішня</translation>
+    </message>
+    <message>
+        <source>внутрішня</source>
+        <translation>внутрішня</translation>
+    </message>
+    <message>
+        <source>за лімбом</source>
+        <translation>за лімбом</translation>
+    </message>
+    <message>
+        <source>за індикаторним упором</source>
+        <translation>за індикаторним упором</translation>
+    </message>
+    <message>
+        <source>за жорстким упором</source>
+        <translation>за жорстким упором</translation>
+    </message>
 </context>
 <context>
     <name>Terms</name>

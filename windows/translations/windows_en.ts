@@ -883,18 +883,6 @@ Withdrawn: </translation>
         <translation>Cutting tool positioning method</translation>
     </message>
     <message>
-        <source>за лімбом</source>
-        <translation>by the dial</translation>
-    </message>
-    <message>
-        <source>за індикаторним упором</source>
-        <translation>against a dial-indicator stop</translation>
-    </message>
-    <message>
-        <source>за жорстким упором</source>
-        <translation>against a rigid stop</translation>
-    </message>
-    <message>
         <source>Ціна поділки:</source>
         <translation>Division value:</translation>
     </message>
@@ -969,14 +957,6 @@ Withdrawn: </translation>
     <message>
         <source>Вид поверхні:</source>
         <translation>Surface:</translation>
-    </message>
-    <message>
-        <source>зовнішня</source>
-        <translation>external</translation>
-    </message>
-    <message>
-        <source>внутрішня</source>
-        <translation>internal</translation>
     </message>
     <message>
         <source>Найменший діаметр за кресленням</source>

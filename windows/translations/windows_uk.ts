@@ -883,18 +883,6 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
             <translation>Спосіб регулювання положення різального інструмента</translation>
         </message>
         <message>
-            <source>за лімбом</source>
-            <translation>за лімбом</translation>
-        </message>
-        <message>
-            <source>за індикаторним упором</source>
-            <translation>за індикаторним упором</translation>
-        </message>
-        <message>
-            <source>за жорстким упором</source>
-            <translation>за жорстким упором</translation>
-        </message>
-        <message>
             <source>Ціна поділки:</source>
             <translation>Ціна поділки:</translation>
         </message>
@@ -969,14 +957,6 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
         <message>
             <source>Вид поверхні:</source>
             <translation>Вид поверхні:</translation>
-        </message>
-        <message>
-            <source>зовнішня</source>
-            <translation>зовнішня</translation>
-        </message>
-        <message>
-            <source>внутрішня</source>
-            <translation>внутрішня</translation>
         </message>
         <message>
             <source>Найменший діаметр за кресленням</source>
