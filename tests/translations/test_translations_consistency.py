@@ -10,6 +10,7 @@ import unittest
 from pathlib import Path
 
 SCRIPT = Path(__file__).resolve().parents[2] / "scripts" / "translations.py"
+sys.dont_write_bytecode = True  # nothing left in the source tree
 sys.path.insert(0, str(SCRIPT.parent))
 import translations  # noqa: E402  (scripts/translations.py)
 
