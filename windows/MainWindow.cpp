@@ -1,4 +1,5 @@
 #include "windows/MainWindow.h"
+#include "texts/Terms.h"
 #include "ui_MainWindow.h"
 
 #include "core/FloatingPointError.h"
@@ -194,7 +195,7 @@ void TForm1::NameForAccessibility() {
     ui->Edit18->setAccessibleName(tr("D нб, мм"));
     ui->Edit12->setAccessibleName(tr("Ціна поділки c, мм"));
     ui->Edit6->setAccessibleName(tr("Виконавець"));
-    ui->ComboBox4->setAccessibleName(tr("Вид поверхні"));
+    ui->ComboBox4->setAccessibleName(Terms::Text(Term::SurfaceKind));
     ui->ComboBox2->setAccessibleName(tr("Спосіб регулювання"));
     ui->ComboBox3->setAccessibleName(tr("Ціна поділки пристрою регулювання"));
     // A group box reads by its own title, not by the box around it.
@@ -384,17 +385,17 @@ void TForm1::ShowResults(const CalculationOutcome& outcome) {
 void TForm1::NameResults() {
     // Screen readers read each result by its quantity's name (its group box's title and symbol)
     // and value: "Допуск T = 0,160 мм".
-    const std::pair<QLabel*, const char*> symbols[] = {
-        {ui->Lbl_result_T, "T"},
-        {ui->Lbl_result_S, "S"},
-        {ui->Lbl_result_tcina, QT_TR_NOOP("ε вим")},
-        {ui->Lbl_result_E_rozr, QT_TR_NOOP("ε розр")},
-        {ui->Lbl_result_T_nalag, QT_TR_NOOP("T налаг")},
-        {ui->Lbl_result_D_nalag, QT_TR_NOOP("D налаг")},
-        {ui->Lbl_result_D_ser, "D̄"}};
+    const std::pair<QLabel*, QString> symbols[] = {
+        {ui->Lbl_result_T, QStringLiteral("T")},
+        {ui->Lbl_result_S, QStringLiteral("S")},
+        {ui->Lbl_result_tcina, Terms::Text(Term::MeasurementErrorSymbol)},
+        {ui->Lbl_result_E_rozr, Terms::Text(Term::CalculationErrorSymbol)},
+        {ui->Lbl_result_T_nalag, Terms::Text(Term::TSet)},
+        {ui->Lbl_result_D_nalag, Terms::Text(Term::DSet)},
+        {ui->Lbl_result_D_ser, QStringLiteral("D̄")}};
     for (const auto& [label, symbol] : symbols) {
         const auto* box = qobject_cast<const QGroupBox*>(label->parentWidget());
-        label->setAccessibleName((box ? box->title() + QLatin1Char(' ') : QString()) + tr(symbol) +
+        label->setAccessibleName((box ? box->title() + QLatin1Char(' ') : QString()) + symbol +
                                  QLatin1Char(' ') + label->text());
     }
 }

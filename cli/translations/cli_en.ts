@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>примітка «%1»</source>
-        <translation>note «%1»</translation>
+        <translation>note “%1”</translation>
     </message>
     <message>
         <source>Сервер журналу недоступний: запис збережено в «%1» до надсилання (%2)

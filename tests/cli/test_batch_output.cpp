@@ -10,6 +10,7 @@
 #include "files/InputFile.h"
 #include "tests/support/HeadlessRun.h"
 #include "texts/CoreTexts.h"
+#include "texts/Language.h"
 
 #include <QDir>
 #include <QFile>
@@ -311,8 +312,10 @@ QString TestBatchOutput::WriteInput(const QString& name, const InputFileData& da
 }
 
 void TestBatchOutput::initTestCase() {
-    // This process reads files in the C locale, as stoppedRuns() runs the program.
+    // This process reads files in the C locale, as stoppedRuns() runs the program, and words a
+    // file's error as the program's Ukrainian run does (Qt's own texts in Ukrainian).
     QVERIFY(std::setlocale(LC_ALL, "C.UTF-8"));
+    SetLanguage(Language::Ukrainian);
     QVERIFY(dir.isValid());
     QVERIFY(LoadInputFile(ExamplePath()).ok);
 

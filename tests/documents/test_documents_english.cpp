@@ -1,7 +1,7 @@
-// The documents in English: the protocol and the period report laid out with the English catalogue
-// of the documents loaded (compiled from the tree's .ts file into KELVORN_ENGLISH_QM_DIR by the
-// test's build), against the same documents in Ukrainian, which the catalogue leaves untouched once
-// it is removed.
+// The documents in English: the protocol and the period report laid out with the English catalogues
+// of the documents and of the shared terms loaded (compiled from the tree's .ts files into
+// KELVORN_ENGLISH_QM_DIR by the test's build), against the same documents in Ukrainian, which the
+// catalogues leave untouched once they are removed.
 
 #include "core/Calculation.h"
 #include "core/Report.h"
@@ -54,17 +54,21 @@ class DocumentsInEnglish : public QObject {
     Q_OBJECT
 
     QTranslator english;
-    QTranslator textsEnglish; // the core's words: the worked solution, the lists' items
+    QTranslator terms;
 
     bool InEnglish(bool on) {
-        return on ? QCoreApplication::installTranslator(&english)
-                  : QCoreApplication::removeTranslator(&english);
+        if (on)
+            return QCoreApplication::installTranslator(&english) &&
+                   QCoreApplication::installTranslator(&terms);
+        return QCoreApplication::removeTranslator(&english) &&
+               QCoreApplication::removeTranslator(&terms);
     }
 
 private slots:
     void initTestCase() {
         QVERIFY(
             english.load(QStringLiteral("documents_en"), QStringLiteral(KELVORN_ENGLISH_QM_DIR)));
+        QVERIFY(terms.load(QStringLiteral("texts_en"), QStringLiteral(KELVORN_ENGLISH_QM_DIR)));
     }
 
     // Each text of the protocol in its language; the Ukrainian protocol is the same before and
@@ -118,13 +122,9 @@ private slots:
     void listItems() {
         QFETCH(QString, ukrainian);
         QFETCH(QString, english);
-        QVERIFY(
-            textsEnglish.load(QStringLiteral("texts_en"), QStringLiteral(KELVORN_ENGLISH_QM_DIR)));
         const QString before = ProtocolOfTheExample();
         QVERIFY(InEnglish(true));
-        QVERIFY(QCoreApplication::installTranslator(&textsEnglish));
         const QString inEnglish = ProtocolOfTheExample();
-        QVERIFY(QCoreApplication::removeTranslator(&textsEnglish));
         QVERIFY(InEnglish(false));
         QVERIFY2(before.contains(ukrainian), qPrintable(before));
         QVERIFY2(inEnglish.contains(english), qPrintable(inEnglish));

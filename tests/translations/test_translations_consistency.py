@@ -4,16 +4,15 @@
 #
 #     python3 tests/translations/test_translations_consistency.py
 
-import importlib.util
 import sys
 import tempfile
 import unittest
 from pathlib import Path
 
 SCRIPT = Path(__file__).resolve().parents[2] / "scripts" / "translations.py"
-spec = importlib.util.spec_from_file_location("translations", SCRIPT)
-translations = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(translations)
+sys.dont_write_bytecode = True  # nothing left in the source tree
+sys.path.insert(0, str(SCRIPT.parent))
+import translations  # noqa: E402  (scripts/translations.py)
 
 
 def message(source, english, unfinished=False, plural=None):

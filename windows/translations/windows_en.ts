@@ -1003,32 +1003,12 @@ Withdrawn: </translation>
         <translation>Operator</translation>
     </message>
     <message>
-        <source>Вид поверхні</source>
-        <translation>Surface</translation>
-    </message>
-    <message>
         <source>Спосіб регулювання</source>
         <translation>Positioning method</translation>
     </message>
     <message>
         <source>Ціна поділки пристрою регулювання</source>
         <translation>Division value of the positioning device</translation>
-    </message>
-    <message>
-        <source>ε вим</source>
-        <translation>ε meas</translation>
-    </message>
-    <message>
-        <source>ε розр</source>
-        <translation>ε calc</translation>
-    </message>
-    <message>
-        <source>T налаг</source>
-        <translation>T set</translation>
-    </message>
-    <message>
-        <source>D налаг</source>
-        <translation>D set</translation>
     </message>
     <message>
         <source>Розраховано</source>

@@ -1003,32 +1003,12 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
             <translation>Виконавець</translation>
         </message>
         <message>
-            <source>Вид поверхні</source>
-            <translation>Вид поверхні</translation>
-        </message>
-        <message>
             <source>Спосіб регулювання</source>
             <translation>Спосіб регулювання</translation>
         </message>
         <message>
             <source>Ціна поділки пристрою регулювання</source>
             <translation>Ціна поділки пристрою регулювання</translation>
-        </message>
-        <message>
-            <source>ε вим</source>
-            <translation>ε вим</translation>
-        </message>
-        <message>
-            <source>ε розр</source>
-            <translation>ε розр</translation>
-        </message>
-        <message>
-            <source>T налаг</source>
-            <translation>T налаг</translation>
-        </message>
-        <message>
-            <source>D налаг</source>
-            <translation>D налаг</translation>
         </message>
         <message>
             <source>Розраховано</source>
