@@ -19,12 +19,11 @@ int RunLimits(const QStringList& codes, bool json, const QString& decimalSeparat
             text += "    " + LimitsJson(code, reading, CoreTexts::Utf8(reading.error, separator)) +
                     (i + 1 < codes.size() ? ",\n" : "\n");
         } else {
-            text +=
-                code + ": " +
-                CoreTexts::Utf8(reading.ok() ? DescribeLimits(*reading.limits, separator).oneLine()
-                                             : reading.error,
-                                separator) +
-                "\n";
+            text += code + ": " +
+                    CoreTexts::Utf8(reading.ok() ? DescribeLimits(*reading.limits).oneLine()
+                                                 : reading.error,
+                                    separator) +
+                    "\n";
         }
     }
     if (json)

@@ -458,39 +458,29 @@ Message LimitsDescription::oneLine() const {
     return Message(MessageId::List, std::move(parts));
 }
 
-LimitsDescription DescribeLimits(const DrawingLimits& limits, std::string_view decimalSeparator) {
+LimitsDescription DescribeLimits(const DrawingLimits& limits) {
     LimitsDescription description;
-    const std::string sep(decimalSeparator);
-    // Negative values with the minus sign "−", as every text of the program writes them.
-    auto minus = [](std::string text) {
-        if (!text.empty() && text.front() == '-')
-            text.replace(0, 1, "\u2212");
-        return text;
-    };
-    auto um = [&](std::int64_t nm) { return Argument::Verbatim(minus(MicrometresText(nm, sep))); };
-    auto mm = [&](std::int64_t nm) { return Argument::Verbatim(MillimetresText(nm, sep)); };
-    auto signedMm = [&](std::int64_t nm) {
-        std::string text = nm > 0 ? "+" : "";
-        return Argument::Verbatim(text + minus(MillimetresText(nm, sep)));
-    };
+    using Mm = Argument;
     if (limits.kind) {
         const bool hole = *limits.kind == iso286::Kind::Hole;
         description.kind = Message(hole ? MessageId::LimitsHole : MessageId::LimitsShaft);
         description.code = limits.codeText();
-        description.grade = Message(MessageId::LimitsGrade,
-                                    {Argument::Verbatim(iso286::GradeName(limits.grade)),
-                                     Argument::Verbatim(MicrometresText(limits.toleranceNm, sep))});
+        description.grade =
+            Message(MessageId::LimitsGrade, {Argument::Verbatim(iso286::GradeName(limits.grade)),
+                                             Argument::Micrometres(limits.toleranceNm)});
         description.deviations =
             Message(hole ? MessageId::LimitsHoleDeviations : MessageId::LimitsShaftDeviations,
-                    {um(limits.upperDeviationNm), um(limits.lowerDeviationNm)});
+                    {Argument::Micrometres(limits.upperDeviationNm),
+                     Argument::Micrometres(limits.lowerDeviationNm)});
     } else {
-        description.grade = Message(MessageId::LimitsTolerance, {mm(limits.toleranceNm)});
-        description.deviations =
-            Message(MessageId::LimitsWrittenDeviations,
-                    {signedMm(limits.upperDeviationNm), signedMm(limits.lowerDeviationNm)});
+        description.grade =
+            Message(MessageId::LimitsTolerance, {Mm::Millimetres(limits.toleranceNm)});
+        description.deviations = Message(MessageId::LimitsWrittenDeviations,
+                                         {Mm::Millimetres(limits.upperDeviationNm, true),
+                                          Mm::Millimetres(limits.lowerDeviationNm, true)});
     }
-    description.limits =
-        Message(MessageId::LimitsLimits, {mm(limits.lowerLimitNm()), mm(limits.upperLimitNm())});
+    description.limits = Message(MessageId::LimitsLimits, {Mm::Millimetres(limits.lowerLimitNm()),
+                                                           Mm::Millimetres(limits.upperLimitNm())});
     return description;
 }
 

@@ -59,7 +59,7 @@ std::optional<DrawingLimits> MatchingCode(iso286::Kind kind, std::int64_t lowerN
                                           std::int64_t upperNm);
 
 // What the limits of a notation are, as messages the windows and the command line word: one
-// model for both. Numbers are written with the given separator, exactly as the nanometres give.
+// model for both. Sizes are exact numbers of nanometres, written as the nanometres give.
 struct LimitsDescription {
     std::string code;   // the code as read ("40 H7", Latin letters); empty for deviations
     Message kind;       // "вал", "отвір"; none for written deviations
@@ -68,8 +68,7 @@ struct LimitsDescription {
     Message limits;     // "D нм = 39,84 мм, D нб = 40 мм"
     Message oneLine() const; // kind, grade, deviations and limits joined by ", "
 };
-LimitsDescription DescribeLimits(const DrawingLimits& limits,
-                                 std::string_view decimalSeparator = ",");
+LimitsDescription DescribeLimits(const DrawingLimits& limits);
 
 // One JSON object for a notation as typed: {"code", "kind", "nominal_mm", "grade", "it_um",
 // "upper_deviation_um", "lower_deviation_um", "lower_mm", "upper_mm"} in that order, exact

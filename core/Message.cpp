@@ -25,6 +25,23 @@ Argument Argument::Integer(long long value) {
     return argument;
 }
 
+Argument Argument::Millimetres(std::int64_t nanometres, bool plusSign) {
+    Argument argument;
+    argument.kind = Kind::Exact;
+    argument.nanometres = nanometres;
+    argument.digits = 6;
+    argument.plusSign = plusSign;
+    return argument;
+}
+
+Argument Argument::Micrometres(std::int64_t nanometres) {
+    Argument argument;
+    argument.kind = Kind::Exact;
+    argument.nanometres = nanometres;
+    argument.digits = 3;
+    return argument;
+}
+
 Argument Argument::Verbatim(std::string text) {
     Argument argument;
     argument.kind = Kind::Text;
@@ -45,7 +62,8 @@ double Argument::Value() const {
 
 bool Argument::operator==(const Argument& other) const {
     return kind == other.kind && number == other.number && digits == other.digits &&
-           minusSign == other.minusSign && text == other.text && nested == other.nested;
+           minusSign == other.minusSign && nanometres == other.nanometres &&
+           plusSign == other.plusSign && text == other.text && nested == other.nested;
 }
 
 Message::Message(MessageId messageId, std::vector<Argument> arguments)

@@ -2,6 +2,7 @@
 
 #include "core/Extended.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -198,19 +199,25 @@ struct Argument {
         Fixed,    // `digits` decimals (FormatFixed)
         Shortest, // the shortest text that reads back as the same double, as typed numbers are
         Integer,  // a whole number (also the count of a message with a plural)
+        Exact,    // `nanometres` as an exact decimal of `digits` 6 (mm) or 3 (µm), shortest form
         Text,
         Nested,
     };
     Kind kind = Kind::Text;
     Extended number = 0;
     int digits = 0;
-    bool minusSign = true; // a negative number written with "−" (U+2212), else "-"
+    bool minusSign = true;       // a negative number written with "−" (U+2212), else "-"
+    std::int64_t nanometres = 0; // of Kind::Exact
+    bool plusSign = false;       // a positive Kind::Exact number written with "+"
     std::string text;
     std::vector<Message> nested; // the one message of Kind::Nested
 
     static Argument Fixed(Extended value, int digits, bool minusSign = true);
     static Argument Shortest(double value);
     static Argument Integer(long long value);
+    // A size from a drawing, exact to the nanometre: "39,84" mm, "−160" µm, "+0,021" mm.
+    static Argument Millimetres(std::int64_t nanometres, bool plusSign = false);
+    static Argument Micrometres(std::int64_t nanometres);
     static Argument Verbatim(std::string text);
     static Argument Of(Message message);
 

@@ -1,5 +1,6 @@
 #include "texts/CoreTexts.h"
 
+#include "core/LimitsNotation.h"
 #include "core/Numbers.h"
 
 #include <QCoreApplication>
@@ -526,6 +527,13 @@ QString ArgumentText(const Argument& argument, std::string_view separator) {
     }
     case Argument::Kind::Integer:
         return QString::number(std::llround(argument.Value()));
+    case Argument::Kind::Exact: {
+        std::string text = argument.digits == 3 ? MicrometresText(argument.nanometres, separator)
+                                                : MillimetresText(argument.nanometres, separator);
+        if (argument.plusSign && argument.nanometres > 0)
+            text.insert(0, "+");
+        return QString::fromStdString(argument.minusSign ? Signed(text) : text);
+    }
     case Argument::Kind::Text:
         return QString::fromStdString(argument.text);
     case Argument::Kind::Nested:

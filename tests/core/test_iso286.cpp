@@ -17,12 +17,12 @@
 
 namespace {
 
-// The texts of a message's arguments, in order.
-std::vector<std::string> Texts(const Message& message) {
-    std::vector<std::string> texts;
+// The exact sizes of a message's arguments, in order.
+std::vector<std::int64_t> Nanometres(const Message& message) {
+    std::vector<std::int64_t> sizes;
     for (const Argument& argument : message.args)
-        texts.push_back(argument.text);
-    return texts;
+        sizes.push_back(argument.nanometres);
+    return sizes;
 }
 
 // The character a "stray character" refusal names.
@@ -205,12 +205,18 @@ TEST_CASE("descriptions write negative values with the minus sign") {
     REQUIRE(shaft.ok());
     const Message shaftDeviations = DescribeLimits(*shaft.limits).deviations;
     CHECK(shaftDeviations.id == MessageId::LimitsShaftDeviations);
-    CHECK(Texts(shaftDeviations) == std::vector<std::string>{"0", "\u2212160"});
+    CHECK(Nanometres(shaftDeviations) == std::vector<std::int64_t>{0, -160000});
+    for (const Argument& argument : shaftDeviations.args)
+        CHECK((argument.kind == Argument::Kind::Exact && argument.digits == 3 &&
+               argument.minusSign && !argument.plusSign));
     const LimitsReading written = ReadDrawingLimits("40 +0,021/-0,005");
     REQUIRE(written.ok());
-    const Message writtenDeviations = DescribeLimits(*written.limits, ".").deviations;
+    const Message writtenDeviations = DescribeLimits(*written.limits).deviations;
     CHECK(writtenDeviations.id == MessageId::LimitsWrittenDeviations);
-    CHECK(Texts(writtenDeviations) == std::vector<std::string>{"+0.021", "\u22120.005"});
+    CHECK(Nanometres(writtenDeviations) == std::vector<std::int64_t>{21000, -5000});
+    for (const Argument& argument : writtenDeviations.args)
+        CHECK((argument.kind == Argument::Kind::Exact && argument.digits == 6 &&
+               argument.minusSign && argument.plusSign));
     CHECK(DescribeLimits(*written.limits).code.empty());
 }
 

@@ -7,6 +7,7 @@
 #include "core/Report.h"
 #include "documents/PeriodReport.h"
 #include "documents/Protocol.h"
+#include "documents/VariantSet.h"
 #include "tests/documents/ProtocolTestData.h"
 #include "tests/journal/JournalTestData.h"
 
@@ -131,6 +132,52 @@ private slots:
         for (const char* item :
              {"зовнішня", "внутрішня", "за лімбом", "за індикаторним упором", "за жорстким упором"})
             QVERIFY2(!inEnglish.contains(QString::fromUtf8(item)), item);
+    }
+
+    // Exercise variants made in English: the sheets name the surface and the method in English,
+    // the input files keep the stored Ukrainian values.
+    void variantItems() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils is not installed: scripts/install-deps.sh installs it");
+        QVERIFY(
+            textsEnglish.load(QStringLiteral("texts_en"), QStringLiteral(KELVORN_ENGLISH_QM_DIR)));
+        QTemporaryDir dir;
+        variants::Options options;
+        options.count = 4;
+        options.codes = {"40 h11", "50 H11"};
+        QStringList written;
+        QString error;
+        QVERIFY(InEnglish(true));
+        QVERIFY(QCoreApplication::installTranslator(&textsEnglish));
+        const bool made = WriteVariantSet(options, dir.path(), &written, &error);
+        QVERIFY(QCoreApplication::removeTranslator(&textsEnglish));
+        QVERIFY(InEnglish(false));
+        QVERIFY2(made, qPrintable(error));
+        const QStringList items{
+            QStringLiteral("зовнішня"), QStringLiteral("внутрішня"), QStringLiteral("за лімбом"),
+            QStringLiteral("за індикаторним упором"), QStringLiteral("за жорстким упором")};
+        QString sheets;
+        QString inputs;
+        for (const QString& path : written) {
+            if (path.endsWith(QStringLiteral(".pdf"))) {
+                sheets += PdfText(path);
+            } else if (path.endsWith(QStringLiteral(".kelvorn.json"))) {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                inputs += QString::fromUtf8(file.readAll());
+            }
+        }
+        QVERIFY2(sheets.contains(QStringLiteral("external")) &&
+                     sheets.contains(QStringLiteral("internal")),
+                 qPrintable(sheets));
+        QVERIFY2(sheets.contains(QStringLiteral("by the dial")) ||
+                     sheets.contains(QStringLiteral("stop")),
+                 qPrintable(sheets));
+        for (const QString& item : items)
+            QVERIFY2(!sheets.contains(item), qPrintable(item));
+        QVERIFY2(inputs.contains(QStringLiteral("\"surface\": \"зовнішня\"")) &&
+                     inputs.contains(QStringLiteral("\"surface\": \"внутрішня\"")),
+                 qPrintable(inputs));
     }
 
     // The period report's own texts in English on its pages.

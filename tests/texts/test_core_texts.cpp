@@ -53,9 +53,9 @@ Message Refusal(const char* text) {
     return ReadDrawingLimits(text).error;
 }
 
-Message Description(const char* text, const char* separator = ",") {
+Message Description(const char* text) {
     const LimitsReading reading = ReadDrawingLimits(text);
-    return reading.ok() ? DescribeLimits(*reading.limits, separator).oneLine() : reading.error;
+    return reading.ok() ? DescribeLimits(*reading.limits).oneLine() : reading.error;
 }
 
 variants::Options Refused(void (*change)(variants::Options&)) {
@@ -146,10 +146,10 @@ void TestCoreTexts::words_data() {
         << Description("40 h11") << ","
         << "вал, IT11 = 160 мкм, es = 0 мкм, ei = −160 мкм, D нм = 39,84 мм, D нб = 40 мм";
     QTest::newRow("a hole's code described with a point")
-        << Description("25 H7", ".") << "."
+        << Description("25 H7") << "."
         << "отвір, IT7 = 21 мкм, ES = 21 мкм, EI = 0 мкм, D нм = 25 мм, D нб = 25.021 мм";
     QTest::newRow("written deviations described")
-        << Description("40 +0,021/-0,005", ".") << "."
+        << Description("40 +0,021/-0,005") << "."
         << "T = 0.026 мм, верхнє +0.021 мм, нижнє −0.005 мм, D нм = 39.995 мм, D нб = 40.021 мм";
     QTest::newRow("a Cyrillic letter refused where it stands") << Refusal("40 Н7Д") << ","
                                                                << "Зайвий символ «Д» у позиції 6";
