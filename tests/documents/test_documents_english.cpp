@@ -139,8 +139,6 @@ private slots:
     void variantItems() {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("poppler-utils is not installed: scripts/install-deps.sh installs it");
-        QVERIFY(
-            textsEnglish.load(QStringLiteral("texts_en"), QStringLiteral(KELVORN_ENGLISH_QM_DIR)));
         QTemporaryDir dir;
         variants::Options options;
         options.count = 4;
@@ -148,9 +146,7 @@ private slots:
         QStringList written;
         QString error;
         QVERIFY(InEnglish(true));
-        QVERIFY(QCoreApplication::installTranslator(&textsEnglish));
         const bool made = WriteVariantSet(options, dir.path(), &written, &error);
-        QVERIFY(QCoreApplication::removeTranslator(&textsEnglish));
         QVERIFY(InEnglish(false));
         QVERIFY2(made, qPrintable(error));
         const QStringList items{
