@@ -7,10 +7,12 @@
 #include "core/PastedText.h"
 #include "files/InputLists.h"
 #include "texts/CoreTexts.h"
+#include "texts/Language.h"
 #include "windows/Application.h"
 #include "windows/Colours.h"
 #include "windows/ControlNote.h"
 #include "windows/FormDesign.h"
+#include "windows/FormulaRows.h"
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -94,6 +96,8 @@ TForm1::TForm1(QWidget* parent)
     }
     ApplyDesignFonts(this);
     AutoSizeLabels(this);
+    formulaRows = std::make_unique<FormulaRows>(this);
+    formulaRows->Renew(CurrentLanguage() == Language::English);
     // D7..D10 start switched off, greyed in the button face colour.
     for (QWidget* edit : {ui->Edit13, ui->Edit14, ui->Edit15, ui->Edit16}) {
         SetControlColour(edit, clBtnFace());
@@ -186,9 +190,11 @@ void TForm1::NameForAccessibility() {
     ui->ComboBox4->setAccessibleName(tr("Вид поверхні"));
     ui->ComboBox2->setAccessibleName(tr("Спосіб регулювання"));
     ui->ComboBox3->setAccessibleName(tr("Ціна поділки пристрою регулювання"));
-    // A group box reads by its own title, not by the box around it.
+    // A group box reads by its own title, not by the box around it. (The results window, a child
+    // window of this one, names its own.)
     for (QGroupBox* box : findChildren<QGroupBox*>()) {
-        box->setAccessibleName(box->title());
+        if (box->window() == this)
+            box->setAccessibleName(box->title());
     }
 }
 
@@ -393,6 +399,7 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
+    formulaRows->Renew(CurrentLanguage() == Language::English);
     NameForAccessibility();
     if (!ui->BitBtn2->isEnabled())
         return;

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 class ControlNote;
+class FormulaRows;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -130,6 +132,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The formula rows make room for wider texts than the designed ones.
+    std::unique_ptr<FormulaRows> formulaRows;
     // Names each shown result for screen readers by its quantity's name and value.
     void NameResults();
     // Computes the shown run's texts again in the language now on (runTextsRenewed).
