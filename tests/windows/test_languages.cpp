@@ -4,8 +4,10 @@
 // taller than its control, no two labels' texts running into each other, no Ukrainian left in
 // English; the formula rows keep their designed geometry in Ukrainian.
 
+#include "chart/Chart.h"
 #include "journal/Journal.h"
 #include "journal/JournalRecord.h"
+#include "tests/chart/ChartTestData.h"
 #include "tests/support/Choose.h"
 #include "tests/support/OffscreenScreen.h"
 #include "tests/support/TestWindows.h"
@@ -14,6 +16,7 @@
 #include "ui_ResultsWindow.h"
 #include "windows/Application.h"
 #include "windows/FormulaRows.h"
+#include "windows/Image.h"
 #include "windows/InstrumentDialog.h"
 #include "windows/JournalActions.h"
 #include "windows/JournalLocationDialog.h"
@@ -339,6 +342,8 @@ private slots:
     void dialogsAndBoxesFit_data();
     void dialogsAndBoxesFit();
     void formulaRowsMakeRoom();
+    void chartLetteringFollows_data();
+    void chartLetteringFollows();
 
 private:
     QTemporaryDir dir_;
@@ -672,6 +677,64 @@ void TestLanguages::formulaRowsMakeRoom() {
         }
     }
     QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1Char('\n'))));
+}
+
+void TestLanguages::chartLetteringFollows_data() {
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("D min") << QStringLiteral("Img_D_nm");
+    QTest::newRow("D max") << QStringLiteral("Img_D_nb");
+    QTest::newRow("D set") << QStringLiteral("Img_D_nalag");
+    QTest::newRow("T set") << QStringLiteral("Img_T_nalag");
+}
+
+void TestLanguages::chartLetteringFollows() {
+    QFETCH(QString, picture);
+    CreateWindows();
+    RunDefaultExample(*Form1()->ui);
+    Form2()->show();
+    const auto grab = [] {
+        return Form2()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto lettered = [] {
+        QRegion region;
+        for (const char* name : {"Img_D_nm", "Img_D_nb", "Img_D_nalag", "Img_T_nalag", "Img_T"})
+            region += Form2()->findChild<TImage*>(QString::fromLatin1(name))->geometry();
+        return region;
+    };
+    auto* label = Form2()->findChild<TImage*>(picture);
+    QVERIFY(label);
+    const QImage ukrainian = grab();
+    QRegion letters = lettered();
+    const QRect place = label->geometry();
+
+    SetLanguage(Language::English);
+    QTRY_VERIFY(label->PictureFile().contains(QStringLiteral("/en/")));
+    const QImage english = grab();
+    letters += lettered();
+    // The label's place shows other lettering; everything else is drawn as before.
+    int differing = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x)
+            differing += ukrainian.pixel(x, y) != english.pixel(x, y) ? 1 : 0;
+    }
+    QVERIFY2(differing >= 20, qPrintable(QString::number(differing)));
+    for (int y = 0; y < english.height(); ++y) {
+        for (int x = 0; x < english.width(); ++x) {
+            if (!letters.contains(QPoint(x, y)) && ukrainian.pixel(x, y) != english.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 changed").arg(x).arg(y)));
+        }
+    }
+    // The document's and the command line's chart letters alike.
+    const TSetupData record = DefaultRecord(SurfaceExternal);
+    const QImage composedEnglish = ComposeChart(record, SurfaceExternal);
+
+    SetLanguage(Language::Ukrainian);
+    QTRY_VERIFY(!label->PictureFile().contains(QStringLiteral("/en/")));
+    QCOMPARE(label->geometry(), place);
+    QCOMPARE(grab(), ukrainian);
+    const QImage composed = ComposeChart(record, SurfaceExternal);
+    const QRect composedPlace = place.translated(-ChartBitmapOrigin);
+    QVERIFY(composed.copy(composedPlace) != composedEnglish.copy(composedPlace));
 }
 
 int main(int argc, char** argv) {
