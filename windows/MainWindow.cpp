@@ -601,8 +601,11 @@ void TForm1::Timer2Timer() {
 }
 
 void TForm1::Timer3Timer() {
-    // The set-up size formula for the surface kind.
-    switch (ui->ComboBox4->currentIndex()) {
+    // The set-up size formula for the surface kind, laid out once each time the kind changes.
+    const int surface = ui->ComboBox4->currentIndex();
+    if (surface == formulaSurface)
+        return;
+    switch (surface) {
     case SurfaceExternal:
         ui->Label115->setText(QStringLiteral("D        = D     + 3S + 0,5T"));
         ui->Label134->move(187, ui->Label134->y());
@@ -620,6 +623,9 @@ void TForm1::Timer3Timer() {
     }
     ui->Label115->adjustSize();
     ui->Label135->adjustSize();
+    formulaSurface = surface;
+    // Its subscript may be wider in another language than the designed one.
+    formulaRows->Renew(CurrentLanguage() == Language::English);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

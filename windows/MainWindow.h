@@ -134,6 +134,8 @@ protected:
 private:
     // The formula rows make room for wider texts than the designed ones.
     std::unique_ptr<FormulaRows> formulaRows;
+    // The surface kind the set-up size formula shows; -1 while it shows the designed text.
+    int formulaSurface = -1;
     // Names each shown result for screen readers by its quantity's name and value.
     void NameResults();
     // Computes the shown run's texts again in the language now on (runTextsRenewed).

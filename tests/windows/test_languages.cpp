@@ -533,6 +533,10 @@ void TestLanguages::everyWindowFits() {
         Choose(ui.ComboBox2, method);
         faults << Faults(Form1(), language);
     }
+    // The set-up size formula of an internal surface: D max in it.
+    Choose(ui.ComboBox4, 1);
+    QTRY_VERIFY(ui.Label115->text().contains(QStringLiteral("- 3S - 0,5T")));
+    faults << Faults(Form1(), language);
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
