@@ -18,11 +18,12 @@ std::vector<QRect> LabelWordBoxes(const QLabel* label);
 // The formulas of a window are rows of labels at designed places ("T = D" "нб" " - D" "нм"), each
 // sized to its text. In a language whose subscripts are wider than the designed ones a word would
 // run into the next label's: the rows then make room. Each label is sized to its text again; where
-// a word of a label runs into (or comes within `kFormulaGap` pixels of) a word of a sibling label
-// to its right, that label and every label of the same row from it on move right by the overflow;
-// where both words are in one label ("D     =" with its subscript drawn over the blanks), a blank
-// goes between them. The designed places and texts come back whenever the rows are laid out again
-// without making room, so the designed language keeps its geometry exactly.
+// a word of a label runs into a word of a sibling label to its right (words that only meet, a
+// letter and its subscript, are fine), that label and every label of the same row from it on move
+// right by the overflow and `kFormulaGap` pixels more; where both words are in one label ("D     ="
+// with its subscript drawn over the blanks), blanks go between them. The designed places and texts
+// come back whenever the rows are laid out again without making room, so the designed language
+// keeps its geometry exactly.
 class FormulaRows {
 public:
     static constexpr int kFormulaGap = 2;
