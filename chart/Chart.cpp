@@ -3,6 +3,8 @@
 #include "core/FloatingPointError.h"
 #include "core/Numbers.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QPainter>
 
 #include <algorithm>
@@ -193,6 +195,16 @@ QImage TransparentPicture(const QImage& picture) {
     return shown;
 }
 
+QString ChartPicture(const QString& name) {
+    const QString designed = QStringLiteral(":/chart/");
+    //: The resource folder of the chart's pictures lettered in this language: ":/chart/" holds the
+    //: Ukrainian ones, ":/chart/en/" the English ones.
+    const QString folder = QCoreApplication::translate("ChartPictures", ":/chart/");
+    if (folder != designed && folder.startsWith(designed) && QFile::exists(folder + name))
+        return folder + name;
+    return designed + name;
+}
+
 QImage ComposeChart(const TSetupData& data, int surfaceKind) {
     QImage bitmap = QImage(QStringLiteral(":/chart/chart_background.png"))
                         .convertToFormat(QImage::Format_RGB32);
@@ -203,22 +215,20 @@ QImage ComposeChart(const TSetupData& data, int surfaceKind) {
     // The pictures are placed in window coordinates, in the window's order from bottom to top.
     QPainter painter(&bitmap);
     const auto put = [&](const char* file, QPoint at, bool transparent) {
-        const QImage picture(QString::fromLatin1(file));
+        const QImage picture(ChartPicture(QString::fromLatin1(file)));
         painter.drawImage(at - ChartBitmapOrigin,
                           transparent ? TransparentPicture(picture) : picture);
     };
-    put(":/chart/chart_D_nalag.png", place.Img_D_nalag, false);
-    put(":/chart/chart_T_nalag.png", place.Img_T_nalag, false);
-    put(":/chart/chart_D_nb.png", place.Img_D_nb, false);
-    put(":/chart/chart_D_nm.png", place.Img_D_nm, false);
-    put(":/chart/chart_T.png", place.Img_T, false);
+    put("chart_D_nalag.png", place.Img_D_nalag, false);
+    put("chart_T_nalag.png", place.Img_T_nalag, false);
+    put("chart_D_nb.png", place.Img_D_nb, false);
+    put("chart_D_nm.png", place.Img_D_nm, false);
+    put("chart_T.png", place.Img_T, false);
     if (place.ExternalCutterVisible) {
-        put(":/chart/chart_cutter_external.png", QPoint(ExternalCutterLeft, place.Img_riz_zovn_Top),
-            true);
+        put("chart_cutter_external.png", QPoint(ExternalCutterLeft, place.Img_riz_zovn_Top), true);
     }
     if (place.InternalCutterVisible) {
-        put(":/chart/chart_cutter_internal.png",
-            QPoint(InternalCutterLeft, place.Img_riz_vnutr_Top), true);
+        put("chart_cutter_internal.png", QPoint(InternalCutterLeft, place.Img_riz_vnutr_Top), true);
     }
     painter.end();
     return bitmap;

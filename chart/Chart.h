@@ -78,5 +78,10 @@ QImage TransparentPicture(const QImage& picture);
 // opening does, when the chart cannot be drawn.
 QImage ComposeChart(const TSetupData& data, int surfaceKind);
 
+// The resource path of one of the chart's pictures by its file name ("chart_D_nb.png"): the one
+// lettered in the language of the texts where there is one (the chart's catalogue names the
+// folder of each language's pictures), else the designed one under ":/chart/".
+QString ChartPicture(const QString& name);
+
 // The part of a composed chart that the chart window's picture control shows.
 QImage ChartView(const QImage& composed);

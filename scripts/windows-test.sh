@@ -2,7 +2,7 @@
 # Tries the Windows program under wine, against the Linux build in build/ (scripts/build.sh):
 # makes the zip and the installer (scripts/package-windows.sh, which builds the Qt kit for Windows
 # when the cache lacks it), installs silently into a throw-away wine prefix, and checks the
-# installed program: --version, the --batch JSON and the --protocol PDF's text byte for byte against
+# installed program: --version, the --batch text in the language LANG names, the --batch JSON and the --protocol PDF's text byte for byte against
 # the Linux program's, a run recorded into an SQLite journal and exported to CSV and JSON Lines
 # against the Linux program's (all but time and identifier), that the PostgreSQL driver loads, a
 # run recorded over TLS with verify-full to a throw-away server and a server whose certificate is
@@ -94,6 +94,15 @@ run "$installed_exe" --batch "$example" --json >"$out/windows.json" || true
 echo "--batch $example --json: Linux $(wc -c <"$out/linux.json") bytes, Windows $(wc -c <"$out/windows.json") bytes"
 check "the same JSON, byte for byte" cmp "$out/linux.json" "$out/windows.json"
 diff "$out/linux.json" "$out/windows.json" | head -20 || true
+# The Windows program follows the Windows display language, which wine takes from LANG when LC_ALL
+# and LC_MESSAGES are unset: the text of --batch in Ukrainian under a Ukrainian LANG, in English
+# under an English one.
+for lang in uk_UA.UTF-8 en_US.UTF-8; do
+    env -u LC_ALL -u LC_MESSAGES LANG=$lang "$wine" "$installed_exe" --batch "$example" \
+        >"$out/batch-$lang.txt" 2>&1 || true
+done
+check "--batch in Ukrainian under LANG=uk_UA.UTF-8" grep -qF "Допуск: T =" "$out/batch-uk_UA.UTF-8.txt"
+check "--batch in English under LANG=en_US.UTF-8" grep -qF "Tolerance: T =" "$out/batch-en_US.UTF-8.txt"
 
 env -u DISPLAY QT_QPA_PLATFORM= build/kelvorn --protocol "$out/linux.pdf" --batch "$example" >/dev/null
 run "$installed_exe" --protocol "$out/windows.pdf" --batch "$example" >/dev/null || true

@@ -1,9 +1,11 @@
 // Draws the chart window's eight pictures: the workpiece background, the five turned text labels
-// and the two cutters. Run by hand with the output folder as its argument (resources/ of the
-// source tree); the PNGs it writes are kept there and built into the program.
+// and the two cutters; and the five labels again with English subscripts (min, max, set) in the
+// folder en/ of the output folder. Run by hand with the output folder as its argument (resources/
+// of the source tree); the PNGs it writes are kept there and built into the program.
 //
 // All sizes and positions are pixels of each picture.
 
+#include <QDir>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -295,5 +297,22 @@ int main(int argc, char** argv) {
     ok = Save(TurnedLabel(QStringLiteral("T"), QString(), 14, 11), folder, "chart_T.png") && ok;
     ok = Save(ExternalCutter(), folder, "chart_cutter_external.png") && ok;
     ok = Save(InternalCutter(), folder, "chart_cutter_internal.png") && ok;
+    // The same labels lettered in English at the same places; "max" and "min" are wider than
+    // their Ukrainian, so their pictures are longer (they run on along their dimension line).
+    const QString english = folder + QStringLiteral("/en");
+    if (!QDir().mkpath(english)) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(english));
+        return 1;
+    }
+    const QString set = QStringLiteral("set");
+    ok = Save(TurnedLabel(QStringLiteral("D"), set, 17, 40), english, "chart_D_nalag.png") && ok;
+    ok = Save(TurnedLabel(QStringLiteral("T"), set, 17, 41), english, "chart_T_nalag.png") && ok;
+    ok = Save(TurnedLabel(QStringLiteral("D"), QStringLiteral("max"), 17, 32), english,
+              "chart_D_nb.png") &&
+         ok;
+    ok = Save(TurnedLabel(QStringLiteral("D"), QStringLiteral("min"), 17, 32), english,
+              "chart_D_nm.png") &&
+         ok;
+    ok = Save(TurnedLabel(QStringLiteral("T"), QString(), 14, 11), english, "chart_T.png") && ok;
     return ok ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "texts/CoreTexts.h"
 #include "windows/Application.h"
 
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QHideEvent>
 #include <QLocale>
@@ -44,8 +45,19 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(new Ui::TForm2) {
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     ui->Image1->installEventFilter(this);
-    // The title follows the language of the texts.
-    FollowLanguage(this, this, [this] { ui->retranslateUi(this); });
+    // The title and the lettered pictures follow the language of the texts.
+    FollowLanguage(this, this, [this] {
+        ui->retranslateUi(this);
+        for (TImage* picture :
+             {ui->Img_D_nalag, ui->Img_T_nalag, ui->Img_D_nb, ui->Img_D_nm, ui->Img_T}) {
+            const QString file = QFileInfo(picture->PictureFile()).fileName();
+            if (picture->PictureFile() == ChartPicture(file))
+                continue;
+            // A language's picture may be longer than the designed one: the control takes its size.
+            picture->LoadPicture(ChartPicture(file));
+            picture->resize(QImage(picture->PictureFile()).size());
+        }
+    });
 }
 
 void TForm2::SetSource(std::function<ChartSource()> source) {

@@ -8,10 +8,12 @@
 #include "core/PastedText.h"
 #include "files/InputLists.h"
 #include "texts/CoreTexts.h"
+#include "texts/Language.h"
 #include "windows/Application.h"
 #include "windows/Colours.h"
 #include "windows/ControlNote.h"
 #include "windows/FormDesign.h"
+#include "windows/FormulaRows.h"
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -106,6 +108,8 @@ TForm1::TForm1(QWidget* parent)
     }
     ApplyDesignFonts(this);
     AutoSizeLabels(this);
+    formulaRows = std::make_unique<FormulaRows>(this);
+    formulaRows->Renew(CurrentLanguage() == Language::English);
     // D7..D10 start switched off, greyed in the button face colour.
     for (QWidget* edit : {ui->Edit13, ui->Edit14, ui->Edit15, ui->Edit16}) {
         SetControlColour(edit, clBtnFace());
@@ -198,9 +202,11 @@ void TForm1::NameForAccessibility() {
     ui->ComboBox4->setAccessibleName(Terms::Text(Term::SurfaceKind));
     ui->ComboBox2->setAccessibleName(tr("Спосіб регулювання"));
     ui->ComboBox3->setAccessibleName(tr("Ціна поділки пристрою регулювання"));
-    // A group box reads by its own title, not by the box around it.
+    // A group box reads by its own title, not by the box around it. (The results window, a child
+    // window of this one, names its own.)
     for (QGroupBox* box : findChildren<QGroupBox*>()) {
-        box->setAccessibleName(box->title());
+        if (box->window() == this)
+            box->setAccessibleName(box->title());
     }
 }
 
@@ -406,6 +412,7 @@ void TForm1::changeEvent(QEvent* event) {
         return;
     ui->retranslateUi(this);
     NameListItems(*ui);
+    formulaRows->Renew(CurrentLanguage() == Language::English);
     NameForAccessibility();
     if (!ui->BitBtn2->isEnabled())
         return;
@@ -607,8 +614,11 @@ void TForm1::Timer2Timer() {
 }
 
 void TForm1::Timer3Timer() {
-    // The set-up size formula for the surface kind.
-    switch (ui->ComboBox4->currentIndex()) {
+    // The set-up size formula for the surface kind, laid out once each time the kind changes.
+    const int surface = ui->ComboBox4->currentIndex();
+    if (surface == formulaSurface)
+        return;
+    switch (surface) {
     case SurfaceExternal:
         ui->Label115->setText(QStringLiteral("D        = D     + 3S + 0,5T"));
         ui->Label134->move(187, ui->Label134->y());
@@ -626,6 +636,9 @@ void TForm1::Timer3Timer() {
     }
     ui->Label115->adjustSize();
     ui->Label135->adjustSize();
+    formulaSurface = surface;
+    // Its subscript may be wider in another language than the designed one.
+    formulaRows->Renew(CurrentLanguage() == Language::English);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

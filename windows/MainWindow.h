@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 class ControlNote;
+class FormulaRows;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -130,6 +132,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The formula rows make room for wider texts than the designed ones.
+    std::unique_ptr<FormulaRows> formulaRows;
+    // The surface kind the set-up size formula shows; -1 while it shows the designed text.
+    int formulaSurface = -1;
     // Names each shown result for screen readers by its quantity's name and value.
     void NameResults();
     // Computes the shown run's texts again in the language now on (runTextsRenewed).

@@ -4,12 +4,15 @@
 #include "core/Calculation.h"
 #include "core/InputMessages.h"
 #include "texts/CoreTexts.h"
+#include "texts/Language.h"
 #include "windows/Colours.h"
 #include "windows/FormDesign.h"
+#include "windows/FormulaRows.h"
 
 #include "documents/Protocol.h"
 #include "windows/SolutionWindow.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 
@@ -99,6 +102,8 @@ void TForm3::CompleteOnFirstShow() {
     for (QLabel* sign : {ui->Image1, ui->Image2, ui->Image3})
         sign->setPixmap(lessEqual);
     AutoSizeLabels(this);
+    formulaRows = std::make_unique<FormulaRows>(this, std::vector<const QLabel*>{staleNotice});
+    formulaRows->Renew(CurrentLanguage() == Language::English);
     // In the free strip between the two group boxes (window pixels 162..176), centred.
     staleNotice->adjustSize();
     staleNotice->move((width() - staleNotice->width()) / 2,
@@ -166,6 +171,11 @@ void TForm3::changeEvent(QEvent* event) {
         return;
     const bool qualityShown = !ui->Label16->isHidden();
     ui->retranslateUi(this);
+    ui->Memo_rekomendatsii->setAccessibleName(ui->GroupBox20->title());
+    for (QGroupBox* box : findChildren<QGroupBox*>())
+        box->setAccessibleName(box->title());
+    if (formulaRows)
+        formulaRows->Renew(CurrentLanguage() == Language::English);
     if (outcome_) {
         ShowOutcomeTexts(*outcome_);
         if (!qualityShown)

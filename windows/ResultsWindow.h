@@ -5,13 +5,15 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QLabel;
 
 namespace Ui {
 class TForm3;
-}
+} // namespace Ui
+class FormulaRows;
 class TForm4;
 
 // The results window: the quality and accuracy conditions of a set-up with their values and
@@ -83,6 +85,8 @@ private:
 
     Report report;
     QLabel* staleNotice;
+    // The formula rows make room for wider texts than the designed ones; from the first show.
+    std::unique_ptr<FormulaRows> formulaRows;
     bool stale = false;
     bool completed = false;
     TForm4* solution = nullptr;

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="uk_UA">
 <context>
+    <name>ChartPictures</name>
+    <message>
+        <source>:/chart/</source>
+        <extracomment>The resource folder of the chart&apos;s pictures lettered in this language: &quot;:/chart/&quot; holds the Ukrainian ones, &quot;:/chart/en/&quot; the English ones.</extracomment>
+        <translation>:/chart/en/</translation>
+    </message>
+</context>
+<context>
     <name>ControlChartDrawing</name>
     <message>
         <source>Немає налагоджень для карти</source>

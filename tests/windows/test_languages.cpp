@@ -1,9 +1,13 @@
 // The program's two languages through the real windows: which language a system gets, the
 // "Мова / Language" menu switching a running window set live (texts change, typed values stay),
-// and every designed window, menu and dialog in both languages: no text wider or taller than its
-// control, no Ukrainian left in English.
+// and every designed window, menu, dialog and message box in both languages: no text wider or
+// taller than its control, no two labels' texts running into each other, no Ukrainian left in
+// English; the formula rows keep their designed geometry in Ukrainian.
 
+#include "chart/Chart.h"
 #include "journal/Journal.h"
+#include "journal/JournalRecord.h"
+#include "tests/chart/ChartTestData.h"
 #include "tests/support/Choose.h"
 #include "tests/support/OffscreenScreen.h"
 #include "tests/support/TestWindows.h"
@@ -11,22 +15,30 @@
 #include "ui_MainWindow.h"
 #include "ui_ResultsWindow.h"
 #include "windows/Application.h"
+#include "windows/FormulaRows.h"
+#include "windows/Image.h"
 #include "windows/InstrumentDialog.h"
+#include "windows/JournalActions.h"
 #include "windows/JournalLocationDialog.h"
 #include "windows/JournalWindow.h"
 #include "windows/LimitsDialog.h"
 #include "windows/MainMenu.h"
+#include "windows/SavePath.h"
 #include "windows/SolutionWindow.h"
 #include "windows/VariantsDialog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStyleOptionButton>
@@ -35,6 +47,8 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -102,8 +116,15 @@ std::vector<Fit> Fits(QWidget* widget) {
     std::vector<Fit> fits;
     const QFontMetrics metrics(widget->font());
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        if (label->text().isEmpty() || label->wordWrap() || !label->pixmap().isNull())
+        if (label->text().isEmpty() || !label->pixmap().isNull())
             return fits;
+        if (label->wordWrap()) {
+            // A wrapped text (a message box's) needs the height of its lines at the label's width.
+            const QSize room = label->contentsRect().size();
+            fits.push_back(
+                {label->text(), QSize(room.width(), label->heightForWidth(label->width())), room});
+            return fits;
+        }
         const bool rich =
             label->textFormat() == Qt::RichText ||
             (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
@@ -151,13 +172,39 @@ std::vector<Fit> Fits(QWidget* widget) {
     return fits;
 }
 
-// Every text of the window's visible controls that does not fit, and in English every one left
-// Ukrainian.
+// Two labels of one parent whose drawn words overlap: a formula row's subscript running into the
+// next sign. Words that only meet (a letter and its subscript) are fine.
+QStringList OverlapFaults(QWidget* parent, QWidget* window) {
+    QStringList faults;
+    QList<QLabel*> labels;
+    for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->isVisibleTo(window))
+            labels << label;
+    }
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        for (qsizetype j = i + 1; j < labels.size(); ++j) {
+            for (const QRect& a : LabelWordBoxes(labels[i])) {
+                for (const QRect& b : LabelWordBoxes(labels[j])) {
+                    if (a.intersects(b))
+                        faults << QStringLiteral("%1: \"%2\" runs into %3: \"%4\"")
+                                      .arg(Where(labels[i]), labels[i]->text(), Where(labels[j]),
+                                           labels[j]->text());
+                }
+            }
+        }
+    }
+    return faults;
+}
+
+// Every text of the window's visible controls that does not fit or runs into another, and in
+// English every one left Ukrainian.
 QStringList Faults(QWidget* window, Language language) {
     QStringList faults;
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
     for (QWidget* widget : widgets) {
+        if (widget->isVisibleTo(window) || widget == window)
+            faults << OverlapFaults(widget, window);
         if (!widget->isVisibleTo(window) && widget != window)
             continue;
         for (const Fit& fit : Fits(widget)) {
@@ -222,6 +269,47 @@ QStringList MenuFaults(QMenuBar* bar, Language language) {
     return faults;
 }
 
+void Dismiss(QWidget* window) {
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        dialog->done(QDialog::Rejected);
+    else
+        window->close();
+}
+
+// What the modal windows opened by `open` showed: each one's faults as it shows, and the object
+// names of those seen. Each is then answered by `answer`, or closed when it answers false. A
+// window's file dialog is Qt's own and is only answered.
+struct ModalWalk {
+    QStringList faults;
+    QStringList seen;
+};
+
+ModalWalk WalkModals(Language language, const std::function<void()>& open,
+                     const std::function<bool(QWidget*)>& answer = {}) {
+    ModalWalk walk;
+    QPointer<QWidget> last;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || !window->isVisible() || window == last)
+            return;
+        last = window;
+        if (!qobject_cast<QFileDialog*>(window)) {
+            walk.faults << Faults(window, language);
+            walk.seen << window->objectName();
+        }
+        // Answered from the event loop: an answer may open a window of its own.
+        QTimer::singleShot(0, window, [window, &answer] {
+            if (!answer || !answer(window))
+                Dismiss(window);
+        });
+    });
+    poll.start(10);
+    open();
+    poll.stop();
+    return walk;
+}
+
 void RunDefaultExample(Ui::TForm1& ui) {
     Choose(ui.ComboBox4, 0);
     Choose(ui.ComboBox2, 0);
@@ -251,6 +339,11 @@ private slots:
     void journalWindowFollows();
     void everyWindowFits_data();
     void everyWindowFits();
+    void dialogsAndBoxesFit_data();
+    void dialogsAndBoxesFit();
+    void formulaRowsMakeRoom();
+    void chartLetteringFollows_data();
+    void chartLetteringFollows();
 
 private:
     QTemporaryDir dir_;
@@ -440,8 +533,212 @@ void TestLanguages::everyWindowFits() {
         Choose(ui.ComboBox2, method);
         faults << Faults(Form1(), language);
     }
+    // The set-up size formula of an internal surface: D max in it.
+    Choose(ui.ComboBox4, 1);
+    QTRY_VERIFY(ui.Label115->text().contains(QStringLiteral("- 3S - 0,5T")));
+    faults << Faults(Form1(), language);
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestLanguages::dialogsAndBoxesFit_data() {
+    everyWindowFits_data();
+}
+
+void TestLanguages::dialogsAndBoxesFit() {
+    QFETCH(Language, language);
+    SetLanguage(language);
+    QCoreApplication::processEvents();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    JournalLocation location;
+    location.file = dir.filePath(QStringLiteral("journal.sqlite"));
+    location.Save();
+    CreateWindows();
+    RunDefaultExample(*Form1()->ui);
+    QStringList faults;
+    QStringList seen;
+    const auto add = [&](const ModalWalk& walk) {
+        faults << walk.faults;
+        seen << walk.seen;
+    };
+
+    // The record's dialog, and the journal's refusal of a machine name too long to keep.
+    auto* journal = Form1()->findChild<JournalActions*>(QStringLiteral("JournalActions"));
+    QVERIFY(journal);
+    int step = 0;
+    add(WalkModals(
+        language, [&] { journal->recordAction->trigger(); },
+        [&](QWidget* window) {
+            if (window->objectName() != QStringLiteral("RecordDialog") || step++ > 0)
+                return false;
+            window->findChild<QComboBox*>(QStringLiteral("MachineEdit"))
+                ->setEditText(QString(kJournalNameLimit + 1, QLatin1Char('x')));
+            window->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            return true;
+        }));
+
+    // A refused input file.
+    const QString refused = dir.filePath(QStringLiteral("four.kelvorn.json"));
+    QFile file(refused);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\n\"format\": 1,\n\"user\": \"x\",\n\"parts\": [\"1\", \"2\", \"3\", \"4\"]\n}\n");
+    file.close();
+    add(WalkModals(language, [&] { MainMenuOf(Form1())->OpenFile(refused); }));
+
+    // The question before a file is replaced: a name with a suffix of its own gets the document's,
+    // and that file exists.
+    QFile existing(dir.filePath(QStringLiteral("protocol.txt.pdf")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    add(WalkModals(
+        language,
+        [&] {
+            AskSavePath(Form1(), QStringLiteral("Kelvorn"), QStringLiteral("SaveDialog"),
+                        dir.filePath(QStringLiteral("protocol.txt")), {PdfKind()});
+        },
+        [](QWidget* window) {
+            auto* dialog = qobject_cast<QFileDialog*>(window);
+            if (dialog)
+                static_cast<QDialog*>(dialog)->accept();
+            return dialog != nullptr;
+        }));
+
+    QCOMPARE(seen.count(QStringLiteral("RecordDialog")), 2);
+    QCOMPARE(seen.count(QStringLiteral("JournalMessageBox")), 1);
+    QCOMPARE(seen.count(QStringLiteral("FileRefusedBox")), 1);
+    QCOMPARE(seen.size(), 5);
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestLanguages::formulaRowsMakeRoom() {
+    // The labels' places and sizes as the forms design them, Ukrainian: the same after the English
+    // rows made room and Ukrainian came back.
+    const auto geometry = [](QWidget* window) {
+        QMap<QString, QRect> places;
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            places.insert(Where(label), label->geometry());
+        return places;
+    };
+    CreateWindows();
+    Ui::TForm1& ui = *Form1()->ui;
+    RunDefaultExample(ui);
+    ui.BitBtn2->click();
+    QTRY_VERIFY(Form3()->isVisible());
+    // The set-up size formula takes the surface's text once its timer has run.
+    QTRY_COMPARE(ui.Label115->text(), QStringLiteral("D        = D     + 3S + 0,5T"));
+    const QMap<QString, QRect> main = geometry(Form1());
+    const QMap<QString, QRect> results = geometry(Form3());
+    // The designed places themselves.
+    QWidget bare;
+    Ui::TForm1 designed;
+    designed.setupUi(&bare);
+    for (const QLabel* label : bare.findChildren<QLabel*>()) {
+        if (label->objectName() != QStringLiteral("Label134") &&
+            label->objectName() != QStringLiteral("Lbl_result_D_nalag"))
+            QCOMPARE(main.value(Where(label)).topLeft(), label->pos());
+    }
+
+    SetLanguage(Language::English);
+    QTRY_COMPARE(ui.BitBtn1->text(), QStringLiteral("Calculated"));
+    QTRY_COMPARE(Form3()->ui->GroupBox20->title(), QStringLiteral("Advice"));
+    // "T = D max - D min": the subscript "max" is wider than its Ukrainian; the row moved on.
+    QVERIFY(ui.Label36->x() > main.value(Where(ui.Label36)).x());
+    QVERIFY(ui.Lbl_result_T->x() > main.value(Where(ui.Lbl_result_T)).x());
+    QVERIFY(ui.Label61->x() > main.value(Where(ui.Label61)).x());
+    // Labels of other rows stay.
+    QCOMPARE(ui.Label39->pos(), main.value(Where(ui.Label39)).topLeft());
+    QStringList faults = Faults(Form1(), Language::English);
+    faults << Faults(Form3(), Language::English);
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // Every row stays inside its group box.
+    for (const QLabel* label : Form1()->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(Form1()) && !label->text().isEmpty())
+            QVERIFY2(label->parentWidget()->rect().contains(label->geometry()),
+                     qPrintable(Where(label)));
+    }
+
+    SetLanguage(Language::Ukrainian);
+    QTRY_COMPARE(ui.BitBtn1->text(), QStringLiteral("Розраховано"));
+    QCoreApplication::processEvents();
+    QStringList moved;
+    for (const auto& [now, before] :
+         {std::pair{geometry(Form1()), main}, std::pair{geometry(Form3()), results}}) {
+        for (auto place = before.begin(); place != before.end(); ++place) {
+            if (now.value(place.key()) != place.value())
+                moved << QStringLiteral("%1 at %2,%3 %4×%5, designed %6,%7 %8×%9")
+                             .arg(place.key())
+                             .arg(now.value(place.key()).x())
+                             .arg(now.value(place.key()).y())
+                             .arg(now.value(place.key()).width())
+                             .arg(now.value(place.key()).height())
+                             .arg(place.value().x())
+                             .arg(place.value().y())
+                             .arg(place.value().width())
+                             .arg(place.value().height());
+        }
+    }
+    QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1Char('\n'))));
+}
+
+void TestLanguages::chartLetteringFollows_data() {
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("D min") << QStringLiteral("Img_D_nm");
+    QTest::newRow("D max") << QStringLiteral("Img_D_nb");
+    QTest::newRow("D set") << QStringLiteral("Img_D_nalag");
+    QTest::newRow("T set") << QStringLiteral("Img_T_nalag");
+}
+
+void TestLanguages::chartLetteringFollows() {
+    QFETCH(QString, picture);
+    CreateWindows();
+    RunDefaultExample(*Form1()->ui);
+    Form2()->show();
+    const auto grab = [] {
+        return Form2()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto lettered = [] {
+        QRegion region;
+        for (const char* name : {"Img_D_nm", "Img_D_nb", "Img_D_nalag", "Img_T_nalag", "Img_T"})
+            region += Form2()->findChild<TImage*>(QString::fromLatin1(name))->geometry();
+        return region;
+    };
+    auto* label = Form2()->findChild<TImage*>(picture);
+    QVERIFY(label);
+    const QImage ukrainian = grab();
+    QRegion letters = lettered();
+    const QRect place = label->geometry();
+
+    SetLanguage(Language::English);
+    QTRY_VERIFY(label->PictureFile().contains(QStringLiteral("/en/")));
+    const QImage english = grab();
+    letters += lettered();
+    // The label's place shows other lettering; everything else is drawn as before.
+    int differing = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x)
+            differing += ukrainian.pixel(x, y) != english.pixel(x, y) ? 1 : 0;
+    }
+    QVERIFY2(differing >= 20, qPrintable(QString::number(differing)));
+    for (int y = 0; y < english.height(); ++y) {
+        for (int x = 0; x < english.width(); ++x) {
+            if (!letters.contains(QPoint(x, y)) && ukrainian.pixel(x, y) != english.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 changed").arg(x).arg(y)));
+        }
+    }
+    // The document's and the command line's chart letters alike.
+    const TSetupData record = DefaultRecord(SurfaceExternal);
+    const QImage composedEnglish = ComposeChart(record, SurfaceExternal);
+
+    SetLanguage(Language::Ukrainian);
+    QTRY_VERIFY(!label->PictureFile().contains(QStringLiteral("/en/")));
+    QCOMPARE(label->geometry(), place);
+    QCOMPARE(grab(), ukrainian);
+    const QImage composed = ComposeChart(record, SurfaceExternal);
+    const QRect composedPlace = place.translated(-ChartBitmapOrigin);
+    QVERIFY(composed.copy(composedPlace) != composedEnglish.copy(composedPlace));
 }
 
 int main(int argc, char** argv) {
