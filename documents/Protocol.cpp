@@ -96,8 +96,7 @@ QString InputsHtml(const Report& report) {
 }
 
 QString StepsHtml(const Report& report) {
-    return QCoreApplication::translate("Protocol", "<p class=\"section\">Хід розв'язку</p>") +
-           WorkedSolutionHtml(report);
+    return WorkedSolutionHeadingHtml() + WorkedSolutionHtml(report);
 }
 
 QString ConditionsHtml(const Report& report) {
@@ -121,7 +120,7 @@ QString ConditionsHtml(const Report& report) {
 }
 
 QString AdviceHtml(const Report& report) {
-    QString html = QCoreApplication::translate("Protocol", "<p class=\"section\">Рекомендації</p>");
+    QString html = AdviceHeadingHtml();
     for (const Message& advice : report.advice) {
         const std::string line = Words(advice, report);
         html += QStringLiteral("<p>") + ReportFormulaHtml(line) + QStringLiteral("</p>");
@@ -231,6 +230,14 @@ QString ReportFormulaHtml(const std::string& text, int subscriptPixels) {
             QStringLiteral("<sub style=\"font-size: %1px;\">").arg((subscriptPixels * 3 + 1) / 2));
     }
     return html;
+}
+
+QString WorkedSolutionHeadingHtml() {
+    return QCoreApplication::translate("Protocol", "<p class=\"section\">Хід розв'язку</p>");
+}
+
+QString AdviceHeadingHtml() {
+    return QCoreApplication::translate("Protocol", "<p class=\"section\">Рекомендації</p>");
 }
 
 QString WorkedSolutionHtml(const Report& report, const QColor* grey) {

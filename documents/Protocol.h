@@ -50,6 +50,9 @@ QString ReportFormulaHtml(const std::string& text, int subscriptPixels = 0);
 
 // The worked solution as rich-text paragraphs, one a step, the verdicts in their colours; with
 // `grey`, every coloured text in that colour instead.
+// The headings of a document's worked solution and advice sections.
+QString WorkedSolutionHeadingHtml();
+QString AdviceHeadingHtml();
 QString WorkedSolutionHtml(const Report& report, const QColor* grey = nullptr);
 
 // The chart of the run as the chart window draws it, on the whole 1200 x 650 pixel bitmap: the

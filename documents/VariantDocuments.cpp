@@ -39,13 +39,11 @@ QString GivenHtml(const VariantSolution& s) {
     if (!s.division.isEmpty())
         method = Terms::MethodWithDivision(method, s.division.toHtmlEscaped());
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
-    html +=
-        Row(QCoreApplication::translate("VariantDocuments", "Розмір за кресленням"),
-            QStringLiteral("Ø") + Escaped(v.code) + QStringLiteral(": ") +
-                ReportFormulaHtml(
-                    QCoreApplication::translate("VariantDocuments", "D нм = %1 мм, D нб = %2 мм")
-                        .arg(QString::fromStdString(v.dNm), QString::fromStdString(v.dNb))
-                        .toStdString()));
+    html += Row(QCoreApplication::translate("VariantDocuments", "Розмір за кресленням"),
+                QStringLiteral("Ø") + Escaped(v.code) + QStringLiteral(": ") +
+                    ReportFormulaHtml(
+                        Terms::Limits(QString::fromStdString(v.dNm), QString::fromStdString(v.dNb))
+                            .toStdString()));
     html += Row(Terms::Text(Term::Surface), s.surface.toHtmlEscaped());
     html += Row(Terms::Text(Term::DivisionValueC), Terms::Millimetres(Escaped(v.c)));
     html += Row(Terms::Text(Term::PositioningMethod), method);
@@ -128,11 +126,8 @@ QString AnswerKeyHtml(const QList<VariantSolution>& solutions, std::uint64_t see
                 .arg(Seed(seed));
         first = false;
         html += GivenHtml(s);
-        html += QCoreApplication::translate("VariantDocuments",
-                                            "<p class=\"section\">Хід розв'язку</p>") +
-                WorkedSolutionHtml(s.report);
-        html += QCoreApplication::translate("VariantDocuments",
-                                            "<p class=\"section\">Рекомендації</p>");
+        html += WorkedSolutionHeadingHtml() + WorkedSolutionHtml(s.report);
+        html += AdviceHeadingHtml();
         for (const QString& line : CoreTexts::Advice(s.report))
             html += QStringLiteral("<p>") + ReportFormulaHtml(line.toStdString()) +
                     QStringLiteral("</p>");

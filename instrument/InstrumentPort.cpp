@@ -77,7 +77,11 @@ void InstrumentPort::Disconnect() {
 #endif
     reader_.Clear();
     settings_ = InstrumentSettings();
-    SetState(State::Off, tr("Прилад не під'єднано"));
+    SetState(State::Off, NotConnectedText());
+}
+
+QString InstrumentPort::NotConnectedText() {
+    return tr("Прилад не під'єднано");
 }
 
 bool InstrumentPort::Open() {

@@ -45,6 +45,8 @@ public:
     // The serial ports the system lists now, by name ("ttyUSB0", "COM3"). Pseudo-terminals are
     // not listed: they are typed as paths.
     static QStringList AvailablePorts();
+    // The state message of a turned-off instrument: "Прилад не під'єднано".
+    static QString NotConnectedText();
     // Whether this build can open serial ports at all.
     static bool Supported();
 

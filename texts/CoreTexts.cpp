@@ -1,4 +1,5 @@
 #include "texts/CoreTexts.h"
+#include "texts/Terms.h"
 
 #include "core/LimitsNotation.h"
 #include "core/Numbers.h"
@@ -30,7 +31,7 @@ Words Source(Id id, int count) {
     case Id::MethodItem:
         break;
     case Id::Millimetres:
-        return {QCoreApplication::translate("CoreTexts", "%1 мм")};
+        return {Terms::Millimetres(QStringLiteral("%1"))};
     case Id::PlusMinusMillimetres:
         return {QCoreApplication::translate("CoreTexts", "± %1 мм")};
     case Id::ResultMillimetres:
@@ -403,7 +404,7 @@ Words Source(Id id, int count) {
     case Id::LimitsWrittenDeviations:
         return {QCoreApplication::translate("CoreTexts", "верхнє %1 мм, нижнє %2 мм")};
     case Id::LimitsLimits:
-        return {QCoreApplication::translate("CoreTexts", "D нм = %1 мм, D нб = %2 мм")};
+        return {Terms::Limits(QStringLiteral("%1"), QStringLiteral("%2"))};
     case Id::FailingQuality:
         return {QCoreApplication::translate("CoreTexts", "не виконується умова якості")};
     case Id::FailingAccuracy:

@@ -69,6 +69,10 @@ QString Millimetres(const QString& number) {
     return QCoreApplication::translate("Terms", "%1 мм").arg(number);
 }
 
+QString Limits(const QString& dNm, const QString& dNb) {
+    return QCoreApplication::translate("Terms", "D нм = %1 мм, D нб = %2 мм").arg(dNm, dNb);
+}
+
 QString MethodWithDivision(const QString& method, const QString& division) {
     return QCoreApplication::translate("Terms", "%1, ціна поділки %2 мм").arg(method, division);
 }

@@ -51,6 +51,8 @@ QString RecordCount(qint64 count);
 QString PageOf(int page, int pages);
 // A number of millimetres: "0,05 мм" (the number written beforehand).
 QString Millimetres(const QString& number);
+// The drawing's limits: "D нм = 39,84 мм, D нб = 40 мм" (the numbers written beforehand).
+QString Limits(const QString& dNm, const QString& dNb);
 // A positioning method with the dial's division value: "за лімбом, ціна поділки 0,05 мм".
 QString MethodWithDivision(const QString& method, const QString& division);
 // "Не вдається записати файл «…»."

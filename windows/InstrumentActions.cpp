@@ -100,7 +100,7 @@ void InstrumentActions::ShowSettings() {
     if (dialog.exec() == QDialog::Accepted) {
         SaveInstrumentSettings(dialog.Settings());
         if (dialog.Settings().port.isEmpty())
-            Say(tr("Прилад не під'єднано"), false);
+            Say(InstrumentPort::NotConnectedText(), false);
         else
             port_->Connect(dialog.Settings());
     } else if (wasOn) {

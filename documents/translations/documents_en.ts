@@ -138,10 +138,6 @@
         <translation>Size on the drawing</translation>
     </message>
     <message>
-        <source>D нм = %1 мм, D нб = %2 мм</source>
-        <translation>D min = %1 mm, D max = %2 mm</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Виміряні діаметри пробних деталей (n = %1), мм:&lt;/p&gt;&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot; style=&quot;border-collapse: collapse;&quot;&gt;&lt;tr&gt;</source>
         <translation>&lt;p&gt;Measured diameters of the test parts (n = %1), mm:&lt;/p&gt;&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot; style=&quot;border-collapse: collapse;&quot;&gt;&lt;tr&gt;</translation>
     </message>
@@ -216,14 +212,6 @@
     <message>
         <source>&lt;p class=&quot;title&quot;%1&gt;Відповіді: варіант %2 з %3 (насіння %4)&lt;/p&gt;</source>
         <translation>&lt;p class=&quot;title&quot;%1&gt;Answers: variant %2 of %3 (seed %4)&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p class=&quot;section&quot;&gt;Хід розв&apos;язку&lt;/p&gt;</source>
-        <translation>&lt;p class=&quot;section&quot;&gt;Worked solution&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p class=&quot;section&quot;&gt;Рекомендації&lt;/p&gt;</source>
-        <translation>&lt;p class=&quot;section&quot;&gt;Advice&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,8 @@ private slots:
                                  << "machine “16К20 %1”";
         QTest::newRow("part") << 7 << "деталь «Вал»"
                               << "part “Вал”";
+        QTest::newRow("limits") << 8 << "D нм = 39,84 мм, D нб = 40 %1 мм"
+                                << "D min = 39,84 mm, D max = 40 %1 mm";
     }
 
     void texts() {
@@ -133,8 +135,10 @@ private slots:
                 return Terms::ChartNotDrawn(QStringLiteral("нема даних"));
             case 6:
                 return Terms::MachineNamed(QStringLiteral("16К20 %1"));
-            default:
+            case 7:
                 return Terms::PartNamed(QStringLiteral("Вал"));
+            default:
+                return Terms::Limits(QStringLiteral("39,84"), QStringLiteral("40 %1"));
             }
         };
         const auto [uk, en] = BothLanguages(make);

@@ -4,10 +4,6 @@
 <context>
     <name>CoreTexts</name>
     <message>
-        <source>%1 мм</source>
-        <translation>%1 mm</translation>
-    </message>
-    <message>
         <source>± %1 мм</source>
         <translation>± %1 mm</translation>
     </message>
@@ -518,10 +514,6 @@
         <translation>upper %1 mm, lower %2 mm</translation>
     </message>
     <message>
-        <source>D нм = %1 мм, D нб = %2 мм</source>
-        <translation>D min = %1 mm, D max = %2 mm</translation>
-    </message>
-    <message>
         <source>не виконується умова якості</source>
         <translation>the quality condition is not met</translation>
     </message>
@@ -759,6 +751,10 @@
     <message>
         <source>деталь «%1»</source>
         <translation>part “%1”</translation>
+    </message>
+    <message>
+        <source>D нм = %1 мм, D нб = %2 мм</source>
+        <translation>D min = %1 mm, D max = %2 mm</translation>
     </message>
 </context>
 </TS>

@@ -130,10 +130,6 @@ Start of a new phase</translation>
         <translation>Ask the instrument to send a reading (F2)</translation>
     </message>
     <message>
-        <source>Прилад не під&apos;єднано</source>
-        <translation>Instrument not connected</translation>
-    </message>
-    <message>
         <source>Запит не надіслано: у налаштуваннях приладу немає тексту запиту</source>
         <translation>Request not sent: the instrument settings have no request text</translation>
     </message>

@@ -130,10 +130,6 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
             <translation>Попросити прилад надіслати показ (F2)</translation>
         </message>
         <message>
-            <source>Прилад не під'єднано</source>
-            <translation>Прилад не під'єднано</translation>
-        </message>
-        <message>
             <source>Запит не надіслано: у налаштуваннях приладу немає тексту запиту</source>
             <translation>Запит не надіслано: у налаштуваннях приладу немає тексту запиту</translation>
         </message>
