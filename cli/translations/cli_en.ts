@@ -5,15 +5,15 @@
     <name>AnswerCheck</name>
     <message>
         <source>«%1» не є ключем відповідей: його перший рядок має бути рядком назв стовпців, який записує --variants.</source>
-        <translation>«%1» is not an answer key: its first line must be the line of column names that --variants writes.</translation>
+        <translation>“%1” is not an answer key: its first line must be the line of column names that --variants writes.</translation>
     </message>
     <message>
         <source>«%1», рядок %2: це не рядок ключа відповідей.</source>
-        <translation>«%1», line %2: this is not a line of an answer key.</translation>
+        <translation>“%1”, line %2: this is not a line of an answer key.</translation>
     </message>
     <message>
         <source>«%1»: у першому рядку мають бути назви стовпців, серед них «Студент» і «Варіант».</source>
-        <translation>«%1»: the first line must hold the column names, among them «Студент» and «Варіант» (or «student» and «variant»).</translation>
+        <translation>“%1”: the first line must hold the column names, among them “Студент” and “Варіант” (or “student” and “variant”).</translation>
     </message>
     <message>
         <source>полів %1, а в рядку назв %2</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>варіанта «%1» немає в ключі</source>
-        <translation>variant «%1» is not in the key</translation>
+        <translation>variant “%1” is not in the key</translation>
     </message>
     <message>
         <source>%1, варіант %2 (рядок %3): правильно %4, неправильно %5, без відповіді %6
@@ -48,7 +48,7 @@
     <message>
         <source>  %1: «%2» — неправильно, правильно %3
 </source>
-        <translation>  %1: «%2» — wrong, right: %3
+        <translation>  %1: “%2” — wrong, right: %3
 </translation>
     </message>
     <message>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>Не вдається прочитати файл «%1»: %2</source>
-        <translation>Cannot read the file «%1»: %2</translation>
+        <translation>Cannot read the file “%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -83,13 +83,13 @@
     <message>
         <source>Сервер журналу недоступний: запис збережено в «%1» до надсилання (%2)
 </source>
-        <translation>The journal server is unreachable: the record is kept in «%1» until it is sent (%2)
+        <translation>The journal server is unreachable: the record is kept in “%1” until it is sent (%2)
 </translation>
     </message>
     <message>
         <source>Записано в журнал «%1»: %2
 </source>
-        <translation>Recorded in the journal «%1»: %2
+        <translation>Recorded in the journal “%1”: %2
 </translation>
     </message>
     <message>
@@ -138,11 +138,11 @@ Advice:
     </message>
     <message>
         <source>%1 «%2»: це файл вхідних даних; виберіть інше ім&apos;я</source>
-        <translation>%1 «%2»: this is an input file; choose another name</translation>
+        <translation>%1 “%2”: this is an input file; choose another name</translation>
     </message>
     <message>
         <source>--chart і --protocol називають один файл «%1»; виберіть різні імена</source>
-        <translation>--chart and --protocol name the same file «%1»; choose different names</translation>
+        <translation>--chart and --protocol name the same file “%1”; choose different names</translation>
     </message>
     <message>
         <source>--chart потребує рівно одного файла вхідних даних
@@ -159,13 +159,13 @@ Advice:
     <message>
         <source>«%1»: не вдається побудувати малюнок
 </source>
-        <translation>«%1»: cannot draw the picture
+        <translation>“%1”: cannot draw the picture
 </translation>
     </message>
     <message>
         <source>Розрахунок не завершено: «%1» не записано
 </source>
-        <translation>The calculation did not finish: «%1» not written
+        <translation>The calculation did not finish: “%1” not written
 </translation>
     </message>
     <message>
@@ -487,7 +487,7 @@ Advice:
     </message>
     <message>
         <source>«%1»: швидкість має бути цілим числом бод від %2 до %3</source>
-        <translation>«%1»: the speed must be a whole number of baud from %2 to %3</translation>
+        <translation>“%1”: the speed must be a whole number of baud from %2 to %3</translation>
     </message>
     <message>
         <source>--instrument не поєднується з --instrument-test</source>
@@ -549,7 +549,7 @@ without a display the windows open on a virtual one: xvfb-run -a kelvorn
     </message>
     <message>
         <source>«%1»: --count має бути цілим числом від 1</source>
-        <translation>«%1»: --count must be a whole number from 1</translation>
+        <translation>“%1”: --count must be a whole number from 1</translation>
     </message>
     <message>
         <source>--limits не поєднується з --batch, --chart і --protocol</source>
@@ -569,15 +569,15 @@ without a display the windows open on a virtual one: xvfb-run -a kelvorn
     </message>
     <message>
         <source>«%1»: дата має бути у вигляді РРРР-ММ-ДД</source>
-        <translation>«%1»: the date must be written YYYY-MM-DD</translation>
+        <translation>“%1”: the date must be written YYYY-MM-DD</translation>
     </message>
     <message>
         <source>«%1»: правила серій — western-electric або nelson</source>
-        <translation>«%1»: the run rules are western-electric or nelson</translation>
+        <translation>“%1”: the run rules are western-electric or nelson</translation>
     </message>
     <message>
         <source>«%1»: база — ціле число налагоджень, не менше 2</source>
-        <translation>«%1»: the baseline is a whole number of set-ups, at least 2</translation>
+        <translation>“%1”: the baseline is a whole number of set-ups, at least 2</translation>
     </message>
     <message>
         <source>--rules і --baseline діють лише з --control-chart</source>
@@ -641,7 +641,7 @@ without a display the windows open on a virtual one: xvfb-run -a kelvorn
     <message>
         <source>Контрольна карта X̄–S: верстат «%1», деталь «%2»
 </source>
-        <translation>X̄–S control chart: machine «%1», part «%2»
+        <translation>X̄–S control chart: machine “%1”, part “%2”
 </translation>
     </message>
     <message>

@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>дайте рекомендацію: на скільки перемістити різець по радіусу, мм (3 знаки; «+» — від осі деталі, «−» — до осі), і на скільки поділок пристрою регулювання; коли обидві умови виконуються — що налагодження прийнято.</source>
-        <translation>give the advice: by how much to move the cutter along the radius, mm (3 places; «+» away from the part&apos;s axis, «−» towards it), and by how many divisions of the adjusting device; when both conditions hold, that the set-up is accepted.</translation>
+        <translation>give the advice: by how much to move the cutter along the radius, mm (3 places; “+” away from the part&apos;s axis, “−” towards it), and by how many divisions of the adjusting device; when both conditions hold, that the set-up is accepted.</translation>
     </message>
     <message>
         <source>&lt;p class=&quot;title&quot;%1&gt;Відповіді: варіант %2 з %3 (насіння %4)&lt;/p&gt;</source>
@@ -218,27 +218,27 @@
     <name>VariantSet</name>
     <message>
         <source>Список позначень порожній: дайте хоча б одне, наприклад «40 h11, 25 H7».</source>
-        <translation>The list of notations is empty: give at least one, for example «40 h11, 25 H7».</translation>
+        <translation>The list of notations is empty: give at least one, for example “40 h11, 25 H7”.</translation>
     </message>
     <message>
         <source>«%1»: кількість пробних деталей — число або проміжок від %2 до %3, наприклад «5-10»</source>
-        <translation>«%1»: the number of test parts is a number or a range from %2 to %3, for example «5-10»</translation>
+        <translation>“%1”: the number of test parts is a number or a range from %2 to %3, for example “5-10”</translation>
     </message>
     <message>
         <source>«%1»: частки — чотири цілі числа від 0 до 1000 через кому (якість, точність, обидві, жодна), не всі нулі, наприклад «1,1,1,1»</source>
-        <translation>«%1»: the shares are four whole numbers from 0 to 1000 separated by commas (quality, accuracy, both, neither), not all zero, for example «1,1,1,1»</translation>
+        <translation>“%1”: the shares are four whole numbers from 0 to 1000 separated by commas (quality, accuracy, both, neither), not all zero, for example “1,1,1,1”</translation>
     </message>
     <message>
         <source>«%1»: насіння — ціле число від 0 до 18446744073709551615</source>
-        <translation>«%1»: the seed is a whole number from 0 to 18446744073709551615</translation>
+        <translation>“%1”: the seed is a whole number from 0 to 18446744073709551615</translation>
     </message>
     <message>
         <source>«%1» — це файл, а не тека.</source>
-        <translation>«%1» is a file, not a folder.</translation>
+        <translation>“%1” is a file, not a folder.</translation>
     </message>
     <message>
         <source>Не вдається створити теку «%1».</source>
-        <translation>Cannot create the folder «%1».</translation>
+        <translation>Cannot create the folder “%1”.</translation>
     </message>
     <message>
         <source>Варіант %1</source>

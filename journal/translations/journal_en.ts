@@ -56,19 +56,19 @@
     </message>
     <message>
         <source>Журнал «%1» — не звичайний файл (тека, канал або пристрій); його не змінено. Програма працює без журналу.</source>
-        <translation>The journal «%1» is not a regular file (a folder, a pipe or a device); it was not changed. The program works without the journal.</translation>
+        <translation>The journal “%1” is not a regular file (a folder, a pipe or a device); it was not changed. The program works without the journal.</translation>
     </message>
     <message>
         <source>Журнал «%1» не вдається відкрити: %2. Програма працює без журналу.</source>
-        <translation>The journal «%1» cannot be opened: %2. The program works without the journal.</translation>
+        <translation>The journal “%1” cannot be opened: %2. The program works without the journal.</translation>
     </message>
     <message>
         <source>Файл журналу «%1» пошкоджений або не є журналом; його не змінено. Програма працює без журналу.</source>
-        <translation>The journal file «%1» is damaged or is not a journal; it was not changed. The program works without the journal.</translation>
+        <translation>The journal file “%1” is damaged or is not a journal; it was not changed. The program works without the journal.</translation>
     </message>
     <message>
         <source>Теку журналу «%1» не вдається створити. Програма працює без журналу.</source>
-        <translation>The journal&apos;s folder «%1» cannot be created. The program works without the journal.</translation>
+        <translation>The journal&apos;s folder “%1” cannot be created. The program works without the journal.</translation>
     </message>
     <message>
         <source>немає права запису у файл</source>
@@ -76,35 +76,35 @@
     </message>
     <message>
         <source>немає права запису в теку «%1»</source>
-        <translation>no permission to write to the folder «%1»</translation>
+        <translation>no permission to write to the folder “%1”</translation>
     </message>
     <message>
         <source>Файл журналу «%1» пошкоджений (%2); його не змінено. Програма працює без журналу.</source>
-        <translation>The journal file «%1» is damaged (%2); it was not changed. The program works without the journal.</translation>
+        <translation>The journal file “%1” is damaged (%2); it was not changed. The program works without the journal.</translation>
     </message>
     <message>
         <source>Файл «%1» — база даних, але не журнал налагоджень; його не змінено. Програма працює без журналу.</source>
-        <translation>The file «%1» is a database but not a set-up journal; it was not changed. The program works without the journal.</translation>
+        <translation>The file “%1” is a database but not a set-up journal; it was not changed. The program works without the journal.</translation>
     </message>
     <message>
         <source>Файл журналу «%1» пошкоджений: немає версії схеми; його не змінено. Програма працює без журналу.</source>
-        <translation>The journal file «%1» is damaged: it has no schema version; it was not changed. The program works without the journal.</translation>
+        <translation>The journal file “%1” is damaged: it has no schema version; it was not changed. The program works without the journal.</translation>
     </message>
     <message>
         <source>Журнал «%1» записано новішою версією програми (схема %2, ця програма знає до %3); його не змінено. Програма працює без журналу.</source>
-        <translation>The journal «%1» was written by a newer version of the program (schema %2, this program knows up to %3); it was not changed. The program works without the journal.</translation>
+        <translation>The journal “%1” was written by a newer version of the program (schema %2, this program knows up to %3); it was not changed. The program works without the journal.</translation>
     </message>
     <message>
         <source>Журнал «%1» доступний лише для читання (%2), а його схему (версія %3) треба оновити, щоб його прочитати; відкрийте його один раз із правом запису. Програма працює без журналу.</source>
-        <translation>The journal «%1» is read-only (%2), and its schema (version %3) must be updated before it can be read; open it once with write permission. The program works without the journal.</translation>
+        <translation>The journal “%1” is read-only (%2), and its schema (version %3) must be updated before it can be read; open it once with write permission. The program works without the journal.</translation>
     </message>
     <message>
         <source>Журнал «%1» відкрито лише для читання (%2): записи можна переглядати й вивантажувати, але не додавати.</source>
-        <translation>The journal «%1» is open read-only (%2): its records can be viewed and exported, but not added.</translation>
+        <translation>The journal “%1” is open read-only (%2): its records can be viewed and exported, but not added.</translation>
     </message>
     <message>
         <source>Журнал «%1» не вдається відкрити для запису: %2. Програма працює без журналу.</source>
-        <translation>The journal «%1» cannot be opened for writing: %2. The program works without the journal.</translation>
+        <translation>The journal “%1” cannot be opened for writing: %2. The program works without the journal.</translation>
     </message>
     <message>
         <source>Журнал на сервері недоступний: немає драйвера PostgreSQL для Qt (QPSQL).</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Запис від %1 (верстат «%2», деталь «%3») сервер не прийняв; його збережено лише на цьому комп&apos;ютері. %4</source>
-        <translation>The server did not accept the record of %1 (machine «%2», part «%3»); it is kept on this computer only. %4</translation>
+        <translation>The server did not accept the record of %1 (machine “%2”, part “%3”); it is kept on this computer only. %4</translation>
     </message>
     <message>
         <source>Сервер журналу не відповідає: записи можна виправити чи відкликати, лише коли він доступний.</source>
@@ -231,7 +231,7 @@
     <name>JournalExport</name>
     <message>
         <source>«%1»: вивантажити можна лише у .csv або .jsonl</source>
-        <translation>«%1»: records can be exported only to .csv or .jsonl</translation>
+        <translation>“%1”: records can be exported only to .csv or .jsonl</translation>
     </message>
 </context>
 <context>
@@ -242,15 +242,15 @@
     </message>
     <message>
         <source>sslmode «%1» невідомий: можна %2</source>
-        <translation>sslmode «%1» is unknown: allowed are %2</translation>
+        <translation>sslmode “%1” is unknown: allowed are %2</translation>
     </message>
     <message>
         <source>sslrootcert: ім&apos;я файлу сертифікатів не може містити «;» чи керівні символи</source>
-        <translation>sslrootcert: the certificate file&apos;s name cannot contain «;» or control characters</translation>
+        <translation>sslrootcert: the certificate file&apos;s name cannot contain “;” or control characters</translation>
     </message>
     <message>
         <source>параметр «%1» у розташуванні журналу невідомий</source>
-        <translation>the parameter «%1» in the journal&apos;s location is unknown</translation>
+        <translation>the parameter “%1” in the journal&apos;s location is unknown</translation>
     </message>
     <message>
         <source>невідомий параметр у розташуванні журналу (його не показано)</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>«%1»: очікується postgresql://КОРИСТУВАЧ@СЕРВЕР:ПОРТ/БАЗА</source>
-        <translation>«%1»: postgresql://USER@SERVER:PORT/DATABASE is expected</translation>
+        <translation>“%1”: postgresql://USER@SERVER:PORT/DATABASE is expected</translation>
     </message>
     <message>
         <source>не вказано журнал</source>
@@ -274,22 +274,22 @@
     </message>
     <message>
         <source>«%1»: очікується файл журналу або postgresql://КОРИСТУВАЧ@СЕРВЕР:ПОРТ/БАЗА</source>
-        <translation>«%1»: a journal file or postgresql://USER@SERVER:PORT/DATABASE is expected</translation>
+        <translation>“%1”: a journal file or postgresql://USER@SERVER:PORT/DATABASE is expected</translation>
     </message>
 </context>
 <context>
     <name>JournalRecord</name>
     <message>
         <source>«%1»: половина сурогатної пари (U+%2) не є символом; журнал такого тексту не приймає. Нічого не записано.</source>
-        <translation>«%1»: half of a surrogate pair (U+%2) is not a character; the journal does not accept such text. Nothing was recorded.</translation>
+        <translation>“%1”: half of a surrogate pair (U+%2) is not a character; the journal does not accept such text. Nothing was recorded.</translation>
     </message>
     <message>
         <source>«%1» містить керівний символ U+%2 (позиція %3); журнал такого тексту не приймає. Нічого не записано.</source>
-        <translation>«%1» contains the control character U+%2 (position %3); the journal does not accept such text. Nothing was recorded.</translation>
+        <translation>“%1” contains the control character U+%2 (position %3); the journal does not accept such text. Nothing was recorded.</translation>
     </message>
     <message>
         <source>«%1»: %2 символів, а журнал приймає не більше %3. Нічого не записано.</source>
-        <translation>«%1»: %2 characters, and the journal accepts at most %3. Nothing was recorded.</translation>
+        <translation>“%1”: %2 characters, and the journal accepts at most %3. Nothing was recorded.</translation>
     </message>
     <message>
         <source>Користувач</source>

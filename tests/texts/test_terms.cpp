@@ -103,7 +103,7 @@ private slots:
         QTest::newRow("method with division") << 3 << "за лімбом %2, ціна поділки 0,05 %1 мм"
                                               << "за лімбом %2, division value 0,05 %1 mm";
         QTest::newRow("file") << 4 << "Не вдається записати файл «/tmp/a %1.pdf»."
-                              << "Cannot write the file «/tmp/a %1.pdf».";
+                              << "Cannot write the file “/tmp/a %1.pdf”.";
         QTest::newRow("chart") << 5 << "Графік не вдається побудувати: нема даних."
                                << "The chart cannot be drawn: нема даних.";
         QTest::newRow("machine") << 6 << "верстат «16К20 %1»"

@@ -738,7 +738,7 @@
     </message>
     <message>
         <source>Не вдається записати файл «%1».</source>
-        <translation>Cannot write the file «%1».</translation>
+        <translation>Cannot write the file “%1”.</translation>
     </message>
     <message>
         <source>Графік не вдається побудувати: %1.</source>
