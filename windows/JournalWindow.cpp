@@ -505,7 +505,7 @@ void JournalWindow::SaveProtocol() {
     if (row < 0)
         return;
     SaveThroughDialog(this, tr("Протокол запису"), QStringLiteral("RecordProtocolDialog"),
-                      tr("протокол.pdf"), {PdfKind()},
+                      ProtocolFileName(), {PdfKind()},
                       [this, row](const QString& path) { return WriteRecordProtocol(row, path); });
 }
 

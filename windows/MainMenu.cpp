@@ -10,6 +10,7 @@
 #include "ui_MainWindow.h"
 #include "windows/LimitsDialog.h"
 #include "windows/MainWindow.h"
+#include "windows/SavePath.h"
 #include "windows/VariantsDialog.h"
 
 #include <QAction>
@@ -57,19 +58,6 @@ QSettings Settings() {
 QString FileFilter() {
     return QCoreApplication::translate("MainMenu", "Вхідні дані Kelvorn (*%1);;Усі файли (*)")
         .arg(QString::fromLatin1(kInputFileSuffix));
-}
-
-// Whether the user agrees to replace an existing file.
-bool ConfirmReplace(QWidget* parent, const QString& path) {
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kProgramName),
-                    QCoreApplication::translate("MainMenu", "«%1» вже існує. Замінити його?")
-                        .arg(QFileInfo(path).fileName()),
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.setObjectName(QStringLiteral("ReplaceFileBox"));
-    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MainMenu", "Замінити"));
-    box.button(QMessageBox::No)->setText(QCoreApplication::translate("MainMenu", "Скасувати"));
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
 }
 
 // A choice made in a pick-only list, as the user's click makes it.

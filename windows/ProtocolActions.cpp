@@ -72,7 +72,7 @@ void ProtocolActions::SaveProtocol() {
     const QString file = inputFile();
     QString suggested;
     if (file.isEmpty()) {
-        suggested = tr("протокол.pdf");
+        suggested = ProtocolFileName();
     } else {
         const QFileInfo info(file);
         QString base = info.fileName();

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -24,6 +25,22 @@ bool IsFolder(const QString& path) {
 }
 
 } // namespace
+
+bool ConfirmReplace(QWidget* parent, const QString& path) {
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kProgramName),
+                    QCoreApplication::translate("SavePath", "«%1» вже існує. Замінити його?")
+                        .arg(QFileInfo(path).fileName()),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(QStringLiteral("ReplaceFileBox"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("SavePath", "Замінити"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("SavePath", "Скасувати"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString ProtocolFileName() {
+    return QCoreApplication::translate("SavePath", "протокол.pdf");
+}
 
 SaveKind PdfKind() {
     return {QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")};
@@ -96,11 +113,7 @@ QString AskSavePath(QWidget* parent, const QString& title, const QString& object
     // A name with a suffix of its own ("b.txt"): the kind's suffix is added, and replacing is
     // asked anew.
     path += QLatin1Char('.') + kindOf(dialog.selectedNameFilter()).suffix;
-    if (QFileInfo::exists(path) &&
-        QMessageBox::question(
-            parent, QString::fromLatin1(kProgramName),
-            QCoreApplication::translate("SavePath", "«%1» вже існує. Замінити його?")
-                .arg(QFileInfo(path).fileName())) != QMessageBox::Yes)
+    if (QFileInfo::exists(path) && !ConfirmReplace(parent, path))
         return {};
     return path;
 }

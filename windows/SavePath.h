@@ -23,6 +23,13 @@ QString SaveFolder();
 // Keeps the folder of a document just saved for the next save dialog.
 void RememberSaveFolder(const QString& path);
 
+// Whether the user agrees to replace the existing file at `path` (a question naming the file,
+// "Скасувати" chosen unless the user picks "Замінити").
+bool ConfirmReplace(QWidget* parent, const QString& path);
+
+// The name a protocol is offered under when nothing else names it: "протокол.pdf".
+QString ProtocolFileName();
+
 // Asks where to save, starting at `suggested` (a bare file name goes into SaveFolder()), in a
 // dialog carrying `objectName`. The path ends in the chosen kind's suffix, and replacing an
 // existing file has been agreed to. Empty when cancelled.

@@ -616,10 +616,6 @@ Withdrawn: </translation>
         <translation>Record protocol</translation>
     </message>
     <message>
-        <source>протокол.pdf</source>
-        <translation>protocol.pdf</translation>
-    </message>
-    <message>
         <source>особа «%1»</source>
         <translation>person “%1”</translation>
     </message>
@@ -726,14 +722,6 @@ Withdrawn: </translation>
         <translation>Kelvorn input data (*%1);;All files (*)</translation>
     </message>
     <message>
-        <source>«%1» вже існує. Замінити його?</source>
-        <translation>“%1” already exists. Replace it?</translation>
-    </message>
-    <message>
-        <source>Замінити</source>
-        <translation>Replace</translation>
-    </message>
-    <message>
         <source>Скасувати</source>
         <translation>Cancel</translation>
     </message>
@@ -837,10 +825,6 @@ Withdrawn: </translation>
         <translation>Print protocol…</translation>
     </message>
     <message>
-        <source>протокол.pdf</source>
-        <translation>protocol.pdf</translation>
-    </message>
-    <message>
         <source>Зберегти протокол (PDF)</source>
         <translation>Save protocol (PDF)</translation>
     </message>
@@ -858,6 +842,18 @@ Withdrawn: </translation>
     <message>
         <source>«%1» вже існує. Замінити його?</source>
         <translation>“%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Замінити</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>протокол.pdf</source>
+        <translation>protocol.pdf</translation>
     </message>
 </context>
 <context>

@@ -616,10 +616,6 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
             <translation>Протокол запису</translation>
         </message>
         <message>
-            <source>протокол.pdf</source>
-            <translation>протокол.pdf</translation>
-        </message>
-        <message>
             <source>особа «%1»</source>
             <translation>особа «%1»</translation>
         </message>
@@ -726,14 +722,6 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
             <translation>Вхідні дані Kelvorn (*%1);;Усі файли (*)</translation>
         </message>
         <message>
-            <source>«%1» вже існує. Замінити його?</source>
-            <translation>«%1» вже існує. Замінити його?</translation>
-        </message>
-        <message>
-            <source>Замінити</source>
-            <translation>Замінити</translation>
-        </message>
-        <message>
             <source>Скасувати</source>
             <translation>Скасувати</translation>
         </message>
@@ -837,10 +825,6 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
             <translation>Друкувати протокол…</translation>
         </message>
         <message>
-            <source>протокол.pdf</source>
-            <translation>протокол.pdf</translation>
-        </message>
-        <message>
             <source>Зберегти протокол (PDF)</source>
             <translation>Зберегти протокол (PDF)</translation>
         </message>
@@ -858,6 +842,18 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
         <message>
             <source>«%1» вже існує. Замінити його?</source>
             <translation>«%1» вже існує. Замінити його?</translation>
+        </message>
+        <message>
+            <source>Замінити</source>
+            <translation>Замінити</translation>
+        </message>
+        <message>
+            <source>Скасувати</source>
+            <translation>Скасувати</translation>
+        </message>
+        <message>
+            <source>протокол.pdf</source>
+            <translation>протокол.pdf</translation>
         </message>
     </context>
     <context>
