@@ -29,16 +29,16 @@ namespace chart_style {
 inline const QColor kInk(0, 0, 0);
 
 // The trend of set-ups.
-inline const QColor kBand(215, 230, 250);     // the set-up band D налаг ± T налаг
-inline const QColor kBandEdge(120, 160, 215); // its edges and centre line
+inline const QColor kBand(215, 230, 250);       // the set-up band D налаг ± T налаг
+inline const QColor kBandEdge(120, 160, 215);   // its edges and centre line
 inline const QColor kTrendLimit(120, 120, 120); // D нм and D нб
 inline const QColor kTrendGrid(225, 225, 225);
 inline const QColor kFailed(255, 0, 0); // the ring around a set-up that failed a condition
 // The machines' series, told apart from each other and from the verdicts' green and red, also
 // when printed.
-inline const QColor kSeries[] = {
-    QColor(0, 90, 200),  QColor(230, 120, 0), QColor(140, 50, 170), QColor(0, 150, 150),
-    QColor(120, 80, 30), QColor(200, 0, 130), QColor(90, 90, 90),   QColor(110, 150, 0)};
+inline const QColor kSeries[] = {QColor(0, 90, 200),  QColor(230, 120, 0), QColor(140, 50, 170),
+                                 QColor(0, 150, 150), QColor(120, 80, 30), QColor(200, 0, 130),
+                                 QColor(90, 90, 90),  QColor(110, 150, 0)};
 
 // The control charts.
 inline const QColor kZoneA(250, 222, 214); // 2σ to 3σ

@@ -74,8 +74,8 @@ Layout Lay(const QFontMetricsF& metrics, const QRectF& area, const ControlChartD
     qreal labels = metrics.horizontalAdvance(QStringLiteral("0,000"));
     for (const AxisTicks* ticks : {&l.meanTicks, &l.sTicks})
         for (double v : ticks->values)
-            labels = std::max(
-                labels, metrics.horizontalAdvance(ChartNumber(v, ticks->decimals, QStringLiteral(","))));
+            labels = std::max(labels, metrics.horizontalAdvance(
+                                          ChartNumber(v, ticks->decimals, QStringLiteral(","))));
     l.labelWidth = labels + l.line;
     const qreal left = area.left() + l.labelWidth;
     const qreal width = std::max<qreal>(10, area.width() - l.labelWidth - l.line * 0.5);
@@ -172,7 +172,8 @@ void ValueTicks(QPainter& painter, const Layout& l, const QRectF& plot, const Ax
         painter.drawLine(QPointF(plot.left() - l.line * 0.3, at), QPointF(plot.left(), at));
         painter.drawText(QRectF(plot.left() - l.labelWidth, at - l.line / 2,
                                 l.labelWidth - l.line * 0.45, l.line),
-                         Qt::AlignRight | Qt::AlignVCenter, ChartNumber(v, ticks.decimals, separator));
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         ChartNumber(v, ticks.decimals, separator));
     }
 }
 
@@ -219,12 +220,12 @@ void PaintZones(QPainter& painter, const Layout& l, const Points& pts, const QSt
         const double kk = k;
         QPolygonF upper = Steps(
             l, pts, l.meanPlot,
-            [kk](const control::Point& p, size_t) { return p.meanCentre + kk * p.sigma; },
-            y.Mean(), Keep::Top);
+            [kk](const control::Point& p, size_t) { return p.meanCentre + kk * p.sigma; }, y.Mean(),
+            Keep::Top);
         const QPolygonF lower = Steps(
             l, pts, l.meanPlot,
-            [kk](const control::Point& p, size_t) { return p.meanCentre - kk * p.sigma; },
-            y.Mean(), Keep::Bottom);
+            [kk](const control::Point& p, size_t) { return p.meanCentre - kk * p.sigma; }, y.Mean(),
+            Keep::Bottom);
         for (int j = lower.size() - 1; j >= 0; --j)
             upper.append(lower[j]);
         painter.setBrush(colour);
@@ -285,8 +286,7 @@ void PaintControlLimits(QPainter& painter, const Layout& l, const Points& pts) {
         l, pts, l.meanPlot, [](const control::Point& p, size_t) { return p.meanLcl; }, y.Mean(),
         Keep::Bottom));
     painter.drawPolyline(Steps(
-        l, pts, l.sPlot, [](const control::Point& p, size_t) { return p.sUcl; }, y.S(),
-        Keep::Top));
+        l, pts, l.sPlot, [](const control::Point& p, size_t) { return p.sUcl; }, y.S(), Keep::Top));
     bool anyLowerS = false;
     for (const control::Point& p : pts)
         anyLowerS = anyLowerS || p.sLcl > 0;

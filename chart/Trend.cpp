@@ -202,8 +202,8 @@ TrendChart::TrendChart(const TrendModel& model, const QRectF& area, const QFontM
     ticks_ = RoundTicks(model.low, model.high, std::max(2, int(height / (line_ * 1.8))));
     qreal labelWidth = 0;
     for (double v : ticks_.values)
-        labelWidth =
-            std::max(labelWidth, metrics.horizontalAdvance(ChartNumber(v, ticks_.decimals, separator)));
+        labelWidth = std::max(
+            labelWidth, metrics.horizontalAdvance(ChartNumber(v, ticks_.decimals, separator)));
     const qreal left = area.left() + line_ * 1.3 + labelWidth + line_ * 0.4;
     plot_ = QRectF(left, top, std::max<qreal>(line_, area.right() - line_ * 0.8 - left), height);
 
@@ -327,8 +327,8 @@ void TrendChart::PaintBand(QPainter& painter, qreal hair) const {
     const int n = int(m.points.size());
     // A bar at each point when the set-ups' bands differ.
     if (m.bandPerPoint) {
-        painter.setPen(QPen(chart_style::kBandEdge, std::max<qreal>(hair, line_ / 5),
-                            Qt::SolidLine, Qt::FlatCap));
+        painter.setPen(QPen(chart_style::kBandEdge, std::max<qreal>(hair, line_ / 5), Qt::SolidLine,
+                            Qt::FlatCap));
         for (int k : drawn_) {
             const qreal x = X(m.points[size_t(k)].when);
             painter.drawLine(QPointF(x, Y(m.BandLow(k))), QPointF(x, Y(m.BandHigh(k))));
@@ -434,8 +434,7 @@ void TrendChart::PaintLegend(QPainter& painter, qreal hair) const {
             painter.drawLine(QPointF(mark.left(), y), QPointF(mark.right(), y));
         } else if (kind == -4) {
             painter.setBrush(Qt::NoBrush);
-            painter.setPen(
-                QPen(chart_style::kFailed, std::max<qreal>(hair * 1.5, line_ / 10)));
+            painter.setPen(QPen(chart_style::kFailed, std::max<qreal>(hair * 1.5, line_ / 10)));
             painter.drawEllipse(QPointF(mark.center().x(), y), line_ / 3, line_ / 3);
         }
         painter.setBrush(Qt::NoBrush);

@@ -87,9 +87,9 @@ private:
     // The steps of Paint(), in the order they are drawn.
     void PaintValueScale(QPainter& painter, qreal hair) const; // grid, labels, axis's title
     void PaintTimeScale(QPainter& painter, qreal hair) const;
-    void PaintBand(QPainter& painter, qreal hair) const; // the set-up band
+    void PaintBand(QPainter& painter, qreal hair) const;          // the set-up band
     void PaintDrawingLimits(QPainter& painter, qreal hair) const; // D нм and D нб, one part only
-    void PaintSeries(QPainter& painter, qreal hair) const; // each machine's, failures ringed
+    void PaintSeries(QPainter& painter, qreal hair) const;        // each machine's, failures ringed
     void PaintLegend(QPainter& painter, qreal hair) const;
 
     qreal X(const QDateTime& when) const;

@@ -440,17 +440,17 @@ QString BatchOptionsRefusal(const BatchOptions& options) {
 void RecordRun(const BatchOptions& options, const QString& file, std::unique_ptr<Journal>& journal,
                BatchResult& result, std::FILE* err) {
     if (!journal) {
-        journal = std::make_unique<Journal>(options.journal ? *options.journal
-                                                            : JournalLocation::Load());
+        journal =
+            std::make_unique<Journal>(options.journal ? *options.journal : JournalLocation::Load());
         if (!journal->IsAvailable())
             Write(err, journal->Status() + QLatin1Char('\n'));
     }
     QString message;
-    const JournalRecord record = MakeJournalRecord(result.data, result.report, options.machine,
-                                                   options.part, options.note,
-                                                   QDateTime::currentDateTime());
-    const Journal::Outcome outcome = journal->IsAvailable() ? journal->Record(record, &message)
-                                                            : Journal::Outcome::Failed;
+    const JournalRecord record =
+        MakeJournalRecord(result.data, result.report, options.machine, options.part, options.note,
+                          QDateTime::currentDateTime());
+    const Journal::Outcome outcome =
+        journal->IsAvailable() ? journal->Record(record, &message) : Journal::Outcome::Failed;
     if (outcome != Journal::Outcome::Failed) {
         const bool kept = outcome == Journal::Outcome::KeptUnsent;
         JournalLocation local = journal->Location();
@@ -482,9 +482,9 @@ bool WriteChart(const QString& path, BatchResult& result, std::FILE* err) {
         const QByteArray png = ChartPng(result);
         QString error;
         if (png.isEmpty()) {
-            Write(err, QCoreApplication::translate("Batch",
-                                                   "«%1»: не вдається побудувати малюнок\n")
-                           .arg(path));
+            Write(err,
+                  QCoreApplication::translate("Batch", "«%1»: не вдається побудувати малюнок\n")
+                      .arg(path));
             result.status = BatchUsageOrFileError;
         } else if (!WriteFileSafely(path, png, &error)) {
             Write(err, error + QLatin1Char('\n'));
@@ -520,9 +520,9 @@ void WriteOutputs(const BatchOptions& options, const QString& file, BatchResult&
     if (!notWritten.isEmpty()) {
         // A run that stopped writes no chart and no protocol: say so, rather than leave the user
         // looking for them.
-        Write(err, QCoreApplication::translate("Batch",
-                                               "Розрахунок не завершено: «%1» не записано\n")
-                       .arg(notWritten.join(QStringLiteral("», «"))));
+        Write(err,
+              QCoreApplication::translate("Batch", "Розрахунок не завершено: «%1» не записано\n")
+                  .arg(notWritten.join(QStringLiteral("», «"))));
     }
 }
 
@@ -573,8 +573,7 @@ public:
 private:
     void Put(const QByteArray& bytes) {
         errno = 0;
-        if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out_) !=
-                size_t(bytes.size()) &&
+        if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out_) != size_t(bytes.size()) &&
             error_ == 0)
             error_ = errno != 0 ? errno : EIO;
     }

@@ -64,17 +64,19 @@ std::optional<ControlSeries> ReadSelection(const ControlChartOptions& options, Q
         return std::nullopt;
     }
     if (series.machines.size() > 1) {
-        refusal = QCoreApplication::translate(
-                      "ControlChartCommand", "Вибірка охоплює кілька верстатів (%1): контрольна "
-                                             "карта будується для одного, назвіть його: --machine M")
-                      .arg(series.machines.join(QStringLiteral(", ")));
+        refusal =
+            QCoreApplication::translate("ControlChartCommand",
+                                        "Вибірка охоплює кілька верстатів (%1): контрольна "
+                                        "карта будується для одного, назвіть його: --machine M")
+                .arg(series.machines.join(QStringLiteral(", ")));
         return std::nullopt;
     }
     if (series.parts.size() > 1) {
-        refusal = QCoreApplication::translate(
-                      "ControlChartCommand", "Вибірка охоплює кілька деталей (%1): контрольна карта "
-                                             "будується для однієї, назвіть її: --part P")
-                      .arg(series.parts.join(QStringLiteral(", ")));
+        refusal =
+            QCoreApplication::translate("ControlChartCommand",
+                                        "Вибірка охоплює кілька деталей (%1): контрольна карта "
+                                        "будується для однієї, назвіть її: --part P")
+                .arg(series.parts.join(QStringLiteral(", ")));
         return std::nullopt;
     }
     return series;
@@ -126,10 +128,9 @@ QByteArray ChartJson(const ControlChartOptions& options, const ControlSeries& se
         {QStringLiteral("machine"), series.machines.value(0)},
         {QStringLiteral("part"), series.parts.value(0)},
         {QStringLiteral("rules"), QString::fromStdString(control::RuleSetName(options.rules))},
-        {QStringLiteral("baseline"),
-         QJsonObject{{QStringLiteral("subgroups"), first.baseline},
-                     {QStringLiteral("grand_mean"), first.grandMean},
-                     {QStringLiteral("s_pooled"), first.sPooled}}},
+        {QStringLiteral("baseline"), QJsonObject{{QStringLiteral("subgroups"), first.baseline},
+                                                 {QStringLiteral("grand_mean"), first.grandMean},
+                                                 {QStringLiteral("s_pooled"), first.sPooled}}},
         {QStringLiteral("points"), points},
     };
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
@@ -188,8 +189,8 @@ QString FlaggedTable(const ControlChartOptions& options, const ControlSeries& se
             "ControlChartCommand", "Позначених налагоджень немає: жодне правило не порушено.\n");
     return QCoreApplication::translate("ControlChartCommand", "Позначені налагодження: %1\n")
                .arg(flagged) +
-           QCoreApplication::translate(
-               "ControlChartCommand", "     №  Дата                  x̄, мм     s, мм  Правила\n") +
+           QCoreApplication::translate("ControlChartCommand",
+                                       "     №  Дата                  x̄, мм     s, мм  Правила\n") +
            rows;
 }
 
