@@ -139,37 +139,40 @@ TrendChart::TrendChart(const TrendModel& model, const QRectF& area, const QFontM
     : model_(model), area_(area), separator_(separator) {
     line_ = metrics.height();
     ascent_ = metrics.ascent();
-    const int n = int(model.points.size());
-    if (n == 0)
+    if (model.points.empty())
         return;
     first_ = model.points.front().when.toMSecsSinceEpoch();
     last_ = model.points.back().when.toMSecsSinceEpoch();
+    PlaceLegend(metrics);
+    PlacePlot(metrics);
+    ThinPoints();
+}
 
-    // The legend, above the plot: the machines, then the band, the limits and the failed mark,
-    // flowing into at most three lines; machines beyond them are counted in one entry.
-    // Three lines hold no more entries than this, however short their names: only those are
-    // measured.
-    const int machines = int(model.series.size());
-    const int mostEntries = int(std::clamp<qreal>(3 * area.width() / (line_ * 2.7) + 1, 1, 1000));
+void TrendChart::PlaceLegend(const QFontMetricsF& metrics) {
+    // The machines, then the band, the limits and the failed mark, flowing into at most three
+    // lines; machines beyond them are counted in one entry. Three lines hold no more entries than
+    // this, however short their names: only those are measured.
+    const int machines = int(model_.series.size());
+    const int mostEntries = int(std::clamp<qreal>(3 * area_.width() / (line_ * 2.7) + 1, 1, 1000));
     std::vector<std::pair<int, QString>> rows;
     for (int s = 0; s < std::min(machines, mostEntries); ++s) {
-        const QString name = model.series[size_t(s)].machine.isEmpty()
+        const QString name = model_.series[size_t(s)].machine.isEmpty()
                                  ? QCoreApplication::translate("Trend", "(верстат не названо)")
-                                 : model.series[size_t(s)].machine;
+                                 : model_.series[size_t(s)].machine;
         rows.push_back({s, metrics.elidedText(name, Qt::ElideRight, line_ * 12)});
     }
     const std::pair<int, QString> fixed[] = {
-        {-2, model.deviation ? QCoreApplication::translate("Trend", "±T налаг")
-                             : QCoreApplication::translate("Trend", "D налаг ± T налаг")},
+        {-2, model_.deviation ? QCoreApplication::translate("Trend", "±T налаг")
+                              : QCoreApplication::translate("Trend", "D налаг ± T налаг")},
         {-3, QCoreApplication::translate("Trend", "D нм, D нб")},
         {-4, QCoreApplication::translate("Trend", "з вадою (не якісне чи не точне)")}};
     auto flow = [&](const std::vector<std::pair<int, QString>>& entries) {
         std::vector<QRectF> places;
-        qreal x = area.left(), y = area.top();
+        qreal x = area_.left(), y = area_.top();
         for (const auto& [kind, text] : entries) {
             const qreal w = line_ * 1.9 + metrics.horizontalAdvance(text) + line_ * 0.8;
-            if (x > area.left() && x + w > area.right()) {
-                x = area.left();
+            if (x > area_.left() && x + w > area_.right()) {
+                x = area_.left();
                 y += line_ * 1.2;
             }
             places.push_back(QRectF(x, y, w, line_ * 1.2));
@@ -183,31 +186,36 @@ TrendChart::TrendChart(const TrendModel& model, const QRectF& area, const QFontM
             entries.push_back({-1, QCoreApplication::translate("Trend", "ще верстатів: %1")
                                        .arg(machines - int(keep))});
         for (const auto& f : fixed) {
-            if (f.first != -3 || !model.deviation)
+            if (f.first != -3 || !model_.deviation)
                 entries.push_back(f);
         }
         std::vector<QRectF> places = flow(entries);
-        if (keep == 0 || places.back().bottom() <= area.top() + line_ * 1.2 * 3 + 0.5) {
+        if (keep == 0 || places.back().bottom() <= area_.top() + line_ * 1.2 * 3 + 0.5) {
             legendRows_ = std::move(entries);
             legendPlaces_ = std::move(places);
             break;
         }
     }
-    const qreal legendBottom = legendPlaces_.empty() ? area.top() : legendPlaces_.back().bottom();
+}
 
-    // The plot: the axis's title turned along the left edge, the values' labels beside it, the
-    // time's labels below.
+void TrendChart::PlacePlot(const QFontMetricsF& metrics) {
+    // Under the legend; the axis's title turned along the left edge, the values' labels beside
+    // it, the time's labels below.
+    const qreal legendBottom = legendPlaces_.empty() ? area_.top() : legendPlaces_.back().bottom();
     const qreal top = legendBottom + line_ * 0.6;
-    const qreal height = std::max<qreal>(line_, area.bottom() - line_ * 1.6 - top);
-    ticks_ = RoundTicks(model.low, model.high, std::max(2, int(height / (line_ * 1.8))));
+    const qreal height = std::max<qreal>(line_, area_.bottom() - line_ * 1.6 - top);
+    ticks_ = RoundTicks(model_.low, model_.high, std::max(2, int(height / (line_ * 1.8))));
     qreal labelWidth = 0;
     for (double v : ticks_.values)
         labelWidth = std::max(
-            labelWidth, metrics.horizontalAdvance(ChartNumber(v, ticks_.decimals, separator)));
-    const qreal left = area.left() + line_ * 1.3 + labelWidth + line_ * 0.4;
-    plot_ = QRectF(left, top, std::max<qreal>(line_, area.right() - line_ * 0.8 - left), height);
+            labelWidth, metrics.horizontalAdvance(ChartNumber(v, ticks_.decimals, separator_)));
+    const qreal left = area_.left() + line_ * 1.3 + labelWidth + line_ * 0.4;
+    plot_ = QRectF(left, top, std::max<qreal>(line_, area_.right() - line_ * 0.8 - left), height);
+}
 
-    // Thinned evenly to about two points a pixel.
+void TrendChart::ThinPoints() {
+    // Evenly, to about two points a pixel.
+    const int n = int(model_.points.size());
     const int most = int(std::max<qreal>(2, plot_.width() * 2));
     if (n > most) {
         for (int k = 0; k < most; ++k)

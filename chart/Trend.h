@@ -84,6 +84,11 @@ public:
     QRectF Plot() const { return plot_; }
 
 private:
+    // The steps of the placing, in this order.
+    void PlaceLegend(const QFontMetricsF& metrics); // above the plot
+    void PlacePlot(const QFontMetricsF& metrics);
+    void ThinPoints(); // the points drawn
+
     // The steps of Paint(), in the order they are drawn.
     void PaintValueScale(QPainter& painter, qreal hair) const; // grid, labels, axis's title
     void PaintTimeScale(QPainter& painter, qreal hair) const;
