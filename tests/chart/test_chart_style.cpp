@@ -4,6 +4,7 @@
 #include "chart/CarriedFonts.h"
 #include "chart/ChartStyle.h"
 
+#include <QFontInfo>
 #include <QtTest>
 
 class TestChartStyle : public QObject {
