@@ -441,7 +441,9 @@ void TestCommandLine::commandRefusals() {
     QFETCH(QString, refusal);
     const Run run = Kelvorn(arguments);
     QCOMPARE(run.status, 2);
-    QCOMPARE(QString::fromUtf8(run.err), refusal + QLatin1Char('\n'));
+    // The refusal is the first line; a system library may add its own complaints below it.
+    QCOMPARE(QString::fromUtf8(run.err).section(QLatin1Char('\n'), 0, 0), refusal);
+    QVERIFY(run.err.endsWith('\n'));
     QVERIFY(run.out.isEmpty());
 }
 
