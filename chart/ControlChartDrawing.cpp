@@ -1,6 +1,7 @@
 #include "chart/ControlChartDrawing.h"
 
 #include "chart/CarriedFonts.h"
+#include "chart/ChartStyle.h"
 #include "chart/Trend.h"
 #include "core/Numbers.h"
 
@@ -15,23 +16,6 @@
 #include <cmath>
 
 namespace {
-
-const QColor kZoneA(250, 222, 214); // 2σ to 3σ
-const QColor kZoneB(252, 243, 210); // 1σ to 2σ
-const QColor kZoneC(226, 242, 226); // within 1σ
-const QColor kLimit(200, 40, 40);
-const QColor kCentre(0, 120, 0);
-const QColor kDrawing(90, 90, 90);
-const QColor kSetup(0, 70, 200);
-const QColor kPoint(40, 40, 40);
-const QColor kFlag(230, 0, 0);
-const QColor kPhase(120, 0, 160);
-
-// A number as the program writes it: the separator, and "−" for a negative one.
-QString Number(double value, int digits, const QString& separator) {
-    return QString::fromStdString(FormatFixed(value, digits, separator.toStdString()))
-        .replace(QLatin1Char('-'), QChar(0x2212));
-}
 
 // Where everything goes: both plots, the time scale and each chart's value scale.
 struct Layout {
@@ -90,8 +74,8 @@ Layout Lay(const QFontMetricsF& metrics, const QRectF& area, const ControlChartD
     qreal labels = metrics.horizontalAdvance(QStringLiteral("0,000"));
     for (const AxisTicks* ticks : {&l.meanTicks, &l.sTicks})
         for (double v : ticks->values)
-            labels = std::max(
-                labels, metrics.horizontalAdvance(Number(v, ticks->decimals, QStringLiteral(","))));
+            labels = std::max(labels, metrics.horizontalAdvance(
+                                          ChartNumber(v, ticks->decimals, QStringLiteral(","))));
     l.labelWidth = labels + l.line;
     const qreal left = area.left() + l.labelWidth;
     const qreal width = std::max<qreal>(10, area.width() - l.labelWidth - l.line * 0.5);
@@ -182,13 +166,14 @@ void ValueTicks(QPainter& painter, const Layout& l, const QRectF& plot, const Ax
                 const QString& separator, auto y) {
     for (double v : ticks.values) {
         const qreal at = y(v);
-        painter.setPen(QPen(QColor(230, 230, 230), 0));
+        painter.setPen(QPen(chart_style::kControlGrid, 0));
         painter.drawLine(QPointF(plot.left(), at), QPointF(plot.right(), at));
-        painter.setPen(QPen(Qt::black, 0));
+        painter.setPen(QPen(chart_style::kInk, 0));
         painter.drawLine(QPointF(plot.left() - l.line * 0.3, at), QPointF(plot.left(), at));
         painter.drawText(QRectF(plot.left() - l.labelWidth, at - l.line / 2,
                                 l.labelWidth - l.line * 0.45, l.line),
-                         Qt::AlignRight | Qt::AlignVCenter, Number(v, ticks.decimals, separator));
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         ChartNumber(v, ticks.decimals, separator));
     }
 }
 
@@ -211,38 +196,35 @@ int NearestPoint(const Layout& l, const ControlChartData& data, const QPointF& p
     return best;
 }
 
-} // namespace
+using Points = std::vector<control::Point>;
 
-void PaintControlChart(QPainter& painter, const QRectF& area, const ControlChartData& data,
-                       const QString& separator) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    // Measured on the painter's own device: a PDF page's units are not the screen's.
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    const auto& pts = data.chart.points;
-    if (pts.empty()) {
-        painter.setPen(Qt::black);
-        painter.drawText(
-            area, Qt::AlignCenter,
-            QCoreApplication::translate("ControlChartDrawing", "Немає налагоджень для карти"));
-        painter.restore();
-        return;
+// The value scales' places of a layout, as functions of a value.
+struct Scales {
+    const Layout& l;
+    auto Mean() const {
+        return [this](double v) { return l.MeanY(v); };
     }
-    const Layout l = Lay(metrics, area, data);
-    auto meanY = [&](double v) { return l.MeanY(v); };
-    auto sY = [&](double v) { return l.SY(v); };
+    auto S() const {
+        return [this](double v) { return l.SY(v); };
+    }
+};
 
-    // The zones: 3σ, 2σ and 1σ bands around the centre, each a polygon of steps.
+// The zones: 3σ, 2σ and 1σ bands around the centre, each a polygon of steps; then both value
+// scales.
+void PaintZones(QPainter& painter, const Layout& l, const Points& pts, const QString& separator) {
+    const Scales y{l};
     painter.setPen(Qt::NoPen);
-    for (const auto& [k, colour] : {std::pair{3.0, kZoneA}, {2.0, kZoneB}, {1.0, kZoneC}}) {
+    for (const auto& [k, colour] : {std::pair{3.0, chart_style::kZoneA},
+                                    {2.0, chart_style::kZoneB},
+                                    {1.0, chart_style::kZoneC}}) {
         const double kk = k;
         QPolygonF upper = Steps(
             l, pts, l.meanPlot,
-            [kk](const control::Point& p, size_t) { return p.meanCentre + kk * p.sigma; }, meanY,
+            [kk](const control::Point& p, size_t) { return p.meanCentre + kk * p.sigma; }, y.Mean(),
             Keep::Top);
         const QPolygonF lower = Steps(
             l, pts, l.meanPlot,
-            [kk](const control::Point& p, size_t) { return p.meanCentre - kk * p.sigma; }, meanY,
+            [kk](const control::Point& p, size_t) { return p.meanCentre - kk * p.sigma; }, y.Mean(),
             Keep::Bottom);
         for (int j = lower.size() - 1; j >= 0; --j)
             upper.append(lower[j]);
@@ -250,19 +232,23 @@ void PaintControlChart(QPainter& painter, const QRectF& area, const ControlChart
         painter.drawPolygon(upper);
     }
     painter.setBrush(Qt::NoBrush);
-    ValueTicks(painter, l, l.meanPlot, l.meanTicks, separator, meanY);
-    ValueTicks(painter, l, l.sPlot, l.sTicks, separator, sY);
+    ValueTicks(painter, l, l.meanPlot, l.meanTicks, separator, y.Mean());
+    ValueTicks(painter, l, l.sPlot, l.sTicks, separator, y.S());
+}
 
-    // The baselines, shaded on the time scale's edge, and the starts of phases.
+// The baselines, shaded on the time scale's edge, and the starts of phases.
+void PaintPhases(QPainter& painter, const Layout& l, const ControlChartData& data,
+                 const QFontMetricsF& metrics) {
+    const Points& pts = data.chart.points;
     for (size_t k = 0; k < data.chart.phases.size(); ++k) {
         const control::Phase& ph = data.chart.phases[k];
         const size_t a = size_t(ph.first), b = size_t(ph.first + ph.baseline - 1);
         const qreal from = a == 0 ? l.meanPlot.left() : (l.X(a - 1) + l.X(a)) / 2;
         const qreal to = b + 1 >= pts.size() ? l.meanPlot.right() : (l.X(b) + l.X(b + 1)) / 2;
         const QRectF bar(from, l.meanPlot.top() - l.line * 0.35, to - from, l.line * 0.3);
-        painter.fillRect(bar, QColor(150, 150, 150));
+        painter.fillRect(bar, chart_style::kBaseline);
         if (k > 0) {
-            painter.setPen(QPen(kPhase, 1.5, Qt::DashLine));
+            painter.setPen(QPen(chart_style::kPhase, 1.5, Qt::DashLine));
             for (const QRectF& plot : {l.meanPlot, l.sPlot})
                 painter.drawLine(QPointF(from, plot.top()), QPointF(from, plot.bottom()));
             painter.drawText(
@@ -270,44 +256,54 @@ void PaintControlChart(QPainter& painter, const QRectF& area, const ControlChart
                 QCoreApplication::translate("ControlChartDrawing", "фаза %1").arg(k + 1));
         }
     }
+}
 
-    // The drawing's limits and the set-up size.
-    if (data.dNm.size() == pts.size() && data.dNb.size() == pts.size() &&
-        data.dNalag.size() == pts.size()) {
-        auto at = [](const std::vector<double>& v) {
-            return [&v](const control::Point&, size_t i) { return v[i]; };
-        };
-        painter.setPen(QPen(kDrawing, 1.5, Qt::DashLine));
-        painter.drawPolyline(Steps(l, pts, l.meanPlot, at(data.dNm), meanY, Keep::Bottom));
-        painter.drawPolyline(Steps(l, pts, l.meanPlot, at(data.dNb), meanY, Keep::Top));
-        painter.setPen(QPen(kSetup, 1.5, Qt::DashDotLine));
-        painter.drawPolyline(Steps(l, pts, l.meanPlot, at(data.dNalag), meanY));
-    }
+// The drawing's limits and the set-up size, when every set-up has them.
+void PaintDrawingLimits(QPainter& painter, const Layout& l, const ControlChartData& data) {
+    const Points& pts = data.chart.points;
+    if (data.dNm.size() != pts.size() || data.dNb.size() != pts.size() ||
+        data.dNalag.size() != pts.size())
+        return;
+    const Scales y{l};
+    auto at = [](const std::vector<double>& v) {
+        return [&v](const control::Point&, size_t i) { return v[i]; };
+    };
+    painter.setPen(QPen(chart_style::kDrawing, 1.5, Qt::DashLine));
+    painter.drawPolyline(Steps(l, pts, l.meanPlot, at(data.dNm), y.Mean(), Keep::Bottom));
+    painter.drawPolyline(Steps(l, pts, l.meanPlot, at(data.dNb), y.Mean(), Keep::Top));
+    painter.setPen(QPen(chart_style::kSetup, 1.5, Qt::DashDotLine));
+    painter.drawPolyline(Steps(l, pts, l.meanPlot, at(data.dNalag), y.Mean()));
+}
 
-    // The control limits and centre lines.
-    painter.setPen(QPen(kLimit, 1.2));
+// The control limits and the centre lines.
+void PaintControlLimits(QPainter& painter, const Layout& l, const Points& pts) {
+    const Scales y{l};
+    painter.setPen(QPen(chart_style::kControlLimit, 1.2));
     painter.drawPolyline(Steps(
-        l, pts, l.meanPlot, [](const control::Point& p, size_t) { return p.meanUcl; }, meanY,
+        l, pts, l.meanPlot, [](const control::Point& p, size_t) { return p.meanUcl; }, y.Mean(),
         Keep::Top));
     painter.drawPolyline(Steps(
-        l, pts, l.meanPlot, [](const control::Point& p, size_t) { return p.meanLcl; }, meanY,
+        l, pts, l.meanPlot, [](const control::Point& p, size_t) { return p.meanLcl; }, y.Mean(),
         Keep::Bottom));
     painter.drawPolyline(Steps(
-        l, pts, l.sPlot, [](const control::Point& p, size_t) { return p.sUcl; }, sY, Keep::Top));
+        l, pts, l.sPlot, [](const control::Point& p, size_t) { return p.sUcl; }, y.S(), Keep::Top));
     bool anyLowerS = false;
     for (const control::Point& p : pts)
         anyLowerS = anyLowerS || p.sLcl > 0;
     if (anyLowerS)
         painter.drawPolyline(Steps(
-            l, pts, l.sPlot, [](const control::Point& p, size_t) { return p.sLcl; }, sY,
+            l, pts, l.sPlot, [](const control::Point& p, size_t) { return p.sLcl; }, y.S(),
             Keep::Bottom));
-    painter.setPen(QPen(kCentre, 1.2));
+    painter.setPen(QPen(chart_style::kCentre, 1.2));
     painter.drawPolyline(Steps(
-        l, pts, l.meanPlot, [](const control::Point& p, size_t) { return p.meanCentre; }, meanY));
+        l, pts, l.meanPlot, [](const control::Point& p, size_t) { return p.meanCentre; },
+        y.Mean()));
     painter.drawPolyline(Steps(
-        l, pts, l.sPlot, [](const control::Point& p, size_t) { return p.sCentre; }, sY));
+        l, pts, l.sPlot, [](const control::Point& p, size_t) { return p.sCentre; }, y.S()));
+}
 
-    // The points: a line through them, a dot each where there is room, flagged ones always.
+// The points: a line through them, a dot each where there is room, flagged ones always.
+void PaintPoints(QPainter& painter, const Layout& l, const Points& pts) {
     QPolygonF means, spreads;
     means.reserve(int(pts.size()));
     spreads.reserve(int(pts.size()));
@@ -315,7 +311,7 @@ void PaintControlChart(QPainter& painter, const QRectF& area, const ControlChart
         means.append(QPointF(l.X(i), l.MeanY(pts[i].mean)));
         spreads.append(QPointF(l.X(i), l.SY(pts[i].s)));
     }
-    painter.setPen(QPen(kPoint, 1));
+    painter.setPen(QPen(chart_style::kPoint, 1));
     painter.drawPolyline(
         Line(l, pts, [&](const control::Point& p, size_t) { return l.MeanY(p.mean); }));
     painter.drawPolyline(Line(l, pts, [&](const control::Point& p, size_t) { return l.SY(p.s); }));
@@ -323,7 +319,7 @@ void PaintControlChart(QPainter& painter, const QRectF& area, const ControlChart
     const qreal r = room ? 2.5 : 1.5;
     painter.setPen(Qt::NoPen);
     if (room) {
-        painter.setBrush(kPoint);
+        painter.setBrush(chart_style::kPoint);
         for (size_t i = 0; i < pts.size(); ++i) {
             if (pts[i].rulesMean.empty())
                 painter.drawEllipse(means[int(i)], r, r);
@@ -332,7 +328,7 @@ void PaintControlChart(QPainter& painter, const QRectF& area, const ControlChart
         }
     }
     // Flagged points, each pixel once: of many thousands of set-ups, hundreds may share one.
-    painter.setBrush(kFlag);
+    painter.setBrush(chart_style::kFlag);
     QSet<qint64> drawn;
     auto flag = [&](const QPointF& at) {
         const qint64 key = (qint64(std::lround(at.x())) << 32) ^ qint64(std::lround(at.y()));
@@ -348,9 +344,13 @@ void PaintControlChart(QPainter& painter, const QRectF& area, const ControlChart
             flag(spreads[int(i)]);
     }
     painter.setBrush(Qt::NoBrush);
+}
 
-    // Frames, titles and the time scale.
-    painter.setPen(QPen(Qt::black, 0));
+// The frames, the S chart's title and the time scale.
+void PaintFramesAndTimeScale(QPainter& painter, const Layout& l, const ControlChartData& data,
+                             const QFontMetricsF& metrics, const QRectF& area) {
+    const Points& pts = data.chart.points;
+    painter.setPen(QPen(chart_style::kInk, 0));
     painter.drawRect(l.meanPlot);
     painter.drawRect(l.sPlot);
     painter.drawText(QPointF(l.sPlot.left() + 4, l.sPlot.top() + metrics.ascent() + 1),
@@ -369,8 +369,11 @@ void PaintControlChart(QPainter& painter, const QRectF& area, const ControlChart
                                 l.sPlot.bottom() + l.line * 0.3, w, l.line),
                          Qt::AlignCenter, text);
     }
+}
 
-    // The legend, above the X̄ chart.
+// The legend, above the X̄ chart.
+void PaintLegend(QPainter& painter, const Layout& l, const QFontMetricsF& metrics,
+                 const QRectF& area) {
     qreal lx = l.meanPlot.left();
     const qreal ly = area.top() + l.line * 0.6;
     auto legend = [&](const QPen& pen, const QColor& fill, const QString& text) {
@@ -380,22 +383,51 @@ void PaintControlChart(QPainter& painter, const QRectF& area, const ControlChart
             painter.setPen(pen);
             painter.drawLine(QPointF(lx, ly), QPointF(lx + l.line * 1.2, ly));
         }
-        painter.setPen(Qt::black);
+        painter.setPen(chart_style::kInk);
         painter.drawText(QPointF(lx + l.line * 1.5, ly + metrics.ascent() / 2 - 1), text);
         lx += l.line * 2.1 + metrics.horizontalAdvance(text);
     };
-    legend(QPen(kPoint, 1), QColor(), QStringLiteral("x̄"));
-    legend(QPen(kCentre, 1.2), QColor(), QStringLiteral("x̿, s̄"));
-    legend(QPen(kLimit, 1.2), QColor(),
+    legend(QPen(chart_style::kPoint, 1), QColor(), QStringLiteral("x̄"));
+    legend(QPen(chart_style::kCentre, 1.2), QColor(), QStringLiteral("x̿, s̄"));
+    legend(QPen(chart_style::kControlLimit, 1.2), QColor(),
            QCoreApplication::translate("ControlChartDrawing", "межі ±3σ"));
-    legend(QPen(), kZoneB, QCoreApplication::translate("ControlChartDrawing", "зони 1σ, 2σ"));
-    legend(QPen(kDrawing, 1.5, Qt::DashLine), QColor(),
+    legend(QPen(), chart_style::kZoneB,
+           QCoreApplication::translate("ControlChartDrawing", "зони 1σ, 2σ"));
+    legend(QPen(chart_style::kDrawing, 1.5, Qt::DashLine), QColor(),
            QCoreApplication::translate("ControlChartDrawing", "D нм, D нб"));
-    legend(QPen(kSetup, 1.5, Qt::DashDotLine), QColor(),
+    legend(QPen(chart_style::kSetup, 1.5, Qt::DashDotLine), QColor(),
            QCoreApplication::translate("ControlChartDrawing", "D налаг"));
-    legend(QPen(), kFlag, QCoreApplication::translate("ControlChartDrawing", "позначено"));
-    legend(QPen(), QColor(150, 150, 150),
+    legend(QPen(), chart_style::kFlag,
+           QCoreApplication::translate("ControlChartDrawing", "позначено"));
+    legend(QPen(), chart_style::kBaseline,
            QCoreApplication::translate("ControlChartDrawing", "база"));
+}
+
+} // namespace
+
+void PaintControlChart(QPainter& painter, const QRectF& area, const ControlChartData& data,
+                       const QString& separator) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Measured on the painter's own device: a PDF page's units are not the screen's.
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const Points& pts = data.chart.points;
+    if (pts.empty()) {
+        painter.setPen(chart_style::kInk);
+        painter.drawText(
+            area, Qt::AlignCenter,
+            QCoreApplication::translate("ControlChartDrawing", "Немає налагоджень для карти"));
+        painter.restore();
+        return;
+    }
+    const Layout l = Lay(metrics, area, data);
+    PaintZones(painter, l, pts, separator);
+    PaintPhases(painter, l, data, metrics);
+    PaintDrawingLimits(painter, l, data);
+    PaintControlLimits(painter, l, pts);
+    PaintPoints(painter, l, pts);
+    PaintFramesAndTimeScale(painter, l, data, metrics, area);
+    PaintLegend(painter, l, metrics, area);
     painter.restore();
 }
 
@@ -436,13 +468,10 @@ ControlChartScales ControlChartValueScales(const QFont& font, const QRectF& area
 
 QImage ControlChartPicture(const ControlChartData& data, const QSize& size,
                            const QString& decimalSeparator) {
-    RegisterCarriedFonts();
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    QFont font(CarriedFontFamily());
-    font.setPixelSize(12);
-    painter.setFont(font);
+    painter.setFont(ChartFont(chart_style::kPicturePixels));
     PaintControlChart(painter, QRectF(QPointF(0, 0), QSizeF(size)).adjusted(4, 4, -4, -4), data,
                       decimalSeparator);
     return image;

@@ -1,7 +1,7 @@
 #include "chart/Trend.h"
 
+#include "chart/ChartStyle.h"
 #include "core/Calculation.h"
-#include "core/Numbers.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -14,21 +14,6 @@
 #include <set>
 
 namespace {
-
-QColor Colour(const Rgb& rgb) {
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
-
-const QColor kBandColour(215, 230, 250);
-const QColor kBandEdge(120, 160, 215);
-const QColor kLimitColour(120, 120, 120);
-const QColor kGridColour(225, 225, 225);
-
-// A number as the program writes it: the separator, and "−" for a negative one.
-QString Number(double value, int digits, const QString& separator) {
-    return QString::fromStdString(FormatFixed(value, digits, separator.toStdString()))
-        .replace(QLatin1Char('-'), QChar(0x2212));
-}
 
 // The parts of a selection are several when their names differ, or when one name's set-up sizes
 // or limits do: then only deviations from each set-up's own size compare.
@@ -73,12 +58,8 @@ AxisTicks RoundTicks(double low, double high, int most) {
 }
 
 QColor SeriesColour(int n) {
-    // Told apart from each other and from the verdicts' green and red, also when printed.
-    static const QColor kColours[] = {
-        QColor(0, 90, 200),  QColor(230, 120, 0), QColor(140, 50, 170), QColor(0, 150, 150),
-        QColor(120, 80, 30), QColor(200, 0, 130), QColor(90, 90, 90),   QColor(110, 150, 0)};
-    const int count = int(std::size(kColours));
-    return kColours[((n % count) + count) % count];
+    const int count = int(std::size(chart_style::kSeries));
+    return chart_style::kSeries[((n % count) + count) % count];
 }
 
 double TrendModel::Value(int k) const {
@@ -158,37 +139,40 @@ TrendChart::TrendChart(const TrendModel& model, const QRectF& area, const QFontM
     : model_(model), area_(area), separator_(separator) {
     line_ = metrics.height();
     ascent_ = metrics.ascent();
-    const int n = int(model.points.size());
-    if (n == 0)
+    if (model.points.empty())
         return;
     first_ = model.points.front().when.toMSecsSinceEpoch();
     last_ = model.points.back().when.toMSecsSinceEpoch();
+    PlaceLegend(metrics);
+    PlacePlot(metrics);
+    ThinPoints();
+}
 
-    // The legend, above the plot: the machines, then the band, the limits and the failed mark,
-    // flowing into at most three lines; machines beyond them are counted in one entry.
-    // Three lines hold no more entries than this, however short their names: only those are
-    // measured.
-    const int machines = int(model.series.size());
-    const int mostEntries = int(std::clamp<qreal>(3 * area.width() / (line_ * 2.7) + 1, 1, 1000));
+void TrendChart::PlaceLegend(const QFontMetricsF& metrics) {
+    // The machines, then the band, the limits and the failed mark, flowing into at most three
+    // lines; machines beyond them are counted in one entry. Three lines hold no more entries than
+    // this, however short their names: only those are measured.
+    const int machines = int(model_.series.size());
+    const int mostEntries = int(std::clamp<qreal>(3 * area_.width() / (line_ * 2.7) + 1, 1, 1000));
     std::vector<std::pair<int, QString>> rows;
     for (int s = 0; s < std::min(machines, mostEntries); ++s) {
-        const QString name = model.series[size_t(s)].machine.isEmpty()
+        const QString name = model_.series[size_t(s)].machine.isEmpty()
                                  ? QCoreApplication::translate("Trend", "(верстат не названо)")
-                                 : model.series[size_t(s)].machine;
+                                 : model_.series[size_t(s)].machine;
         rows.push_back({s, metrics.elidedText(name, Qt::ElideRight, line_ * 12)});
     }
     const std::pair<int, QString> fixed[] = {
-        {-2, model.deviation ? QCoreApplication::translate("Trend", "±T налаг")
-                             : QCoreApplication::translate("Trend", "D налаг ± T налаг")},
+        {-2, model_.deviation ? QCoreApplication::translate("Trend", "±T налаг")
+                              : QCoreApplication::translate("Trend", "D налаг ± T налаг")},
         {-3, QCoreApplication::translate("Trend", "D нм, D нб")},
         {-4, QCoreApplication::translate("Trend", "з вадою (не якісне чи не точне)")}};
     auto flow = [&](const std::vector<std::pair<int, QString>>& entries) {
         std::vector<QRectF> places;
-        qreal x = area.left(), y = area.top();
+        qreal x = area_.left(), y = area_.top();
         for (const auto& [kind, text] : entries) {
             const qreal w = line_ * 1.9 + metrics.horizontalAdvance(text) + line_ * 0.8;
-            if (x > area.left() && x + w > area.right()) {
-                x = area.left();
+            if (x > area_.left() && x + w > area_.right()) {
+                x = area_.left();
                 y += line_ * 1.2;
             }
             places.push_back(QRectF(x, y, w, line_ * 1.2));
@@ -202,31 +186,36 @@ TrendChart::TrendChart(const TrendModel& model, const QRectF& area, const QFontM
             entries.push_back({-1, QCoreApplication::translate("Trend", "ще верстатів: %1")
                                        .arg(machines - int(keep))});
         for (const auto& f : fixed) {
-            if (f.first != -3 || !model.deviation)
+            if (f.first != -3 || !model_.deviation)
                 entries.push_back(f);
         }
         std::vector<QRectF> places = flow(entries);
-        if (keep == 0 || places.back().bottom() <= area.top() + line_ * 1.2 * 3 + 0.5) {
+        if (keep == 0 || places.back().bottom() <= area_.top() + line_ * 1.2 * 3 + 0.5) {
             legendRows_ = std::move(entries);
             legendPlaces_ = std::move(places);
             break;
         }
     }
-    const qreal legendBottom = legendPlaces_.empty() ? area.top() : legendPlaces_.back().bottom();
+}
 
-    // The plot: the axis's title turned along the left edge, the values' labels beside it, the
-    // time's labels below.
+void TrendChart::PlacePlot(const QFontMetricsF& metrics) {
+    // Under the legend; the axis's title turned along the left edge, the values' labels beside
+    // it, the time's labels below.
+    const qreal legendBottom = legendPlaces_.empty() ? area_.top() : legendPlaces_.back().bottom();
     const qreal top = legendBottom + line_ * 0.6;
-    const qreal height = std::max<qreal>(line_, area.bottom() - line_ * 1.6 - top);
-    ticks_ = RoundTicks(model.low, model.high, std::max(2, int(height / (line_ * 1.8))));
+    const qreal height = std::max<qreal>(line_, area_.bottom() - line_ * 1.6 - top);
+    ticks_ = RoundTicks(model_.low, model_.high, std::max(2, int(height / (line_ * 1.8))));
     qreal labelWidth = 0;
     for (double v : ticks_.values)
-        labelWidth =
-            std::max(labelWidth, metrics.horizontalAdvance(Number(v, ticks_.decimals, separator)));
-    const qreal left = area.left() + line_ * 1.3 + labelWidth + line_ * 0.4;
-    plot_ = QRectF(left, top, std::max<qreal>(line_, area.right() - line_ * 0.8 - left), height);
+        labelWidth = std::max(
+            labelWidth, metrics.horizontalAdvance(ChartNumber(v, ticks_.decimals, separator_)));
+    const qreal left = area_.left() + line_ * 1.3 + labelWidth + line_ * 0.4;
+    plot_ = QRectF(left, top, std::max<qreal>(line_, area_.right() - line_ * 0.8 - left), height);
+}
 
-    // Thinned evenly to about two points a pixel.
+void TrendChart::ThinPoints() {
+    // Evenly, to about two points a pixel.
+    const int n = int(model_.points.size());
     const int most = int(std::max<qreal>(2, plot_.width() * 2));
     if (n > most) {
         for (int k = 0; k < most; ++k)
@@ -273,48 +262,64 @@ int TrendChart::PointAt(const QPointF& at, qreal radius) const {
 void TrendChart::Paint(QPainter& painter) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const TrendModel& m = model_;
-    if (m.points.empty()) {
-        painter.setPen(Qt::black);
+    if (model_.points.empty()) {
+        painter.setPen(chart_style::kInk);
         painter.drawText(area_, Qt::AlignCenter,
                          QCoreApplication::translate("Trend", "Немає записів для графіка"));
         painter.restore();
         return;
     }
-    const int n = int(m.points.size());
     const qreal hair = std::max<qreal>(1, line_ / 16); // one pixel on screen, as thin on paper
     painter.setClipRect(area_);
+    PaintValueScale(painter, hair);
+    PaintTimeScale(painter, hair);
+    painter.setClipRect(plot_.adjusted(-line_, -line_, line_, line_));
+    PaintBand(painter, hair);
+    PaintDrawingLimits(painter, hair);
+    PaintSeries(painter, hair);
+    painter.setClipping(false);
+    painter.setPen(QPen(chart_style::kInk, hair));
+    painter.drawRect(plot_);
+    PaintLegend(painter, hair);
+    painter.restore();
+}
 
+void TrendChart::PaintValueScale(QPainter& painter, qreal hair) const {
     // The grid and the values' labels.
     for (double v : ticks_.values) {
-        painter.setPen(QPen(kGridColour, hair));
+        painter.setPen(QPen(chart_style::kTrendGrid, hair));
         painter.drawLine(QPointF(plot_.left(), Y(v)), QPointF(plot_.right(), Y(v)));
-        painter.setPen(Qt::black);
+        painter.setPen(chart_style::kInk);
         painter.drawText(QRectF(area_.left() + line_ * 1.3, Y(v) - line_ / 2,
                                 plot_.left() - line_ * 0.4 - area_.left() - line_ * 1.3, line_),
-                         Qt::AlignRight | Qt::AlignVCenter, Number(v, ticks_.decimals, separator_));
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         ChartNumber(v, ticks_.decimals, separator_));
     }
+    // The axis's title, turned along the left edge.
     painter.save();
     painter.translate(area_.left(), plot_.center().y());
     painter.rotate(-90);
-    const QString title = QFontMetricsF(painter.font(), painter.device())
-                              .elidedText(m.AxisTitle(), Qt::ElideRight, plot_.height() + line_);
+    const QString title =
+        QFontMetricsF(painter.font(), painter.device())
+            .elidedText(model_.AxisTitle(), Qt::ElideRight, plot_.height() + line_);
     painter.drawText(QRectF(-plot_.height() / 2 - line_, 0, plot_.height() + line_ * 2, line_),
                      Qt::AlignCenter, title);
     painter.restore();
+}
 
-    // The time's labels.
+void TrendChart::PaintTimeScale(QPainter& painter, qreal hair) const {
     const bool shortSpan = last_ - first_ < qint64(2) * 24 * 3600 * 1000;
     const QString format = shortSpan ? QStringLiteral("dd.MM HH:mm") : QStringLiteral("dd.MM.yyyy");
     const QFontMetricsF metrics(painter.font(), painter.device());
     const int timeTicks = std::max(1, std::min(5, int(plot_.width() / (line_ * 7))));
     for (int k = 0; k <= timeTicks; ++k) {
         const qint64 ms = first_ + (last_ - first_) * k / timeTicks;
-        const QDateTime when = QDateTime::fromMSecsSinceEpoch(ms, m.points.front().when.timeZone());
+        const QDateTime when =
+            QDateTime::fromMSecsSinceEpoch(ms, model_.points.front().when.timeZone());
         const qreal px = X(when);
-        painter.setPen(QPen(kGridColour, hair));
+        painter.setPen(QPen(chart_style::kTrendGrid, hair));
         painter.drawLine(QPointF(px, plot_.top()), QPointF(px, plot_.bottom()));
-        painter.setPen(Qt::black);
+        painter.setPen(chart_style::kInk);
         const QString text = when.toString(format);
         const qreal w = metrics.horizontalAdvance(text) + line_;
         painter.drawText(QRectF(std::clamp(px - w / 2, area_.left(), area_.right() - w),
@@ -323,65 +328,73 @@ void TrendChart::Paint(QPainter& painter) const {
         if (last_ == first_)
             break;
     }
+}
 
-    painter.setClipRect(plot_.adjusted(-line_, -line_, line_, line_));
-    // The set-up band: steps from one set-up to the next, or a bar at each point when the
-    // set-ups' bands differ.
+void TrendChart::PaintBand(QPainter& painter, qreal hair) const {
+    const TrendModel& m = model_;
+    const int n = int(m.points.size());
+    // A bar at each point when the set-ups' bands differ.
     if (m.bandPerPoint) {
-        painter.setPen(
-            QPen(kBandEdge, std::max<qreal>(hair, line_ / 5), Qt::SolidLine, Qt::FlatCap));
+        painter.setPen(QPen(chart_style::kBandEdge, std::max<qreal>(hair, line_ / 5), Qt::SolidLine,
+                            Qt::FlatCap));
         for (int k : drawn_) {
             const qreal x = X(m.points[size_t(k)].when);
             painter.drawLine(QPointF(x, Y(m.BandLow(k))), QPointF(x, Y(m.BandHigh(k))));
         }
-    } else {
-        QPainterPath band, centre;
-        QPolygonF upper, lower;
-        for (int k = 0; k < n; ++k) {
-            const qreal start = k == 0 ? plot_.left() : X(m.points[size_t(k)].when);
-            const qreal end = k + 1 < n ? X(m.points[size_t(k) + 1].when) : plot_.right();
-            upper << QPointF(start, Y(m.BandHigh(k))) << QPointF(end, Y(m.BandHigh(k)));
-            lower << QPointF(start, Y(m.BandLow(k))) << QPointF(end, Y(m.BandLow(k)));
-            const double middle = (m.BandLow(k) + m.BandHigh(k)) / 2;
-            if (k == 0)
-                centre.moveTo(start, Y(middle));
-            else
-                centre.lineTo(start, Y(middle));
-            centre.lineTo(end, Y(middle));
-        }
-        QPolygonF outline = upper;
-        for (auto it = lower.rbegin(); it != lower.rend(); ++it)
-            outline << *it;
-        band.addPolygon(outline);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(kBandColour);
-        painter.drawPath(band);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(kBandEdge, hair));
-        painter.drawPolyline(upper);
-        painter.drawPolyline(lower);
-        painter.setPen(QPen(kBandEdge, hair, Qt::DashLine));
-        painter.drawPath(centre);
+        return;
     }
-    // The drawing's limits, as steps from one set-up to the next (one part only).
-    if (!m.deviation) {
-        QPolygonF lower, upper;
-        for (int k = 0; k < n; ++k) {
-            const qreal start = k == 0 ? plot_.left() : X(m.points[size_t(k)].when);
-            const qreal end = k + 1 < n ? X(m.points[size_t(k) + 1].when) : plot_.right();
-            lower << QPointF(start, Y(m.points[size_t(k)].dNm))
-                  << QPointF(end, Y(m.points[size_t(k)].dNm));
-            upper << QPointF(start, Y(m.points[size_t(k)].dNb))
-                  << QPointF(end, Y(m.points[size_t(k)].dNb));
-        }
-        painter.setPen(QPen(kLimitColour, hair * 1.5, Qt::DashLine));
-        painter.drawPolyline(lower);
-        painter.drawPolyline(upper);
+    // Else steps from one set-up to the next.
+    QPainterPath band, centre;
+    QPolygonF upper, lower;
+    for (int k = 0; k < n; ++k) {
+        const qreal start = k == 0 ? plot_.left() : X(m.points[size_t(k)].when);
+        const qreal end = k + 1 < n ? X(m.points[size_t(k) + 1].when) : plot_.right();
+        upper << QPointF(start, Y(m.BandHigh(k))) << QPointF(end, Y(m.BandHigh(k)));
+        lower << QPointF(start, Y(m.BandLow(k))) << QPointF(end, Y(m.BandLow(k)));
+        const double middle = (m.BandLow(k) + m.BandHigh(k)) / 2;
+        if (k == 0)
+            centre.moveTo(start, Y(middle));
+        else
+            centre.lineTo(start, Y(middle));
+        centre.lineTo(end, Y(middle));
     }
+    QPolygonF outline = upper;
+    for (auto it = lower.rbegin(); it != lower.rend(); ++it)
+        outline << *it;
+    band.addPolygon(outline);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(chart_style::kBand);
+    painter.drawPath(band);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(chart_style::kBandEdge, hair));
+    painter.drawPolyline(upper);
+    painter.drawPolyline(lower);
+    painter.setPen(QPen(chart_style::kBandEdge, hair, Qt::DashLine));
+    painter.drawPath(centre);
+}
 
-    // Each machine's series: a line through its set-ups and a dot at each, a red ring around a
-    // set-up that failed a condition.
-    std::vector<char> shown(size_t(n), 0);
+void TrendChart::PaintDrawingLimits(QPainter& painter, qreal hair) const {
+    const TrendModel& m = model_;
+    if (m.deviation)
+        return;
+    const int n = int(m.points.size());
+    QPolygonF lower, upper;
+    for (int k = 0; k < n; ++k) {
+        const qreal start = k == 0 ? plot_.left() : X(m.points[size_t(k)].when);
+        const qreal end = k + 1 < n ? X(m.points[size_t(k) + 1].when) : plot_.right();
+        lower << QPointF(start, Y(m.points[size_t(k)].dNm))
+              << QPointF(end, Y(m.points[size_t(k)].dNm));
+        upper << QPointF(start, Y(m.points[size_t(k)].dNb))
+              << QPointF(end, Y(m.points[size_t(k)].dNb));
+    }
+    painter.setPen(QPen(chart_style::kTrendLimit, hair * 1.5, Qt::DashLine));
+    painter.drawPolyline(lower);
+    painter.drawPolyline(upper);
+}
+
+void TrendChart::PaintSeries(QPainter& painter, qreal hair) const {
+    const TrendModel& m = model_;
+    std::vector<char> shown(m.points.size(), 0);
     for (int k : drawn_)
         shown[size_t(k)] = 1;
     const qreal r = drawn_.size() > 200 ? std::max<qreal>(1.5, line_ / 10) : line_ / 5;
@@ -400,45 +413,42 @@ void TrendChart::Paint(QPainter& painter) const {
             painter.drawEllipse(at, r, r);
     }
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Colour(clRed), std::max<qreal>(hair * 1.5, r / 2)));
+    painter.setPen(QPen(chart_style::kFailed, std::max<qreal>(hair * 1.5, r / 2)));
     for (int k : drawn_) {
         if (Failed(m.points[size_t(k)]))
             painter.drawEllipse(Place(k), r * 1.9, r * 1.9);
     }
-    painter.setClipping(false);
-    painter.setPen(QPen(Qt::black, hair));
-    painter.drawRect(plot_);
+}
 
-    // The legend.
+void TrendChart::PaintLegend(QPainter& painter, qreal hair) const {
     for (size_t e = 0; e < legendRows_.size(); ++e) {
         const auto& [kind, text] = legendRows_[e];
         const QRectF place = legendPlaces_[e];
         const qreal y = place.center().y();
         const QRectF mark(place.left(), y - line_ * 0.35, line_ * 1.5, line_ * 0.7);
         if (kind >= 0) {
-            const QColor c = m.series[size_t(kind)].colour;
+            const QColor c = model_.series[size_t(kind)].colour;
             painter.setPen(QPen(c, hair * 1.5));
             painter.drawLine(QPointF(mark.left(), y), QPointF(mark.right(), y));
             painter.setPen(Qt::NoPen);
             painter.setBrush(c);
             painter.drawEllipse(QPointF(mark.center().x(), y), line_ / 5, line_ / 5);
         } else if (kind == -2) {
-            painter.setPen(QPen(kBandEdge, hair));
-            painter.setBrush(kBandColour);
+            painter.setPen(QPen(chart_style::kBandEdge, hair));
+            painter.setBrush(chart_style::kBand);
             painter.drawRect(mark);
         } else if (kind == -3) {
-            painter.setPen(QPen(kLimitColour, hair * 1.5, Qt::DashLine));
+            painter.setPen(QPen(chart_style::kTrendLimit, hair * 1.5, Qt::DashLine));
             painter.drawLine(QPointF(mark.left(), y), QPointF(mark.right(), y));
         } else if (kind == -4) {
             painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(Colour(clRed), std::max<qreal>(hair * 1.5, line_ / 10)));
+            painter.setPen(QPen(chart_style::kFailed, std::max<qreal>(hair * 1.5, line_ / 10)));
             painter.drawEllipse(QPointF(mark.center().x(), y), line_ / 3, line_ / 3);
         }
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(Qt::black);
+        painter.setPen(chart_style::kInk);
         painter.drawText(QPointF(place.left() + line_ * 1.9, y + ascent_ / 2 - line_ / 16), text);
     }
-    painter.restore();
 }
 
 void PaintTrend(QPainter& painter, const QRectF& area, std::vector<TrendPoint> points,

@@ -84,6 +84,19 @@ public:
     QRectF Plot() const { return plot_; }
 
 private:
+    // The steps of the placing, in this order.
+    void PlaceLegend(const QFontMetricsF& metrics); // above the plot
+    void PlacePlot(const QFontMetricsF& metrics);
+    void ThinPoints(); // the points drawn
+
+    // The steps of Paint(), in the order they are drawn.
+    void PaintValueScale(QPainter& painter, qreal hair) const; // grid, labels, axis's title
+    void PaintTimeScale(QPainter& painter, qreal hair) const;
+    void PaintBand(QPainter& painter, qreal hair) const;          // the set-up band
+    void PaintDrawingLimits(QPainter& painter, qreal hair) const; // D нм and D нб, one part only
+    void PaintSeries(QPainter& painter, qreal hair) const;        // each machine's, failures ringed
+    void PaintLegend(QPainter& painter, qreal hair) const;
+
     qreal X(const QDateTime& when) const;
     qreal Y(double value) const;
 

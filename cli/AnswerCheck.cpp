@@ -1,5 +1,6 @@
 #include "cli/AnswerCheck.h"
 
+#include "chart/ChartStyle.h"
 #include "cli/Batch.h"
 #include "documents/VariantSet.h"
 
@@ -85,7 +86,7 @@ struct Decimal {
 };
 std::optional<Decimal> ReadDecimal(QString text) {
     text = text.trimmed();
-    text.replace(QChar(0x2212), QLatin1Char('-'));
+    text.replace(kMinusSign, QLatin1Char('-'));
     bool negative = false;
     if (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'))) {
         negative = text.startsWith(QLatin1Char('-'));
@@ -139,7 +140,7 @@ std::optional<bool> ReadYesNo(const QString& text) {
                                 QStringLiteral("no"),
                                 QStringLiteral("0"),
                                 QStringLiteral("-"),
-                                QStringLiteral("−"),
+                                QString(kMinusSign),
                                 QStringLiteral("false"),
                                 QStringLiteral("не виконується"),
                                 QStringLiteral("н")};
@@ -230,7 +231,7 @@ QString DifferenceText(double difference) {
     text.replace(QLatin1Char('.'), QLatin1Char(','));
     if (difference > 0)
         text.prepend(QLatin1Char('+'));
-    return text.replace(QLatin1Char('-'), QChar(0x2212));
+    return WithMinusSign(text);
 }
 
 } // namespace

@@ -421,149 +421,194 @@ QByteArray Indented(const QByteArray& json) {
     return "    " + text;
 }
 
+// A refusal of the options as a whole, before any file is read; empty when they fit.
+QString BatchOptionsRefusal(const BatchOptions& options) {
+    if (!options.chartPath.isEmpty() && options.files.size() != 1)
+        return QCoreApplication::translate("Batch",
+                                           "--chart потребує рівно одного файла вхідних даних\n");
+    if (!options.protocolPath.isEmpty() && options.files.size() != 1)
+        return QCoreApplication::translate(
+            "Batch", "--protocol потребує рівно одного файла вхідних даних\n");
+    if (const QString clash = OutputClash(options); !clash.isEmpty())
+        return clash + QLatin1Char('\n');
+    return {};
+}
+
+// Records a complete run in the journal, opened with the first run to record; the record's
+// place goes into the result, and a run not recorded (or kept here while the server refuses for
+// a lasting reason) ends as a file error.
+void RecordRun(const BatchOptions& options, const QString& file, std::unique_ptr<Journal>& journal,
+               BatchResult& result, std::FILE* err) {
+    if (!journal) {
+        journal =
+            std::make_unique<Journal>(options.journal ? *options.journal : JournalLocation::Load());
+        if (!journal->IsAvailable())
+            Write(err, journal->Status() + QLatin1Char('\n'));
+    }
+    QString message;
+    const JournalRecord record =
+        MakeJournalRecord(result.data, result.report, options.machine, options.part, options.note,
+                          QDateTime::currentDateTime());
+    const Journal::Outcome outcome =
+        journal->IsAvailable() ? journal->Record(record, &message) : Journal::Outcome::Failed;
+    if (outcome != Journal::Outcome::Failed) {
+        const bool kept = outcome == Journal::Outcome::KeptUnsent;
+        JournalLocation local = journal->Location();
+        local.kind = JournalLocation::ThisComputer;
+        result.recorded = BatchResult::Recorded{
+            record.id,   kept ? local.Describe() : journal->Location().Describe(),
+            kept,        record.machine,
+            record.part, record.note};
+    }
+    if (outcome != Journal::Outcome::Recorded && !message.isEmpty())
+        Write(err, QStringLiteral("«%1»: %2\n").arg(file, message));
+    // Not recorded, or kept here while the server refuses for a lasting reason: someone has to
+    // act, so the run does not end as if all were well.
+    if (outcome == Journal::Outcome::Failed || outcome == Journal::Outcome::KeptNotSent)
+        result.status = BatchUsageOrFileError;
+    // Earlier records that the server refused for good while this one was sent.
+    if (journal->IsAvailable()) {
+        for (const QString& refusal : journal->TakeRefusals()) {
+            Write(err, refusal + QLatin1Char('\n'));
+            result.status = BatchUsageOrFileError;
+        }
+    }
+}
+
+// Writes the chart of a complete run; false when the run stopped while it was drawn (it is then
+// not written).
+bool WriteChart(const QString& path, BatchResult& result, std::FILE* err) {
+    try {
+        const QByteArray png = ChartPng(result);
+        QString error;
+        if (png.isEmpty()) {
+            Write(err,
+                  QCoreApplication::translate("Batch", "«%1»: не вдається побудувати малюнок\n")
+                      .arg(path));
+            result.status = BatchUsageOrFileError;
+        } else if (!WriteFileSafely(path, png, &error)) {
+            Write(err, error + QLatin1Char('\n'));
+            result.status = BatchUsageOrFileError;
+        }
+    } catch (const FloatingPointError& error) {
+        StopAt(result, error);
+        return false;
+    }
+    return true;
+}
+
+// Writes the chart and the protocol a run asks for; a run that stopped writes neither and says
+// so.
+void WriteOutputs(const BatchOptions& options, const QString& file, BatchResult& result,
+                  std::FILE* err) {
+    // The outputs neither written nor refused with a message of their own.
+    QStringList notWritten;
+    if (!options.chartPath.isEmpty()) {
+        if (result.status != BatchComputed || !WriteChart(options.chartPath, result, err))
+            notWritten << options.chartPath;
+    }
+    if (!options.protocolPath.isEmpty()) {
+        QString error;
+        if (result.status != BatchComputed) {
+            notWritten << options.protocolPath;
+        } else if (!WriteProtocolPdf(result.report, ProtocolInfoOf(options, file),
+                                     options.protocolPath, &error)) {
+            Write(err, error + QLatin1Char('\n'));
+            result.status = BatchUsageOrFileError;
+        }
+    }
+    if (!notWritten.isEmpty()) {
+        // A run that stopped writes no chart and no protocol: say so, rather than leave the user
+        // looking for them.
+        Write(err,
+              QCoreApplication::translate("Batch", "Розрахунок не завершено: «%1» не записано\n")
+                  .arg(notWritten.join(QStringLiteral("», «"))));
+    }
+}
+
+// The results on the standard output, a file at a time: as text, as one JSON document, or, for
+// several files with --json, as one array. Remembers the first failed write with the system's
+// reason.
+class BatchOutput {
+public:
+    BatchOutput(const BatchOptions& options, std::FILE* out)
+        : options_(options), out_(out), array_(options.json && options.files.size() > 1) {
+        if (array_)
+            Put("[\n");
+    }
+
+    void Add(const BatchResult& result) {
+        if (options_.json) {
+            const QByteArray json =
+                QJsonDocument(BatchJson(result)).toJson(QJsonDocument::Indented);
+            if (array_)
+                Put((first_ ? QByteArray() : QByteArray(",\n")) + Indented(json));
+            else
+                Put(json);
+        } else if (result.readOk) {
+            // A refused file is told once, on the standard error.
+            QString text = BatchText(result);
+            if (result.recorded)
+                text += RecordedText(*result.recorded);
+            Put((text + (options_.files.size() > 1 ? QStringLiteral("\n") : QString())).toUtf8());
+        }
+        first_ = false;
+    }
+
+    // Closes the array and flushes; the error number of the first failed write, 0 when all
+    // reached the output.
+    int Finish() {
+        if (array_)
+            Put("\n]\n");
+        errno = 0;
+        if (std::fflush(out_) != 0 && error_ == 0)
+            error_ = errno != 0 ? errno : EIO;
+        if (error_ == 0 && std::ferror(out_))
+            error_ = EIO;
+        return error_;
+    }
+
+    bool Failed() const { return error_ != 0; }
+
+private:
+    void Put(const QByteArray& bytes) {
+        errno = 0;
+        if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out_) != size_t(bytes.size()) &&
+            error_ == 0)
+            error_ = errno != 0 ? errno : EIO;
+    }
+
+    const BatchOptions& options_;
+    std::FILE* out_;
+    const bool array_;
+    bool first_ = true;
+    int error_ = 0;
+};
+
 } // namespace
 
 int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
-    if (!options.chartPath.isEmpty() && options.files.size() != 1) {
-        Write(err, QCoreApplication::translate(
-                       "Batch", "--chart потребує рівно одного файла вхідних даних\n"));
-        return BatchUsageOrFileError;
-    }
-    if (!options.protocolPath.isEmpty() && options.files.size() != 1) {
-        Write(err, QCoreApplication::translate(
-                       "Batch", "--protocol потребує рівно одного файла вхідних даних\n"));
-        return BatchUsageOrFileError;
-    }
-    if (const QString clash = OutputClash(options); !clash.isEmpty()) {
-        Write(err, clash + QLatin1Char('\n'));
+    if (const QString refusal = BatchOptionsRefusal(options); !refusal.isEmpty()) {
+        Write(err, refusal);
         return BatchUsageOrFileError;
     }
     // The highest status of all the files wins (the order of BatchStatus).
     int status = BatchComputed;
-    // The first failed write to the standard output, with the system's reason.
-    int outError = 0;
-    const auto put = [&](const QByteArray& bytes) {
-        errno = 0;
-        if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out) != size_t(bytes.size()) &&
-            outError == 0)
-            outError = errno != 0 ? errno : EIO;
-    };
-    // Several files with --json make one array, written a file at a time.
-    const bool array = options.json && options.files.size() > 1;
-    if (array)
-        put("[\n");
-    bool first = true;
-    // The journal opens once, with the first run to record.
+    BatchOutput output(options, out);
     std::unique_ptr<Journal> journal;
     for (const QString& file : options.files) {
         BatchResult result = RunFile(file, options.decimalSeparator);
-        if (options.record && result.status == BatchComputed) {
-            if (!journal) {
-                journal = std::make_unique<Journal>(options.journal ? *options.journal
-                                                                    : JournalLocation::Load());
-                if (!journal->IsAvailable())
-                    Write(err, journal->Status() + QLatin1Char('\n'));
-            }
-            QString message;
-            const JournalRecord record =
-                MakeJournalRecord(result.data, result.report, options.machine, options.part,
-                                  options.note, QDateTime::currentDateTime());
-            const Journal::Outcome outcome = journal->IsAvailable()
-                                                 ? journal->Record(record, &message)
-                                                 : Journal::Outcome::Failed;
-            if (outcome != Journal::Outcome::Failed) {
-                const bool kept = outcome == Journal::Outcome::KeptUnsent;
-                JournalLocation local = journal->Location();
-                local.kind = JournalLocation::ThisComputer;
-                result.recorded = BatchResult::Recorded{
-                    record.id,   kept ? local.Describe() : journal->Location().Describe(),
-                    kept,        record.machine,
-                    record.part, record.note};
-            }
-            if (outcome != Journal::Outcome::Recorded && !message.isEmpty())
-                Write(err, QStringLiteral("«%1»: %2\n").arg(file, message));
-            // Not recorded, or kept here while the server refuses for a lasting reason: someone
-            // has to act, so the run does not end as if all were well.
-            if (outcome == Journal::Outcome::Failed || outcome == Journal::Outcome::KeptNotSent)
-                result.status = BatchUsageOrFileError;
-            // Earlier records that the server refused for good while this one was sent.
-            if (journal->IsAvailable()) {
-                for (const QString& refusal : journal->TakeRefusals()) {
-                    Write(err, refusal + QLatin1Char('\n'));
-                    result.status = BatchUsageOrFileError;
-                }
-            }
-        }
+        if (options.record && result.status == BatchComputed)
+            RecordRun(options, file, journal, result, err);
         if (!result.readOk)
             Write(err, result.fileError + QLatin1Char('\n'));
-        // The outputs neither written nor refused with a message of their own.
-        QStringList notWritten;
-        if (!options.chartPath.isEmpty()) {
-            if (result.status != BatchComputed) {
-                notWritten << options.chartPath;
-            } else {
-                try {
-                    const QByteArray png = ChartPng(result);
-                    QString error;
-                    if (png.isEmpty()) {
-                        Write(err, QCoreApplication::translate(
-                                       "Batch", "«%1»: не вдається побудувати малюнок\n")
-                                       .arg(options.chartPath));
-                        result.status = BatchUsageOrFileError;
-                    } else if (!WriteFileSafely(options.chartPath, png, &error)) {
-                        Write(err, error + QLatin1Char('\n'));
-                        result.status = BatchUsageOrFileError;
-                    }
-                } catch (const FloatingPointError& error) {
-                    StopAt(result, error);
-                    notWritten << options.chartPath;
-                }
-            }
-        }
-        if (!options.protocolPath.isEmpty()) {
-            QString error;
-            if (result.status != BatchComputed) {
-                notWritten << options.protocolPath;
-            } else if (!WriteProtocolPdf(result.report, ProtocolInfoOf(options, file),
-                                         options.protocolPath, &error)) {
-                Write(err, error + QLatin1Char('\n'));
-                result.status = BatchUsageOrFileError;
-            }
-        }
-        if (!notWritten.isEmpty()) {
-            // A run that stopped writes no chart and no protocol: say so, rather than leave the
-            // user looking for them.
-            Write(err, QCoreApplication::translate("Batch",
-                                                   "Розрахунок не завершено: «%1» не записано\n")
-                           .arg(notWritten.join(QStringLiteral("», «"))));
-        }
+        WriteOutputs(options, file, result, err);
         status = std::max(status, result.status);
-        if (options.json) {
-            const QByteArray json =
-                QJsonDocument(BatchJson(result)).toJson(QJsonDocument::Indented);
-            if (array)
-                put((first ? QByteArray() : QByteArray(",\n")) + Indented(json));
-            else
-                put(json);
-        } else if (result.readOk) {
-            // A refused file is told once, on the standard error above.
-            QString text = BatchText(result);
-            if (result.recorded)
-                text += RecordedText(*result.recorded);
-            put((text + (options.files.size() > 1 ? QStringLiteral("\n") : QString())).toUtf8());
-        }
-        first = false;
-        if (outError != 0)
+        output.Add(result);
+        if (output.Failed())
             break; // nobody reads the rest
     }
-    if (array)
-        put("\n]\n");
-    errno = 0;
-    if (std::fflush(out) != 0 && outError == 0)
-        outError = errno != 0 ? errno : EIO;
-    if (outError == 0 && std::ferror(out))
-        outError = EIO;
-    if (outError != 0) {
+    if (const int outError = output.Finish(); outError != 0) {
         // Results that did not all reach the standard output (a full disk, a closed or broken
         // pipe) are an output error.
         Write(err, QCoreApplication::translate(

@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -489,30 +490,61 @@ bool ClosedStream(int descriptor) {
 // Whether the standard output was found closed at the start.
 bool closedOutput = false;
 
-// --variants and --check-answers, which go with no other command.
-int RunClassCommands(CommandLine& line) {
-    QCommandLineParser& p = line.parser;
-    for (const QCommandLineOption* other : {&line.batch, &line.limits, &line.chart, &line.protocol,
-                                            &line.record, &line.journalExport}) {
-        if (p.isSet(*other))
+// The journal --journal names, read once for the commands that use a journal; none without it.
+using JournalOption = std::optional<JournalLocation>;
+
+// --instrument: the windows' option, refused without them.
+int RefuseInstrumentWithoutWindows(const CommandLine&, const JournalOption&) {
+    return UsageError(QCoreApplication::translate(
+        "CommandLine", "--instrument діє лише з вікнами (без --batch, --limits "
+                       "і --journal-export)"));
+}
+
+// --instrument-test PORT with --instrument-speed, --instrument-request and --count.
+int RunInstrumentTestFromLine(const CommandLine& line, const JournalOption&) {
+    const QCommandLineParser& p = line.parser;
+    InstrumentSettings settings;
+    QString error;
+    if (!ReadInstrumentOptions(line, p.value(line.instrumentTest), settings, error))
+        return UsageError(error);
+    int count = 0;
+    if (p.isSet(line.count)) {
+        bool number = false;
+        count = p.value(line.count).toInt(&number);
+        if (!number || count < 1) {
             return UsageError(QCoreApplication::translate(
-                "CommandLine", "--variants і --check-answers не поєднуються з "
-                               "іншими командами"));
+                                  "CommandLine", "«%1»: --count має бути цілим числом від 1")
+                                  .arg(p.value(line.count)));
+        }
     }
-    if (p.isSet(line.variantsCount) && p.isSet(line.checkAnswers))
+    return RunInstrumentTest(settings, count, stdout, stderr);
+}
+
+// --limits CODE…, with --json.
+int RunLimitsFromLine(const CommandLine& line, const JournalOption&) {
+    const QCommandLineParser& p = line.parser;
+    if (p.positionalArguments().isEmpty()) {
         return UsageError(QCoreApplication::translate(
-            "CommandLine", "--variants і --check-answers — окремі команди"));
-    if (p.isSet(line.checkAnswers)) {
-        if (p.positionalArguments().size() != 1)
-            return UsageError(QCoreApplication::translate(
-                "CommandLine", "--check-answers КЛЮЧ.csv потребує одного файла "
-                               "відповідей ВІДПОВІДІ.csv"));
-        return RunAnswerCheck(p.value(line.checkAnswers), p.positionalArguments().first(),
-                              p.isSet(line.json), stdout, stderr);
+            "CommandLine", "--limits потребує хоча б одного позначення, наприклад "
+                           "\"40 h11\""));
     }
-    if (!p.positionalArguments().isEmpty() || p.isSet(line.json))
+    return RunLimits(p.positionalArguments(), p.isSet(line.json), QLocale().decimalPoint(), stdout);
+}
+
+// --check-answers KEY.csv ANSWERS.csv, with --json.
+int RunAnswerCheckFromLine(const CommandLine& line, const JournalOption&) {
+    const QCommandLineParser& p = line.parser;
+    if (p.positionalArguments().size() != 1)
         return UsageError(QCoreApplication::translate(
-            "CommandLine", "--variants не бере файлів вхідних даних і --json"));
+            "CommandLine", "--check-answers КЛЮЧ.csv потребує одного файла "
+                           "відповідей ВІДПОВІДІ.csv"));
+    return RunAnswerCheck(p.value(line.checkAnswers), p.positionalArguments().first(),
+                          p.isSet(line.json), stdout, stderr);
+}
+
+// --variants COUNT --out DIR, with --seed, --codes, --parts and --mix.
+int RunVariantsFromLine(const CommandLine& line, const JournalOption&) {
+    const QCommandLineParser& p = line.parser;
     variants::Options options;
     bool ok = false;
     options.count = p.value(line.variantsCount).toInt(&ok);
@@ -541,6 +573,258 @@ int RunClassCommands(CommandLine& line) {
     if (p.isSet(line.mix) && !ReadMix(p.value(line.mix), options.mix, &error))
         return UsageError(error);
     return RunVariants(options, p.value(line.outFolder), stdout, stderr);
+}
+
+// --control-chart with --machine, --part, --from, --to, --rules, --baseline, --json and
+// --journal.
+int RunControlChartFromLine(const CommandLine& line, const JournalOption& journal) {
+    const QCommandLineParser& p = line.parser;
+    ControlChartOptions options;
+    options.journal = journal;
+    options.json = p.isSet(line.json);
+    options.decimalSeparator = QLocale().decimalPoint();
+    options.filter.machine = p.value(line.machine);
+    options.filter.part = p.value(line.part);
+    for (const auto& [option, to] : {std::pair{&line.from, false}, {&line.to, true}}) {
+        if (p.isSet(*option) && !ReadFilterDate(p.value(*option), to, options.filter)) {
+            return UsageError(QCoreApplication::translate(
+                                  "CommandLine", "«%1»: дата має бути у вигляді РРРР-ММ-ДД")
+                                  .arg(p.value(*option)));
+        }
+    }
+    if (p.isSet(line.rules) &&
+        !control::RuleSetFromName(p.value(line.rules).toStdString(), options.rules)) {
+        return UsageError(QCoreApplication::translate(
+                              "CommandLine", "«%1»: правила серій — western-electric або nelson")
+                              .arg(p.value(line.rules)));
+    }
+    if (p.isSet(line.baseline)) {
+        bool ok = false;
+        const QString text = p.value(line.baseline);
+        const int k = text.toInt(&ok);
+        if (!ok || k < 2 || text.trimmed() != text) {
+            return UsageError(QCoreApplication::translate(
+                                  "CommandLine", "«%1»: база — ціле число налагоджень, не менше 2")
+                                  .arg(text));
+        }
+        options.baseline = k;
+    }
+    return RunControlChart(options, stdout, stderr);
+}
+
+// --journal-export FILE with --machine, --part, --from, --to and --journal.
+int RunJournalExportFromLine(const CommandLine& line, const JournalOption& journal) {
+    const QCommandLineParser& p = line.parser;
+    JournalFilter filter;
+    filter.machine = p.value(line.machine);
+    filter.part = p.value(line.part);
+    for (const auto& [option, to] : {std::pair{&line.from, false}, {&line.to, true}}) {
+        QString error;
+        if (p.isSet(*option) && !ReadFilterDate(p.value(*option), to, filter, &error))
+            return UsageError(QStringLiteral("--%1 %2").arg(option->names().constLast(), error));
+    }
+    return RunJournalExport(journal, filter, p.value(line.journalExport), stdout, stderr);
+}
+
+// --record's refusal before any run, so that nothing is recorded: without --batch, without a
+// machine or a part (a record is found by them), or with a text the journal cannot keep. Empty
+// when there is none.
+QString RecordRefusal(const CommandLine& line) {
+    const QCommandLineParser& p = line.parser;
+    if (!p.isSet(line.record))
+        return {};
+    if (!p.isSet(line.batch))
+        return QCoreApplication::translate("CommandLine", "--record діє лише з --batch");
+    const QString missing = MissingSetupFields(p.value(line.machine), p.value(line.part));
+    if (!missing.isEmpty())
+        return QCoreApplication::translate(
+                   "CommandLine", "%1 Для --record вкажіть верстат (--machine) і деталь (--part).")
+            .arg(missing);
+    const QList<std::tuple<QString, const QCommandLineOption*, int>> texts{
+        {QStringLiteral("--machine"), &line.machine, kJournalNameLimit},
+        {QStringLiteral("--part"), &line.part, kJournalNameLimit},
+        {QStringLiteral("--note"), &line.note, kJournalNoteLimit}};
+    for (const auto& [name, option, limit] : texts) {
+        const QString problem =
+            JournalTextProblem(name, p.value(*option), limit, option == &line.note);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return {};
+}
+
+// --batch FILE… with --json, --chart, --protocol and --record (with --machine, --part, --note and
+// --journal); --chart or --protocol alone calculate one file the same way. The command of a run
+// that names no other.
+int RunBatchFromLine(const CommandLine& line, const JournalOption& journal) {
+    const QCommandLineParser& p = line.parser;
+    if (const QString refusal = RecordRefusal(line); !refusal.isEmpty())
+        return UsageError(refusal);
+    if (!p.isSet(line.batch) && !p.isSet(line.chart) && !p.isSet(line.protocol)) {
+        return UsageError(p.isSet(line.json)
+                              ? QCoreApplication::translate(
+                                    "CommandLine", "--json діє лише з --batch або --limits")
+                              : OneFileWithoutBatch());
+    }
+    BatchOptions options;
+    options.files = p.positionalArguments();
+    options.json = p.isSet(line.json);
+    options.chartPath = p.value(line.chart);
+    options.protocolPath = p.value(line.protocol);
+    options.decimalSeparator = QLocale().decimalPoint();
+    options.record = p.isSet(line.record);
+    options.machine = p.value(line.machine).trimmed();
+    options.part = p.value(line.part).trimmed();
+    options.note = p.value(line.note);
+    options.journal = journal;
+    if (options.files.isEmpty())
+        return UsageError(QCoreApplication::translate(
+            "CommandLine", "--batch потребує хоча б одного файла вхідних даних"));
+    const int status = RunBatch(options, stdout, stderr);
+    if (closedOutput) {
+        Fail(QCoreApplication::translate("CommandLine",
+                                         "Стандартний вивід закрито: результати не виведено"));
+        return std::max<int>(status, BatchUsageOrFileError);
+    }
+    return status;
+}
+
+using Option = QCommandLineOption CommandLine::*;
+
+// Options a command cannot go with (and the input files, when `files`), and the refusal when one
+// of them is given.
+struct Conflict {
+    std::vector<Option> options;
+    bool files;
+    const char* refusal; // a text of the context "CommandLine"
+};
+
+// One command of the run without windows: a row of the table below.
+struct Command {
+    Option name;                   // the option that asks for it
+    std::vector<Conflict> refuses; // checked in this order
+    // The options that only this command (or one above it in the table) reads: refused when
+    // given without it; and the refusal.
+    std::vector<Option> own;
+    const char* ownOnly;
+    bool readsJournal; // --journal is read (and a bad one refused) before this command's row
+    int (*run)(const CommandLine&, const JournalOption&);
+};
+
+const char* const kClassCommandsAlone =
+    QT_TRANSLATE_NOOP("CommandLine", "--variants і --check-answers не поєднуються з "
+                                     "іншими командами");
+const char* const kClassCommandsApart =
+    QT_TRANSLATE_NOOP("CommandLine", "--variants і --check-answers — окремі команди");
+
+// The commands, each with the options it refuses and the options it alone reads, in the order
+// they are looked for: the first one given runs. A run that names none is a batch run.
+const Command kCommands[] = {
+    {&CommandLine::instrument, {}, {}, nullptr, false, RefuseInstrumentWithoutWindows},
+    {&CommandLine::instrumentTest,
+     {{{&CommandLine::batch, &CommandLine::limits, &CommandLine::journalExport, &CommandLine::chart,
+        &CommandLine::protocol},
+       true,
+       QT_TRANSLATE_NOOP("CommandLine",
+                         "--instrument-test не поєднується з іншими діями і файлами вхідних "
+                         "даних")}},
+     {},
+     nullptr,
+     false,
+     RunInstrumentTestFromLine},
+    {&CommandLine::limits,
+     {{{&CommandLine::batch, &CommandLine::chart, &CommandLine::protocol},
+       false,
+       QT_TRANSLATE_NOOP("CommandLine",
+                         "--limits не поєднується з --batch, --chart і --protocol")}},
+     {},
+     nullptr,
+     false,
+     RunLimitsFromLine},
+    {&CommandLine::checkAnswers,
+     {{{&CommandLine::batch, &CommandLine::limits, &CommandLine::chart, &CommandLine::protocol,
+        &CommandLine::record, &CommandLine::journalExport},
+       false,
+       kClassCommandsAlone},
+      {{&CommandLine::variantsCount}, false, kClassCommandsApart}},
+     {},
+     nullptr,
+     false,
+     RunAnswerCheckFromLine},
+    {&CommandLine::variantsCount,
+     {{{&CommandLine::batch, &CommandLine::limits, &CommandLine::chart, &CommandLine::protocol,
+        &CommandLine::record, &CommandLine::journalExport},
+       false,
+       kClassCommandsAlone},
+      {{&CommandLine::json},
+       true,
+       QT_TRANSLATE_NOOP("CommandLine", "--variants не бере файлів вхідних даних і --json")}},
+     {&CommandLine::seed, &CommandLine::outFolder, &CommandLine::codes, &CommandLine::partsRange,
+      &CommandLine::mix},
+     QT_TRANSLATE_NOOP("CommandLine", "--seed, --out, --codes, --parts і --mix діють лише з "
+                                      "--variants"),
+     false,
+     RunVariantsFromLine},
+    {&CommandLine::controlChart,
+     {{{&CommandLine::batch, &CommandLine::record, &CommandLine::journalExport},
+       true,
+       QT_TRANSLATE_NOOP("CommandLine", "--control-chart не поєднується з --batch, --record, "
+                                        "--journal-export і файлами вхідних даних")}},
+     {&CommandLine::rules, &CommandLine::baseline},
+     QT_TRANSLATE_NOOP("CommandLine", "--rules і --baseline діють лише з --control-chart"),
+     true,
+     RunControlChartFromLine},
+    {&CommandLine::journalExport,
+     {{{&CommandLine::batch, &CommandLine::record},
+       true,
+       QT_TRANSLATE_NOOP("CommandLine", "--journal-export не поєднується з --batch, --record і "
+                                        "файлами вхідних даних")}},
+     {&CommandLine::from, &CommandLine::to},
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "--from і --to діють лише з --journal-export або --control-chart"),
+     true,
+     RunJournalExportFromLine},
+};
+
+// The first conflict of a command that the line holds: its refusal, else null.
+const char* ConflictOf(const Command& command, const CommandLine& line) {
+    for (const Conflict& conflict : command.refuses) {
+        const bool option = std::any_of(conflict.options.begin(), conflict.options.end(),
+                                        [&](Option o) { return line.parser.isSet(line.*o); });
+        if (option || (conflict.files && !line.parser.positionalArguments().isEmpty()))
+            return conflict.refusal;
+    }
+    return nullptr;
+}
+
+// The command the line asks for, run; or the first refusal of the options.
+int RunCommand(const CommandLine& line) {
+    if (const QString unused = UnusedJournalField(line); !unused.isEmpty())
+        return UsageError(unused);
+    if (QString error; !InstrumentOptionsFit(line, error))
+        return UsageError(error);
+    JournalOption journal;
+    bool journalRead = false;
+    for (const Command& command : kCommands) {
+        if (command.readsJournal && !journalRead && line.parser.isSet(line.journal)) {
+            JournalLocation location;
+            QString error;
+            if (!JournalLocation::Parse(line.parser.value(line.journal), &location, &error))
+                return UsageError(error);
+            journal = location;
+        }
+        journalRead = journalRead || command.readsJournal;
+        if (line.parser.isSet(line.*command.name)) {
+            if (const char* refusal = ConflictOf(command, line))
+                return UsageError(QCoreApplication::translate("CommandLine", refusal));
+            return command.run(line, journal);
+        }
+        for (Option own : command.own) {
+            if (line.parser.isSet(line.*own))
+                return UsageError(QCoreApplication::translate("CommandLine", command.ownOnly));
+        }
+    }
+    return RunBatchFromLine(line, journal);
 }
 
 } // namespace
@@ -627,190 +911,7 @@ int RunCommandLine(int argc, char** argv) {
             stdout);
         return 0;
     }
-    if (const QString unused = UnusedJournalField(line); !unused.isEmpty())
-        return UsageError(unused);
-    if (QString error; !InstrumentOptionsFit(line, error))
-        return UsageError(error);
-    if (line.parser.isSet(line.instrument))
-        return UsageError(QCoreApplication::translate(
-            "CommandLine", "--instrument діє лише з вікнами (без --batch, --limits "
-                           "і --journal-export)"));
-    if (line.parser.isSet(line.instrumentTest)) {
-        if (line.parser.isSet(line.batch) || line.parser.isSet(line.limits) ||
-            line.parser.isSet(line.journalExport) || line.parser.isSet(line.chart) ||
-            line.parser.isSet(line.protocol) || !line.parser.positionalArguments().isEmpty()) {
-            return UsageError(QCoreApplication::translate(
-                "CommandLine",
-                "--instrument-test не поєднується з іншими діями і файлами вхідних даних"));
-        }
-        InstrumentSettings settings;
-        QString error;
-        if (!ReadInstrumentOptions(line, line.parser.value(line.instrumentTest), settings, error))
-            return UsageError(error);
-        int count = 0;
-        if (line.parser.isSet(line.count)) {
-            bool number = false;
-            count = line.parser.value(line.count).toInt(&number);
-            if (!number || count < 1) {
-                return UsageError(QCoreApplication::translate(
-                                      "CommandLine", "«%1»: --count має бути цілим числом від 1")
-                                      .arg(line.parser.value(line.count)));
-            }
-        }
-        return RunInstrumentTest(settings, count, stdout, stderr);
-    }
-    if (line.parser.isSet(line.limits)) {
-        if (line.parser.isSet(line.batch) || line.parser.isSet(line.chart) ||
-            line.parser.isSet(line.protocol)) {
-            return UsageError(QCoreApplication::translate(
-                "CommandLine", "--limits не поєднується з --batch, --chart і --protocol"));
-        }
-        if (line.parser.positionalArguments().isEmpty()) {
-            return UsageError(QCoreApplication::translate(
-                "CommandLine", "--limits потребує хоча б одного позначення, наприклад "
-                               "\"40 h11\""));
-        }
-        return RunLimits(line.parser.positionalArguments(), line.parser.isSet(line.json),
-                         QLocale().decimalPoint(), stdout);
-    }
-    if (line.parser.isSet(line.variantsCount) || line.parser.isSet(line.checkAnswers))
-        return RunClassCommands(line);
-    for (const QCommandLineOption* option :
-         {&line.seed, &line.outFolder, &line.codes, &line.partsRange, &line.mix}) {
-        if (line.parser.isSet(*option))
-            return UsageError(QCoreApplication::translate(
-                "CommandLine", "--seed, --out, --codes, --parts і --mix діють лише з --variants"));
-    }
-    std::optional<JournalLocation> journal;
-    if (line.parser.isSet(line.journal)) {
-        JournalLocation location;
-        QString error;
-        if (!JournalLocation::Parse(line.parser.value(line.journal), &location, &error))
-            return UsageError(error);
-        journal = location;
-    }
-    if (line.parser.isSet(line.controlChart)) {
-        if (line.parser.isSet(line.batch) || line.parser.isSet(line.record) ||
-            line.parser.isSet(line.journalExport) || !line.parser.positionalArguments().isEmpty()) {
-            return UsageError(QCoreApplication::translate(
-                "CommandLine", "--control-chart не поєднується з --batch, --record, "
-                               "--journal-export і файлами вхідних даних"));
-        }
-        ControlChartOptions options;
-        options.journal = journal;
-        options.json = line.parser.isSet(line.json);
-        options.decimalSeparator = QLocale().decimalPoint();
-        options.filter.machine = line.parser.value(line.machine);
-        options.filter.part = line.parser.value(line.part);
-        for (const auto& [option, to] : {std::pair{&line.from, false}, {&line.to, true}}) {
-            if (line.parser.isSet(*option) &&
-                !ReadFilterDate(line.parser.value(*option), to, options.filter)) {
-                return UsageError(QCoreApplication::translate(
-                                      "CommandLine", "«%1»: дата має бути у вигляді РРРР-ММ-ДД")
-                                      .arg(line.parser.value(*option)));
-            }
-        }
-        if (line.parser.isSet(line.rules) &&
-            !control::RuleSetFromName(line.parser.value(line.rules).toStdString(), options.rules)) {
-            return UsageError(
-                QCoreApplication::translate("CommandLine",
-                                            "«%1»: правила серій — western-electric або nelson")
-                    .arg(line.parser.value(line.rules)));
-        }
-        if (line.parser.isSet(line.baseline)) {
-            bool ok = false;
-            const QString text = line.parser.value(line.baseline);
-            const int k = text.toInt(&ok);
-            if (!ok || k < 2 || text.trimmed() != text) {
-                return UsageError(
-                    QCoreApplication::translate("CommandLine",
-                                                "«%1»: база — ціле число налагоджень, не менше 2")
-                        .arg(text));
-            }
-            options.baseline = k;
-        }
-        return RunControlChart(options, stdout, stderr);
-    }
-    if (line.parser.isSet(line.rules) || line.parser.isSet(line.baseline))
-        return UsageError(QCoreApplication::translate(
-            "CommandLine", "--rules і --baseline діють лише з --control-chart"));
-    if (line.parser.isSet(line.journalExport)) {
-        if (line.parser.isSet(line.batch) || line.parser.isSet(line.record) ||
-            !line.parser.positionalArguments().isEmpty()) {
-            return UsageError(QCoreApplication::translate(
-                "CommandLine", "--journal-export не поєднується з --batch, --record і "
-                               "файлами вхідних даних"));
-        }
-        JournalFilter filter;
-        filter.machine = line.parser.value(line.machine);
-        filter.part = line.parser.value(line.part);
-        for (const auto& [option, to] : {std::pair{&line.from, false}, {&line.to, true}}) {
-            QString error;
-            if (line.parser.isSet(*option) &&
-                !ReadFilterDate(line.parser.value(*option), to, filter, &error)) {
-                return UsageError(
-                    QStringLiteral("--%1 %2").arg(option->names().constLast(), error));
-            }
-        }
-        return RunJournalExport(journal, filter, line.parser.value(line.journalExport), stdout,
-                                stderr);
-    }
-    if (line.parser.isSet(line.from) || line.parser.isSet(line.to))
-        return UsageError(QCoreApplication::translate(
-            "CommandLine", "--from і --to діють лише з --journal-export або --control-chart"));
-    if (line.parser.isSet(line.record) && !line.parser.isSet(line.batch)) {
-        return UsageError(
-            QCoreApplication::translate("CommandLine", "--record діє лише з --batch"));
-    }
-    if (line.parser.isSet(line.record)) {
-        // A record is found by its machine and part: both are required.
-        const QString missing =
-            MissingSetupFields(line.parser.value(line.machine), line.parser.value(line.part));
-        if (!missing.isEmpty())
-            return UsageError(
-                QCoreApplication::translate(
-                    "CommandLine", "%1 Для --record вкажіть верстат (--machine) і деталь (--part).")
-                    .arg(missing));
-        // Texts the journal cannot keep are refused before any run, so that nothing is recorded.
-        const QList<std::tuple<QString, const QCommandLineOption*, int>> texts{
-            {QStringLiteral("--machine"), &line.machine, kJournalNameLimit},
-            {QStringLiteral("--part"), &line.part, kJournalNameLimit},
-            {QStringLiteral("--note"), &line.note, kJournalNoteLimit}};
-        for (const auto& [name, option, limit] : texts) {
-            const QString problem =
-                JournalTextProblem(name, line.parser.value(*option), limit, option == &line.note);
-            if (!problem.isEmpty())
-                return UsageError(problem);
-        }
-    }
-    if (!line.parser.isSet(line.batch) && !line.parser.isSet(line.chart) &&
-        !line.parser.isSet(line.protocol)) {
-        return UsageError(line.parser.isSet(line.json)
-                              ? QCoreApplication::translate(
-                                    "CommandLine", "--json діє лише з --batch або --limits")
-                              : OneFileWithoutBatch());
-    }
-    BatchOptions options;
-    options.files = line.parser.positionalArguments();
-    options.json = line.parser.isSet(line.json);
-    options.chartPath = line.parser.value(line.chart);
-    options.protocolPath = line.parser.value(line.protocol);
-    options.decimalSeparator = QLocale().decimalPoint();
-    options.record = line.parser.isSet(line.record);
-    options.machine = line.parser.value(line.machine).trimmed();
-    options.part = line.parser.value(line.part).trimmed();
-    options.note = line.parser.value(line.note);
-    options.journal = journal;
-    if (options.files.isEmpty())
-        return UsageError(QCoreApplication::translate(
-            "CommandLine", "--batch потребує хоча б одного файла вхідних даних"));
-    const int status = RunBatch(options, stdout, stderr);
-    if (closedOutput) {
-        Fail(QCoreApplication::translate("CommandLine",
-                                         "Стандартний вивід закрито: результати не виведено"));
-        return std::max<int>(status, BatchUsageOrFileError);
-    }
-    return status;
+    return RunCommand(line);
 }
 
 void SetStartingWindows(bool starting) {

@@ -20,7 +20,9 @@ void PrepareOutputs();
 // that decides which one to make. A usage error of the program's own options needs no window.
 bool NeedsNoWindow(int argc, char** argv);
 
-// The run without windows, from making its application object to the end. Returns the exit status
+// The run without windows, from making its application object to the end: --help, --version, or
+// the command the arguments name, found in the table of commands (each with the options it
+// refuses and those it alone reads), the batch run when they name none. Returns the exit status
 // (a BatchStatus).
 int RunCommandLine(int argc, char** argv);
 

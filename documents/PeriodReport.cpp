@@ -3,6 +3,7 @@
 #include "chart/CarriedFonts.h"
 #include "core/Numbers.h"
 #include "core/Version.h"
+#include "documents/PdfPages.h"
 #include "files/SaveFile.h"
 #include "texts/Terms.h"
 
@@ -335,8 +336,7 @@ namespace {
 // One pass of the layout; the number of pages it took, 0 when the device failed.
 int LayOut(QPagedPaintDevice& device, const PeriodReportData& data,
            const std::vector<PeriodReportSection>& sections, int pages) {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(20, 15, 15, 12), QPageLayout::Millimeter));
+    SetDocumentPages(device);
     QPainter painter;
     if (!painter.begin(&device))
         return 0;
@@ -362,20 +362,13 @@ bool PaintPeriodReport(QPagedPaintDevice& device, const PeriodReportData& data,
 
 bool WritePeriodReportPdf(const QString& path, const PeriodReportData& data, QString* error,
                           const std::vector<PeriodReportSection>& sections) {
-    QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setResolution(300);
-        writer.setTitle(Title());
-        writer.setCreator(QStringLiteral("%1 %2").arg(QString::fromLatin1(kProgramName),
-                                                      QString::fromLatin1(kProgramVersion)));
-        if (!PaintPeriodReport(writer, data, sections)) {
-            if (error)
-                *error = Terms::CannotWriteFile(path);
-            return false;
-        }
+    const QByteArray pdf = MakePdf(Title(), [&](QPagedPaintDevice& writer) {
+        return PaintPeriodReport(writer, data, sections);
+    });
+    if (pdf.isEmpty()) {
+        if (error)
+            *error = Terms::CannotWriteFile(path);
+        return false;
     }
     return WriteFileSafely(path, pdf, error);
 }

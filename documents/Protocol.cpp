@@ -4,19 +4,18 @@
 #include "chart/Chart.h"
 #include "core/InputMessages.h"
 #include "core/Version.h"
+#include "documents/PdfPages.h"
 #include "files/SaveFile.h"
 #include "texts/CoreTexts.h"
 #include "texts/Terms.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextOption>
@@ -350,8 +349,7 @@ bool ChartKeptWithHeading(QTextDocument& document, qreal pageHeight) {
 
 bool PaintDocument(QPagedPaintDevice& device, const DocumentHtml& html,
                    const QList<std::pair<QString, QImage>>& images) {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(20, 15, 15, 12), QPageLayout::Millimeter));
+    SetDocumentPages(device);
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -423,20 +421,12 @@ bool WriteDocumentPdf(const QString& path, const QString& title, const DocumentH
                       const QList<std::pair<QString, QImage>>& images, QString* error) {
     // The whole document is made in memory first, then written through a save file: a full disk
     // leaves the old file as it was instead of a cut one.
-    QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setResolution(300);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("%1 %2").arg(QString::fromLatin1(kProgramName),
-                                                      QString::fromLatin1(kProgramVersion)));
-        if (!PaintDocument(writer, html, images)) {
-            if (error)
-                *error = Terms::CannotWriteFile(path);
-            return false;
-        }
+    const QByteArray pdf = MakePdf(
+        title, [&](QPagedPaintDevice& writer) { return PaintDocument(writer, html, images); });
+    if (pdf.isEmpty()) {
+        if (error)
+            *error = Terms::CannotWriteFile(path);
+        return false;
     }
     return WriteFileSafely(path, pdf, error);
 }

@@ -1,13 +1,11 @@
 #include "documents/VariantDocuments.h"
 
-#include "core/Version.h"
+#include "documents/PdfPages.h"
 #include "documents/Protocol.h"
 #include "texts/CoreTexts.h"
 #include "texts/Terms.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QPdfWriter>
 
 namespace {
 
@@ -136,18 +134,9 @@ QString AnswerKeyHtml(const QList<VariantSolution>& solutions, std::uint64_t see
 }
 
 QByteArray ReproduciblePdf(const QString& title, const QString& html) {
-    QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setResolution(300);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("%1 %2").arg(QString::fromLatin1(kProgramName),
-                                                      QString::fromLatin1(kProgramVersion)));
-        if (!PaintDocument(writer, [&](int, bool) { return html; }, {}))
-            return {};
-    }
+    QByteArray pdf = MakePdf(title, [&](QPagedPaintDevice& writer) {
+        return PaintDocument(writer, [&](int, bool) { return html; }, {});
+    });
     // The writer dates the document with the clock: every digit of that date becomes one of
     // 1 January 2000, 00:00 UTC, in place, so that no offset of the file's index moves.
     static const QByteArray key = "/CreationDate (D:";

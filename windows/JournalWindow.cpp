@@ -1,5 +1,6 @@
 #include "windows/JournalWindow.h"
 
+#include "chart/ChartStyle.h"
 #include "texts/Terms.h"
 #include "windows/FollowLanguage.h"
 
@@ -108,7 +109,7 @@ QString TrendView::Tooltip(const TrendPoint& p) {
     const std::string sep = QLocale().decimalPoint().toStdString();
     const auto number = [&](double value) {
         return QString::fromStdString(FormatFixed(value, 3, sep))
-            .replace(QLatin1Char('-'), QChar(0x2212));
+            .replace(QLatin1Char('-'), kMinusSign);
     };
     return tr("%1\nВерстат: %2\nДеталь: %3\nD̄ = %4 мм, D налаг = %5 мм, "
               "D̄ − D налаг = %6 мм\nЯкість: %7; точність: %8")

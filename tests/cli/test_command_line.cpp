@@ -76,6 +76,8 @@ private slots:
     void severalFiles();
     void usageErrors_data();
     void usageErrors();
+    void commandRefusals_data();
+    void commandRefusals();
     void helpAndVersion();
     void helpHeadings_data();
     void helpHeadings();
@@ -362,6 +364,87 @@ void TestCommandLine::usageErrors() {
     const Run run = Kelvorn(arguments);
     QCOMPARE(run.status, 2);
     QVERIFY(!run.err.isEmpty());
+}
+
+// Each command's refusal of what it cannot go with, of its options without it, and which refusal
+// comes first when several apply: the exact line on the standard error, nothing run.
+void TestCommandLine::commandRefusals_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("refusal");
+    const QString file = Example();
+    const QString instrumentAlone =
+        QStringLiteral("--instrument-test не поєднується з іншими діями і файлами вхідних даних");
+    const QString classAlone =
+        QStringLiteral("--variants і --check-answers не поєднуються з іншими командами");
+    const QString variantsAlone =
+        QStringLiteral("--variants не бере файлів вхідних даних і --json");
+    QTest::newRow("instrument test with batch")
+        << QStringList{"--instrument-test", "ttyUSB0", "--batch", file} << instrumentAlone;
+    QTest::newRow("instrument test with a file")
+        << QStringList{"--instrument-test", "ttyUSB0", file} << instrumentAlone;
+    QTest::newRow("limits with chart")
+        << QStringList{"--limits", "--chart", "x.png", "40 h11"}
+        << QStringLiteral("--limits не поєднується з --batch, --chart і --protocol");
+    QTest::newRow("limits without codes")
+        << QStringList{"--limits"}
+        << QStringLiteral("--limits потребує хоча б одного позначення, наприклад \"40 h11\"");
+    QTest::newRow("answer check with batch")
+        << QStringList{"--check-answers", "key.csv", "--batch", "answers.csv"} << classAlone;
+    QTest::newRow("variants with protocol")
+        << QStringList{"--variants", "3", "--out", "dir", "--protocol", "x.pdf"} << classAlone;
+    QTest::newRow("variants and answer check")
+        << QStringList{"--variants", "3", "--check-answers", "key.csv", "answers.csv"}
+        << QStringLiteral("--variants і --check-answers — окремі команди");
+    QTest::newRow("variants, answer check and batch: the other command first")
+        << QStringList{"--variants", "3", "--check-answers", "key.csv", "--batch", "answers.csv"}
+        << classAlone;
+    QTest::newRow("answer check with two files")
+        << QStringList{"--check-answers", "key.csv", "a.csv", "b.csv"}
+        << QStringLiteral(
+               "--check-answers КЛЮЧ.csv потребує одного файла відповідей ВІДПОВІДІ.csv");
+    QTest::newRow("variants with json")
+        << QStringList{"--variants", "3", "--out", "dir", "--json"} << variantsAlone;
+    QTest::newRow("variants with a file")
+        << QStringList{"--variants", "3", "--out", "dir", file} << variantsAlone;
+    QTest::newRow("variants without a folder")
+        << QStringList{"--variants", "3"} << QStringLiteral("--variants потребує теки: --out DIR");
+    QTest::newRow("seed without variants")
+        << QStringList{"--seed", "5", "--batch", file}
+        << QStringLiteral("--seed, --out, --codes, --parts і --mix діють лише з --variants");
+    QTest::newRow("control chart with batch")
+        << QStringList{"--control-chart", "--batch", file}
+        << QStringLiteral("--control-chart не поєднується з --batch, --record, "
+                          "--journal-export і файлами вхідних даних");
+    QTest::newRow("control chart with a file")
+        << QStringList{"--control-chart", file}
+        << QStringLiteral("--control-chart не поєднується з --batch, --record, "
+                          "--journal-export і файлами вхідних даних");
+    QTest::newRow("rules without control chart")
+        << QStringList{"--rules", "nelson", "--batch", file}
+        << QStringLiteral("--rules і --baseline діють лише з --control-chart");
+    QTest::newRow("export with record")
+        << QStringList{"--journal-export", "out.csv", "--record", "--machine", "M"}
+        << QStringLiteral("--journal-export не поєднується з --batch, --record і файлами "
+                          "вхідних даних");
+    QTest::newRow("from without export")
+        << QStringList{"--from", "2026-01-01", "--batch", file}
+        << QStringLiteral("--from і --to діють лише з --journal-export або --control-chart");
+    QTest::newRow("record with chart but no batch")
+        << QStringList{"--record", "--machine", "M", "--part", "P", "--chart", "x.png", file}
+        << QStringLiteral("--record діє лише з --batch");
+    QTest::newRow("json alone") << QStringList{"--json", file}
+                                << QStringLiteral("--json діє лише з --batch або --limits");
+}
+
+void TestCommandLine::commandRefusals() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, refusal);
+    const Run run = Kelvorn(arguments);
+    QCOMPARE(run.status, 2);
+    // The refusal is the first line; a system library may add its own complaints below it.
+    QCOMPARE(QString::fromUtf8(run.err).section(QLatin1Char('\n'), 0, 0), refusal);
+    QVERIFY(run.err.endsWith('\n'));
+    QVERIFY(run.out.isEmpty());
 }
 
 void TestCommandLine::helpAndVersion() {
