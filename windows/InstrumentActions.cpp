@@ -28,7 +28,7 @@ constexpr int kStatusWidth = 520;
 
 } // namespace
 
-InstrumentActions::InstrumentActions(TForm1* window, MainMenu* menu)
+InstrumentActions::InstrumentActions(MainWindow* window, MainMenu* menu)
     : QObject(window), window_(window), port_(new InstrumentPort(this)) {
     setObjectName(kObjectName);
     QMenuBar* bar = menu->MenuBar();
@@ -77,7 +77,7 @@ InstrumentActions::InstrumentActions(TForm1* window, MainMenu* menu)
 
 InstrumentActions::~InstrumentActions() = default;
 
-InstrumentActions* InstrumentActionsOf(TForm1* window) {
+InstrumentActions* InstrumentActionsOf(MainWindow* window) {
     return window ? window->findChild<InstrumentActions*>(kObjectName, Qt::FindDirectChildrenOnly)
                   : nullptr;
 }
@@ -143,9 +143,9 @@ void InstrumentActions::Place(const InstrumentReading& reading) {
     QLineEdit* edit = edits[next];
     if (!edit->isEnabled()) {
         // D6 … D10 are switched on with their check boxes, up to this one, as a paste does.
-        const std::array<QCheckBox*, 5> boxes{window_->ui->CheckBox1, window_->ui->CheckBox2,
-                                              window_->ui->CheckBox3, window_->ui->CheckBox4,
-                                              window_->ui->CheckBox5};
+        const std::array<QCheckBox*, 5> boxes{window_->ui->part6Check, window_->ui->part7Check,
+                                              window_->ui->part8Check, window_->ui->part9Check,
+                                              window_->ui->part10Check};
         for (std::size_t i = std::size_t(kMinParts); i <= next; ++i) {
             QCheckBox* box = boxes[i - std::size_t(kMinParts)];
             box->setEnabled(true);

@@ -66,13 +66,13 @@ void Choose(QComboBox* combo, int index) {
     emit combo->activated(index);
 }
 
-std::array<QCheckBox*, 5> OptionalBoxes(const Ui::TForm1& ui) {
-    return {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3, ui.CheckBox4, ui.CheckBox5};
+std::array<QCheckBox*, 5> OptionalBoxes(const Ui::MainWindow& ui) {
+    return {ui.part6Check, ui.part7Check, ui.part8Check, ui.part9Check, ui.part10Check};
 }
 
 } // namespace
 
-MainMenu::MainMenu(TForm1* window)
+MainMenu::MainMenu(MainWindow* window)
     : QObject(window), window_(window), menuBar_(new QMenuBar(window)),
       designedTitle_(window->windowTitle()) {
     setObjectName(QStringLiteral("MainMenu"));
@@ -471,20 +471,20 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-MainMenu* MainMenuOf(TForm1* window) {
+MainMenu* MainMenuOf(MainWindow* window) {
     return window ? window->findChild<MainMenu*>(QStringLiteral("MainMenu"),
                                                  Qt::FindDirectChildrenOnly)
                   : nullptr;
 }
 
-InputFileData ReadControls(const TForm1& window) {
-    const Ui::TForm1& ui = *window.ui;
+InputFileData ReadControls(const MainWindow& window) {
+    const Ui::MainWindow& ui = *window.ui;
     InputFileData data;
-    data.user = ui.Edit6->text();
+    data.user = ui.userEdit->text();
     // A file names the choices by their Ukrainian texts, whatever the language on screen.
-    data.surface = InputLists::SurfaceItems().value(ui.ComboBox4->currentIndex());
-    data.dNm = ui.Edit17->text();
-    data.dNb = ui.Edit18->text();
+    data.surface = InputLists::SurfaceItems().value(ui.surfaceList->currentIndex());
+    data.dNm = ui.dMinEdit->text();
+    data.dNb = ui.dMaxEdit->text();
     const auto edits = window.MeasurementEdits();
     for (int i = 0; i < kMaxParts; ++i) {
         // The switched-on optional fields are a leading run D6, D7, ….
@@ -492,19 +492,19 @@ InputFileData ReadControls(const TForm1& window) {
             break;
         data.parts.append(edits[i]->text());
     }
-    data.method = InputLists::MethodItems().value(ui.ComboBox2->currentIndex());
-    if (!ui.ComboBox3->isHidden() && ui.ComboBox3->currentIndex() >= 0)
-        data.division = ui.ComboBox3->currentText();
-    data.c = ui.Edit12->text();
+    data.method = InputLists::MethodItems().value(ui.methodList->currentIndex());
+    if (!ui.divisionList->isHidden() && ui.divisionList->currentIndex() >= 0)
+        data.division = ui.divisionList->currentText();
+    data.c = ui.divisionEdit->text();
     return data;
 }
 
-void FillControls(TForm1& window, const InputFileData& data) {
-    Ui::TForm1& ui = *window.ui;
-    ui.Edit6->setText(data.user);
-    Choose(ui.ComboBox4, int(InputLists::SurfaceItems().indexOf(data.surface)));
-    ui.Edit17->setText(data.dNm);
-    ui.Edit18->setText(data.dNb);
+void FillControls(MainWindow& window, const InputFileData& data) {
+    Ui::MainWindow& ui = *window.ui;
+    ui.userEdit->setText(data.user);
+    Choose(ui.surfaceList, int(InputLists::SurfaceItems().indexOf(data.surface)));
+    ui.dMinEdit->setText(data.dNm);
+    ui.dMaxEdit->setText(data.dNb);
 
     // The optional fields as the user switches them: the boxes after the last one in use off,
     // from the end; the ones in use on, from the start; then the chain as its timer keeps it.
@@ -516,37 +516,37 @@ void FillControls(TForm1& window, const InputFileData& data) {
         boxes[k]->setEnabled(true);
         boxes[k]->setChecked(true);
     }
-    window.Timer2Timer();
+    window.chainPartChecks();
     const auto edits = window.MeasurementEdits();
     for (int i = 0; i < kMaxParts && i < data.parts.size(); ++i)
         edits[i]->setText(data.parts.at(i));
 
     const int method = int(InputLists::MethodItems().indexOf(data.method));
-    Choose(ui.ComboBox2, method);
+    Choose(ui.methodList, method);
     if (method >= 0) {
         // The division list is filled for the method at the timer's next tick; fill it now.
-        window.Timer1Timer();
+        window.fillDivisionList();
         const QStringList divisions = InputLists::DivisionItems(method);
         if (!divisions.isEmpty())
-            Choose(ui.ComboBox3, int(divisions.indexOf(data.division)));
+            Choose(ui.divisionList, int(divisions.indexOf(data.division)));
     } else {
         // No method: the division list as at start, hidden and empty.
-        ui.ComboBox3->setCurrentIndex(-1);
-        ui.ComboBox3->clear();
-        ui.Label17->hide();
-        ui.ComboBox3->hide();
-        ui.ComboBox2->move(ui.ComboBox2->x(), 40);
+        ui.divisionList->setCurrentIndex(-1);
+        ui.divisionList->clear();
+        ui.divisionListLabel->hide();
+        ui.divisionList->hide();
+        ui.methodList->move(ui.methodList->x(), 40);
     }
-    ui.Edit12->setText(data.c);
+    ui.divisionEdit->setText(data.c);
     window.ResetResults();
 }
 
-void ApplyDrawingLimits(TForm1& window, const DrawingLimits& limits) {
-    Ui::TForm1& ui = *window.ui;
+void ApplyDrawingLimits(MainWindow& window, const DrawingLimits& limits) {
+    Ui::MainWindow& ui = *window.ui;
     // The surface list holds "зовнішня", then "внутрішня" (InputLists::SurfaceItems).
     if (limits.kind)
-        Choose(ui.ComboBox4, *limits.kind == iso286::Kind::Shaft ? 0 : 1);
-    ui.Edit17->setText(QString::fromStdString(MillimetresText(limits.lowerLimitNm())));
-    ui.Edit18->setText(QString::fromStdString(MillimetresText(limits.upperLimitNm())));
+        Choose(ui.surfaceList, *limits.kind == iso286::Kind::Shaft ? 0 : 1);
+    ui.dMinEdit->setText(QString::fromStdString(MillimetresText(limits.lowerLimitNm())));
+    ui.dMaxEdit->setText(QString::fromStdString(MillimetresText(limits.upperLimitNm())));
     window.ResetResults();
 }

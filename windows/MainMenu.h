@@ -9,7 +9,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
-class TForm1;
+class MainWindow;
 
 // The main window's menu bar and its input file: open, save, save as, recent files, help and the
 // about box. The menu bar lies above the designed client area, which keeps its size and every
@@ -19,7 +19,7 @@ class MainMenu : public QObject {
 public:
     // Installs the menu bar on the window; call once, after the window's controls exist and before
     // it is shown. The menu belongs to the window.
-    explicit MainMenu(TForm1* window);
+    explicit MainMenu(MainWindow* window);
 
     QMenuBar* MenuBar() const { return menuBar_; }
     // Height of the menu bar in pixels: the designed client area starts this far down.
@@ -92,7 +92,7 @@ private:
     void FillRecentMenu();
     QString StartFolder() const;
 
-    TForm1* window_;
+    MainWindow* window_;
     QMenuBar* menuBar_;
     QAction* beforeQuit_ = nullptr;
     bool fileActionsAdded_ = false;
@@ -102,15 +102,15 @@ private:
 };
 
 // The menu installed on the window, or nullptr.
-MainMenu* MainMenuOf(TForm1* window);
+MainMenu* MainMenuOf(MainWindow* window);
 
 // What the main window's inputs hold now, as a file keeps them.
-InputFileData ReadControls(const TForm1& window);
+InputFileData ReadControls(const MainWindow& window);
 // Puts the data into the controls as the user would type and choose it: every change handler
 // fires, the optional check boxes follow the number of parts, the division list follows the method,
 // and the results are reset.
-void FillControls(TForm1& window, const InputFileData& data);
+void FillControls(MainWindow& window, const InputFileData& data);
 // Writes a drawing's limits into D нм and D нб as the user would type them, every change handler
 // firing and the results reset, and for a tolerance code chooses the surface kind it names (a
 // shaft is external, a hole internal).
-void ApplyDrawingLimits(TForm1& window, const DrawingLimits& limits);
+void ApplyDrawingLimits(MainWindow& window, const DrawingLimits& limits);

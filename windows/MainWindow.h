@@ -24,19 +24,19 @@ class QLineEdit;
 class QTimer;
 
 namespace Ui {
-class TForm1;
+class MainWindow;
 }
 
 // The main window: the inputs, the formulas with their results and the buttons that run the
 // calculation and open the two other windows. Its controls are reachable through `ui` under their
-// layout names (ui->Edit1, ui->Lbl_result_T, ...).
-class TForm1 : public QWidget {
+// layout names (ui->part1Edit, ui->toleranceResult, ...).
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    Ui::TForm1* ui;
+    Ui::MainWindow* ui;
     // The record of the last calculation, owned by the main window for the whole run: written only
     // by "Розрахувати", read by the chart window at each opening.
     TSetupData SetupData;
@@ -48,9 +48,9 @@ public:
     ControlNote* Note() const { return note; }
 
     // The three 10 ms timers that keep dependent controls in step; running from the start.
-    QTimer* Timer1;
-    QTimer* Timer2;
-    QTimer* Timer3;
+    QTimer* divisionTimer;
+    QTimer* partChecksTimer;
+    QTimer* formulaTimer;
 
     // The window keeps its designed size: every size change is refused.
     bool FormCanResize(int& newWidth, int& newHeight);
@@ -90,35 +90,23 @@ signals:
     void chartRequested();
 
 public slots:
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void Button2Click();
-    void ComboBox2Change();
-    void ComboBox3Change();
-    void ComboBox4Change();
-    void Edit1Change();
-    void Edit2Change();
-    void Edit3Change();
-    void Edit4Change();
-    void Edit5Change();
-    void Edit6Change();
-    void Edit10Change();
-    void Edit12Change();
-    void Edit13Change();
-    void Edit14Change();
-    void Edit15Change();
-    void Edit16Change();
-    void Edit17Change();
-    void Edit18Change();
-    void CheckBox1Click();
-    void CheckBox2Click();
-    void CheckBox3Click();
-    void CheckBox4Click();
-    void CheckBox5Click();
-    void Timer1Timer();
-    void Timer2Timer();
-    void Timer3Timer();
+    void calculate();
+    void showQuality();
+    void showChart();
+    void clearMeasurements();
+    void methodChanged();
+    void divisionChanged();
+    void surfaceChanged();
+    void inputChanged();
+    void userChanged();
+    void part6Toggled();
+    void part7Toggled();
+    void part8Toggled();
+    void part9Toggled();
+    void part10Toggled();
+    void fillDivisionList();
+    void chainPartChecks();
+    void showSetupSizeFormula();
 
 protected:
     // From the first complete run on, Enter pressed anywhere in the window presses "Розрахувати"
@@ -146,7 +134,7 @@ private:
     void FormCreate();
     void ConnectHandlers();
     // A list's change handler runs only when the user's choice changed the selected item.
-    void ConnectListHandler(QComboBox* combo, void (TForm1::*handler)());
+    void ConnectListHandler(QComboBox* combo, void (MainWindow::*handler)());
     // Names every input, list, check box and group box for screen readers.
     void NameForAccessibility();
     void ShowEditContextMenu(QLineEdit* edit, const QPoint& globalPosition);

@@ -23,38 +23,39 @@ int main(int argc, char** argv) {
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     CreateWindows();
-    auto* surface = Form1()->findChild<QComboBox*>(QStringLiteral("ComboBox4"));
+    auto* surface = TestMainWindow()->findChild<QComboBox*>(QStringLiteral("surfaceList"));
     int code = 0;
     for (int kind : {int(SurfaceExternal), int(SurfaceInternal)}) {
         if (surface)
             surface->setCurrentIndex(kind);
-        Form1()->SetupData = DefaultRecord(kind);
+        TestMainWindow()->SetupData = DefaultRecord(kind);
         const QString name = kind == SurfaceExternal ? QStringLiteral("chart_external.png")
                                                      : QStringLiteral("chart_internal.png");
-        QTimer::singleShot(500, Form2(), [&, name] {
-            if (!Form2()->grab().save(folder + QLatin1Char('/') + name))
+        QTimer::singleShot(500, TestChartWindow(), [&, name] {
+            if (!TestChartWindow()->grab().save(folder + QLatin1Char('/') + name))
                 code = 1;
-            Form2()->close();
+            TestChartWindow()->close();
         });
-        Form2()->exec();
-        std::printf("%s: surface kind %d\n", qPrintable(name), Form1()->SelectedSurfaceKind());
+        TestChartWindow()->exec();
+        std::printf("%s: surface kind %d\n", qPrintable(name),
+                    TestMainWindow()->SelectedSurfaceKind());
     }
     // The record before any run: no scale can be found, the error box appears, the window stays.
-    Form1()->SetupData = TSetupData();
-    QTimer::singleShot(500, Form2(), [] {
+    TestMainWindow()->SetupData = TSetupData();
+    QTimer::singleShot(500, TestChartWindow(), [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
                 std::printf("error box: %s\n", qPrintable(box->text()));
                 box->accept();
             }
     });
-    QTimer::singleShot(1000, Form2(), [&] {
-        if (!Form2()->grab().save(folder + QStringLiteral("/chart_empty.png")))
+    QTimer::singleShot(1000, TestChartWindow(), [&] {
+        if (!TestChartWindow()->grab().save(folder + QStringLiteral("/chart_empty.png")))
             code = 1;
-        std::printf("chart window open after the error: %d\n", int(Form2()->isVisible()));
-        Form2()->close();
+        std::printf("chart window open after the error: %d\n", int(TestChartWindow()->isVisible()));
+        TestChartWindow()->close();
     });
-    Form2()->exec();
+    TestChartWindow()->exec();
     DestroyWindows();
     return code;
 }

@@ -857,7 +857,7 @@ Withdrawn: </translation>
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>MainWindow</name>
     <message>
         <source>Результати вимірювань</source>
         <translation>Measurements</translation>
@@ -1008,14 +1008,14 @@ Withdrawn: </translation>
     </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>ChartWindow</name>
     <message>
         <source>Kelvorn. Графічне представлення результатів</source>
         <translation>Kelvorn. Graphical presentation of results</translation>
     </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>ResultsWindow</name>
     <message>
         <source>Kelvorn. Якість і точність налагоджування</source>
         <translation>Kelvorn. Set-up quality and accuracy</translation>
@@ -1072,7 +1072,7 @@ Withdrawn: </translation>
     </message>
 </context>
 <context>
-    <name>TForm4</name>
+    <name>SolutionWindow</name>
     <message>
         <source>Kelvorn. Хід розв&apos;язку</source>
         <translation>Kelvorn. Worked solution</translation>

@@ -857,7 +857,7 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
         </message>
     </context>
     <context>
-        <name>TForm1</name>
+        <name>MainWindow</name>
         <message>
             <source>Результати вимірювань</source>
             <translation>Результати вимірювань</translation>
@@ -1008,14 +1008,14 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
         </message>
     </context>
     <context>
-        <name>TForm2</name>
+        <name>ChartWindow</name>
         <message>
             <source>Kelvorn. Графічне представлення результатів</source>
             <translation>Kelvorn. Графічне представлення результатів</translation>
         </message>
     </context>
     <context>
-        <name>TForm3</name>
+        <name>ResultsWindow</name>
         <message>
             <source>Kelvorn. Якість і точність налагоджування</source>
             <translation>Kelvorn. Якість і точність налагоджування</translation>
@@ -1072,7 +1072,7 @@ x̄ = %3 мм, s = %4 мм, n = %5</translation>
         </message>
     </context>
     <context>
-        <name>TForm4</name>
+        <name>SolutionWindow</name>
         <message>
             <source>Kelvorn. Хід розв'язку</source>
             <translation>Kelvorn. Хід розв'язку</translation>
