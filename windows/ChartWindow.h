@@ -21,8 +21,6 @@ public:
     explicit ChartWindow(QWidget* parent = nullptr);
     ~ChartWindow() override;
 
-    Ui::ChartWindow* ui;
-
     // What an opening draws: the last calculation's record and the surface kind selected on the
     // main window, asked for at each opening.
     struct ChartSource {
@@ -46,6 +44,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    Ui::ChartWindow* ui;
     std::function<ChartSource()> source_;
     // The chart's working values and the clean background, kept from opening to closing.
     TChartValues ChartValues;

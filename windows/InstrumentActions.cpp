@@ -4,13 +4,13 @@
 
 #include "core/Calculation.h"
 #include "texts/CoreTexts.h"
-#include "ui_MainWindow.h"
 #include "windows/Colours.h"
 #include "windows/InstrumentDialog.h"
 #include "windows/MainMenu.h"
 #include "windows/MainWindow.h"
 
 #include <QAction>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -132,26 +133,13 @@ void InstrumentActions::Place(const InstrumentReading& reading) {
             true);
         return;
     }
-    const auto edits = window_->MeasurementEdits();
-    std::size_t next = 0;
-    while (next < edits.size() && !edits[next]->text().isEmpty())
-        ++next;
-    if (next == edits.size()) {
+    const auto edits = window_->partEdits();
+    QLineEdit* edit = window_->nextEmptyPartEdit();
+    if (!edit) {
         Say(tr("Показ %1 мм не записано: поля D1…D10 заповнені").arg(value), true);
         return;
     }
-    QLineEdit* edit = edits[next];
-    if (!edit->isEnabled()) {
-        // D6 … D10 are switched on with their check boxes, up to this one, as a paste does.
-        const std::array<QCheckBox*, 5> boxes{window_->ui->part6Check, window_->ui->part7Check,
-                                              window_->ui->part8Check, window_->ui->part9Check,
-                                              window_->ui->part10Check};
-        for (std::size_t i = std::size_t(kMinParts); i <= next; ++i) {
-            QCheckBox* box = boxes[i - std::size_t(kMinParts)];
-            box->setEnabled(true);
-            box->setChecked(true);
-        }
-    }
+    const auto next = std::find(edits.begin(), edits.end(), edit) - edits.begin();
     edit->setFocus(Qt::OtherFocusReason);
     edit->deselect();
     edit->insert(value);

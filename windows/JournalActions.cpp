@@ -149,7 +149,7 @@ bool JournalActions::RecordCurrent(const QString& machine, const QString& part, 
         return false;
     }
     const JournalRecord record =
-        MakeJournalRecord(ReadControls(*window_), results_->CurrentReport(), machine, part, note,
+        MakeJournalRecord(window_->inputs(), results_->CurrentReport(), machine, part, note,
                           QDateTime::currentDateTime());
     QString message;
     Journal::Outcome outcome;

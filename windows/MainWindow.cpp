@@ -31,12 +31,10 @@
 
 namespace {
 
-QTimer* MakeTimer(QWidget* owner, const char* name) {
-    auto* timer = new QTimer(owner);
-    timer->setObjectName(QLatin1String(name));
-    timer->setInterval(10);
-    timer->start();
-    return timer;
+// A choice made in a pick-only list, as the user's click makes it.
+void Choose(QComboBox* combo, int index) {
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
 }
 
 // The decimal separator of the user's locale, as result texts show it.
@@ -98,10 +96,7 @@ constexpr const char* kSelectionChanged = "kelvornSelectionChanged";
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent), ui(new Ui::MainWindow), divisionTimer(MakeTimer(this, "divisionTimer")),
-      partChecksTimer(MakeTimer(this, "partChecksTimer")),
-      formulaTimer(MakeTimer(this, "formulaTimer")) {
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(new Ui::MainWindow) {
     {
         DesignFontGuard guard(this);
         ui->setupUi(this);
@@ -133,6 +128,8 @@ MainWindow::MainWindow(QWidget* parent)
         edit->installEventFilter(this);
     }
     FormCreate();
+    // The window opens as designed (D7's box greyed); the chain settles once the event loop runs.
+    QTimer::singleShot(0, this, &MainWindow::chainPartChecks);
 }
 
 MainWindow::~MainWindow() {
@@ -163,14 +160,18 @@ void MainWindow::ConnectHandlers() {
     connect(ui->part10Edit, &QLineEdit::textChanged, this, &MainWindow::inputChanged);
     connect(ui->dMinEdit, &QLineEdit::textChanged, this, &MainWindow::inputChanged);
     connect(ui->dMaxEdit, &QLineEdit::textChanged, this, &MainWindow::inputChanged);
-    connect(ui->part6Check, &QCheckBox::toggled, this, &MainWindow::part6Toggled);
-    connect(ui->part7Check, &QCheckBox::toggled, this, &MainWindow::part7Toggled);
-    connect(ui->part8Check, &QCheckBox::toggled, this, &MainWindow::part8Toggled);
-    connect(ui->part9Check, &QCheckBox::toggled, this, &MainWindow::part9Toggled);
-    connect(ui->part10Check, &QCheckBox::toggled, this, &MainWindow::part10Toggled);
-    connect(divisionTimer, &QTimer::timeout, this, &MainWindow::fillDivisionList);
-    connect(partChecksTimer, &QTimer::timeout, this, &MainWindow::chainPartChecks);
-    connect(formulaTimer, &QTimer::timeout, this, &MainWindow::showSetupSizeFormula);
+    const auto checks = partChecks();
+    for (std::size_t k = 0; k < checks.size(); ++k) {
+        connect(checks[k], &QCheckBox::toggled, this, [this, k] { partToggled(k); });
+        connect(checks[k], &QCheckBox::toggled, this, &MainWindow::chainPartChecks);
+    }
+    // Until the division list is first filled, any method shown in the list fills it.
+    connect(ui->methodList, &QComboBox::currentIndexChanged, this, [this] {
+        if (divisionListPending)
+            fillDivisionList();
+    });
+    connect(ui->surfaceList, &QComboBox::currentIndexChanged, this,
+            &MainWindow::showSetupSizeFormula);
 }
 
 void MainWindow::ConnectListHandler(QComboBox* combo, void (MainWindow::*handler)()) {
@@ -187,12 +188,11 @@ void MainWindow::ConnectListHandler(QComboBox* combo, void (MainWindow::*handler
 }
 
 void MainWindow::NameForAccessibility() {
-    const auto edits = MeasurementEdits();
+    const auto edits = partEdits();
     for (std::size_t i = 0; i < edits.size(); ++i) {
         edits[i]->setAccessibleName(tr("D%1, мм").arg(i + 1));
     }
-    const std::array<QCheckBox*, 5> boxes{ui->part6Check, ui->part7Check, ui->part8Check,
-                                          ui->part9Check, ui->part10Check};
+    const auto boxes = partChecks();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         boxes[i]->setAccessibleName(tr("Використовувати D%1").arg(i + 6));
     }
@@ -219,12 +219,16 @@ void MainWindow::FormCreate() {
     ui->divisionListLabel->hide();
     ui->divisionList->hide();
     ui->methodList->move(ui->methodList->x(), 40);
-    SetupData.N = 5;
+    record.N = 5;
 }
 
-std::array<QLineEdit*, 10> MainWindow::MeasurementEdits() const {
+std::array<QLineEdit*, 10> MainWindow::partEdits() const {
     return {ui->part1Edit, ui->part2Edit, ui->part3Edit, ui->part4Edit, ui->part5Edit,
             ui->part6Edit, ui->part7Edit, ui->part8Edit, ui->part9Edit, ui->part10Edit};
+}
+
+std::array<QCheckBox*, 5> MainWindow::partChecks() const {
+    return {ui->part6Check, ui->part7Check, ui->part8Check, ui->part9Check, ui->part10Check};
 }
 
 CalculationInput MainWindow::ReadCalculationInput() const {
@@ -233,7 +237,7 @@ CalculationInput MainWindow::ReadCalculationInput() const {
     in.surface = ReadCombo(ui->surfaceList, InputLists::SurfaceItems());
     in.dNm = ReadEdit(ui->dMinEdit);
     in.dNb = ReadEdit(ui->dMaxEdit);
-    const auto edits = MeasurementEdits();
+    const auto edits = partEdits();
     for (std::size_t i = 0; i < edits.size(); ++i) {
         in.d[i] = ReadEdit(edits[i]);
     }
@@ -251,7 +255,7 @@ void MainWindow::calculate() {
     CalculationOutcome outcome;
     const CalculationInput input = ReadCalculationInput();
     try {
-        outcome = RunCalculation(SetupData, input, DecimalSeparator());
+        outcome = RunCalculation(record, input, DecimalSeparator());
     } catch (const FloatingPointError& error) {
         // The error comes after the inputs were all accepted: their marks are shown; the results,
         // the results window, the calculated state and the record stay as they were.
@@ -261,8 +265,8 @@ void MainWindow::calculate() {
             CoreTexts::Text(CalculationErrorExplanation(error.what())));
         return;
     }
-    const TSetupData previous = SetupData;
-    SetupData = outcome.record;
+    const TSetupData previous = record;
+    record = outcome.record;
     PaintMarks(outcome.marks);
     if (outcome.go)
         shownRun.emplace(previous, input);
@@ -282,12 +286,12 @@ void MainWindow::calculate() {
         ui->meanResult->setToolTip(
             slip ? CoreTexts::Text(report.inputCheck, report.decimalSeparator) : QString());
         if (slip) {
-            slipField = MeasurementEdits()[std::size_t(report.suspects.front().part)];
+            slipField = partEdits()[std::size_t(report.suspects.front().part)];
             slipText = CoreTexts::Text(report.suspects.front().text, report.decimalSeparator);
         }
         // A likely typing slip keeps its field's colour (the value was read) and says on the
         // field what the results say first.
-        const auto edits = MeasurementEdits();
+        const auto edits = partEdits();
         for (const ReportSuspect& suspect : report.suspects) {
             QLineEdit* edit = edits[std::size_t(suspect.part)];
             const QString text = CoreTexts::Text(suspect.text, report.decimalSeparator);
@@ -306,7 +310,7 @@ void MainWindow::calculate() {
 
 InputMarks MainWindow::AcceptedMarks() const {
     InputMarks marks;
-    const auto edits = MeasurementEdits();
+    const auto edits = partEdits();
     for (std::size_t i = 0; i < edits.size(); ++i) {
         marks.dExamined[i] = edits[i]->isEnabled();
     }
@@ -345,7 +349,7 @@ void MainWindow::PaintMarks(const InputMarks& marks) {
     const std::string dNbMark = NumberMark(ui->dMaxEdit, marks.dNb, marks.dNbRange);
     MarkEdit(ui->dMinEdit, !dNmMark.empty() ? dNmMark : outOfOrder);
     MarkEdit(ui->dMaxEdit, !dNbMark.empty() ? dNbMark : outOfOrder);
-    const auto edits = MeasurementEdits();
+    const auto edits = partEdits();
     for (std::size_t i = 0; i < edits.size(); ++i) {
         // A switched-off optional field keeps its colour.
         if (marks.dExamined[i]) {
@@ -457,14 +461,6 @@ void MainWindow::ResetResults() {
     }
 }
 
-void MainWindow::ApplyCheckBox(QCheckBox* checkBox, QLineEdit* edit) {
-    const bool on = checkBox->isChecked();
-    edit->setEnabled(on);
-    edit->clear();
-    SetControlColour(edit, on ? clWindow() : clBtnFace());
-    ExplainMark(edit, QString());
-}
-
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     // Enter on a button presses that button; in an edit or a list it presses "Розрахувати".
@@ -483,7 +479,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::clearMeasurements() {
-    for (QLineEdit* edit : MeasurementEdits()) {
+    for (QLineEdit* edit : partEdits()) {
         edit->clear();
     }
     RestoreCalculateButton();
@@ -500,8 +496,9 @@ void MainWindow::showChart() {
 }
 
 void MainWindow::methodChanged() {
-    divisionTimer->start();
+    divisionListPending = true;
     ResetResults();
+    fillDivisionList();
 }
 
 void MainWindow::divisionChanged() {
@@ -520,32 +517,21 @@ void MainWindow::userChanged() {
     ResetResults();
 }
 
-void MainWindow::part6Toggled() {
-    ApplyCheckBox(ui->part6Check, ui->part6Edit);
-    ResetResults();
-}
-void MainWindow::part7Toggled() {
-    ApplyCheckBox(ui->part7Check, ui->part7Edit);
-    ResetResults();
-}
-void MainWindow::part8Toggled() {
-    ApplyCheckBox(ui->part8Check, ui->part8Edit);
-    ResetResults();
-}
-void MainWindow::part9Toggled() {
-    ApplyCheckBox(ui->part9Check, ui->part9Edit);
-    ResetResults();
-}
-void MainWindow::part10Toggled() {
-    ApplyCheckBox(ui->part10Check, ui->part10Edit);
+void MainWindow::partToggled(std::size_t k) {
+    QCheckBox* check = partChecks()[k];
+    QLineEdit* edit = partEdits()[kMinParts + k];
+    const bool on = check->isChecked();
+    edit->setEnabled(on);
+    edit->clear();
+    SetControlColour(edit, on ? clWindow() : clBtnFace());
+    ExplainMark(edit, QString());
     ResetResults();
 }
 
 void MainWindow::fillDivisionList() {
-    // The division list for the chosen tool positioning method.
     const int method = ui->methodList->currentIndex();
     if (method < 0) {
-        return; // keeps polling until a method is chosen
+        return; // stays pending until a method is chosen
     }
     ui->divisionList->setCurrentIndex(-1);
     ui->divisionList->clear();
@@ -560,14 +546,11 @@ void MainWindow::fillDivisionList() {
         ui->divisionList->hide();
         ui->methodList->move(ui->methodList->x(), 40);
     }
-    divisionTimer->stop();
+    divisionListPending = false;
 }
 
 void MainWindow::chainPartChecks() {
-    // Keeps the switched-on optional fields a leading run D6, D7, …: a box is usable only while
-    // the one before it is checked.
-    const std::array<QCheckBox*, 5> boxes{ui->part6Check, ui->part7Check, ui->part8Check,
-                                          ui->part9Check, ui->part10Check};
+    const auto boxes = partChecks();
     for (std::size_t k = 0; k + 1 < boxes.size(); ++k) {
         if (boxes[k]->isChecked()) {
             boxes[k + 1]->setEnabled(true);
@@ -579,7 +562,6 @@ void MainWindow::chainPartChecks() {
 }
 
 void MainWindow::showSetupSizeFormula() {
-    // The set-up size formula for the surface kind, laid out once each time the kind changes.
     const int surface = ui->surfaceList->currentIndex();
     if (surface == formulaSurface)
         return;
@@ -688,9 +670,8 @@ void MainWindow::PasteInto(QLineEdit* edit, QClipboard::Mode mode) {
 }
 
 void MainWindow::FillMeasurements(const std::vector<std::string>& cells) {
-    const auto edits = MeasurementEdits();
-    const std::array<QCheckBox*, 5> boxes{ui->part6Check, ui->part7Check, ui->part8Check,
-                                          ui->part9Check, ui->part10Check};
+    const auto edits = partEdits();
+    const auto boxes = partChecks();
     const std::size_t count = std::min(cells.size(), edits.size());
     // Switching a field on empties it, so all switching comes before the texts.
     for (std::size_t i = kMinParts; i < count; ++i) {
@@ -701,6 +682,96 @@ void MainWindow::FillMeasurements(const std::vector<std::string>& cells) {
     for (std::size_t i = 0; i < count; ++i) {
         edits[i]->setText(QString::fromStdString(cells[i]));
     }
+}
+
+InputFileData MainWindow::inputs() const {
+    InputFileData data;
+    data.user = ui->userEdit->text();
+    // A file names the choices by their Ukrainian texts, whatever the language on screen.
+    data.surface = InputLists::SurfaceItems().value(ui->surfaceList->currentIndex());
+    data.dNm = ui->dMinEdit->text();
+    data.dNb = ui->dMaxEdit->text();
+    const auto edits = partEdits();
+    for (int i = 0; i < kMaxParts; ++i) {
+        // The switched-on optional fields are a leading run D6, D7, ….
+        if (i >= kMinParts && !edits[i]->isEnabledTo(this))
+            break;
+        data.parts.append(edits[i]->text());
+    }
+    data.method = InputLists::MethodItems().value(ui->methodList->currentIndex());
+    if (!ui->divisionList->isHidden() && ui->divisionList->currentIndex() >= 0)
+        data.division = ui->divisionList->currentText();
+    data.c = ui->divisionEdit->text();
+    return data;
+}
+
+void MainWindow::setInputs(const InputFileData& data) {
+    ui->userEdit->setText(data.user);
+    Choose(ui->surfaceList, int(InputLists::SurfaceItems().indexOf(data.surface)));
+    ui->dMinEdit->setText(data.dNm);
+    ui->dMaxEdit->setText(data.dNb);
+
+    // The optional fields as the user switches them: the boxes after the last one in use off,
+    // from the end; the ones in use on, from the start; then the chain as the boxes keep it.
+    const auto boxes = partChecks();
+    const int optional = qBound(0, int(data.parts.size()) - kMinParts, int(boxes.size()));
+    for (int k = int(boxes.size()) - 1; k >= optional; --k)
+        boxes[k]->setChecked(false);
+    for (int k = 0; k < optional; ++k) {
+        boxes[k]->setEnabled(true);
+        boxes[k]->setChecked(true);
+    }
+    chainPartChecks();
+    const auto edits = partEdits();
+    for (int i = 0; i < kMaxParts && i < data.parts.size(); ++i)
+        edits[i]->setText(data.parts.at(i));
+
+    const int method = int(InputLists::MethodItems().indexOf(data.method));
+    Choose(ui->methodList, method);
+    if (method >= 0) {
+        // Filled already when the choice changed the method; filled again, as choosing does.
+        fillDivisionList();
+        const QStringList divisions = InputLists::DivisionItems(method);
+        if (!divisions.isEmpty())
+            Choose(ui->divisionList, int(divisions.indexOf(data.division)));
+    } else {
+        // No method: the division list as at start, hidden and empty.
+        ui->divisionList->setCurrentIndex(-1);
+        ui->divisionList->clear();
+        ui->divisionListLabel->hide();
+        ui->divisionList->hide();
+        ui->methodList->move(ui->methodList->x(), 40);
+    }
+    ui->divisionEdit->setText(data.c);
+    ResetResults();
+}
+
+void MainWindow::setDrawingLimits(const DrawingLimits& limits) {
+    // The surface list holds "зовнішня", then "внутрішня" (InputLists::SurfaceItems).
+    if (limits.kind)
+        Choose(ui->surfaceList, *limits.kind == iso286::Kind::Shaft ? 0 : 1);
+    ui->dMinEdit->setText(QString::fromStdString(MillimetresText(limits.lowerLimitNm())));
+    ui->dMaxEdit->setText(QString::fromStdString(MillimetresText(limits.upperLimitNm())));
+    ResetResults();
+}
+
+QLineEdit* MainWindow::nextEmptyPartEdit() {
+    const auto edits = partEdits();
+    std::size_t next = 0;
+    while (next < edits.size() && !edits[next]->text().isEmpty())
+        ++next;
+    if (next == edits.size())
+        return nullptr;
+    if (!edits[next]->isEnabled()) {
+        // D6 … D10 are switched on with their check boxes, up to this one, as a paste does.
+        const auto boxes = partChecks();
+        for (std::size_t i = std::size_t(kMinParts); i <= next; ++i) {
+            QCheckBox* box = boxes[i - std::size_t(kMinParts)];
+            box->setEnabled(true);
+            box->setChecked(true);
+        }
+    }
+    return edits[next];
 }
 
 int MainWindow::SelectedSurfaceKind() const {

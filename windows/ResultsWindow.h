@@ -18,16 +18,14 @@ class SolutionWindow;
 
 // The results window: the quality and accuracy conditions of a set-up with their values and
 // verdicts, and below them the recommendations of the run's report. A complete run's outcome is
-// shown through ShowOutcome (the condition lines and verdict labels ui->qualityCondition,
-// ui->qualityVerdict, ui->accuracyCondition, ui->accuracyVerdict) and ShowReport. Closing it only
+// shown through ShowOutcome (the condition lines and verdict labels qualityCondition,
+// qualityVerdict, accuracyCondition, accuracyVerdict) and ShowReport. Closing it only
 // hides it.
 class ResultsWindow : public QWidget {
     Q_OBJECT
 public:
     explicit ResultsWindow(QWidget* parent = nullptr);
     ~ResultsWindow() override;
-
-    Ui::ResultsWindow* ui;
 
     // The window keeps its size: every size change is refused.
     bool FormCanResize(int& newWidth, int& newHeight);
@@ -75,6 +73,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    Ui::ResultsWindow* ui;
     // Sets the "≤" pictures, sizes the labels to what they show and places the out-of-date line;
     // once, when the window is first shown.
     void CompleteOnFirstShow();

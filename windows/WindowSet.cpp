@@ -48,7 +48,7 @@ WindowSet::WindowSet() {
     // The chart draws the main window's last record for the surface kind selected there, read at
     // each opening.
     chart->SetSource([main] {
-        return ChartWindow::ChartSource{main->SetupData, main->SelectedSurfaceKind()};
+        return ChartWindow::ChartSource{main->setupData(), main->SelectedSurfaceKind()};
     });
     QObject::connect(main, &MainWindow::outcomeShown, results, &ResultsWindow::ShowOutcome);
     QObject::connect(main, &MainWindow::reportReady, results, &ResultsWindow::ShowReport);

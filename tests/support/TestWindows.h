@@ -8,8 +8,8 @@
 #include <memory>
 
 // The window set of the running test, made and shown as the program's main() makes it, and
-// destroyed at the test's end: TestMainWindow() is the main window, TestChartWindow() the chart
-// window, TestResultsWindow() the results window (null while no set is made).
+// destroyed at the test's end: TheMainWindow() is the main window, TheChartWindow() the chart
+// window, TheResultsWindow() the results window (null while no set is made).
 inline std::unique_ptr<WindowSet>& TestWindowSet() {
     static std::unique_ptr<WindowSet> windows;
     return windows;
@@ -24,14 +24,14 @@ inline void DestroyWindows() {
     TestWindowSet().reset();
 }
 
-inline MainWindow* TestMainWindow() {
+inline MainWindow* TheMainWindow() {
     return TestWindowSet() ? TestWindowSet()->mainWindow() : nullptr;
 }
 
-inline ChartWindow* TestChartWindow() {
+inline ChartWindow* TheChartWindow() {
     return TestWindowSet() ? TestWindowSet()->chartWindow() : nullptr;
 }
 
-inline ResultsWindow* TestResultsWindow() {
+inline ResultsWindow* TheResultsWindow() {
     return TestWindowSet() ? TestWindowSet()->resultsWindow() : nullptr;
 }

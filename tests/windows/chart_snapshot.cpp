@@ -23,39 +23,44 @@ int main(int argc, char** argv) {
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     CreateWindows();
-    auto* surface = TestMainWindow()->findChild<QComboBox*>(QStringLiteral("surfaceList"));
+    auto* surface = TheMainWindow()->findChild<QComboBox*>(QStringLiteral("surfaceList"));
     int code = 0;
     for (int kind : {int(SurfaceExternal), int(SurfaceInternal)}) {
         if (surface)
             surface->setCurrentIndex(kind);
-        TestMainWindow()->SetupData = DefaultRecord(kind);
+        // The chart reads the record of a run of the default example for this surface kind.
+        TheChartWindow()->SetSource([kind] {
+            return ChartWindow::ChartSource{DefaultRecord(kind), kind};
+        });
         const QString name = kind == SurfaceExternal ? QStringLiteral("chart_external.png")
                                                      : QStringLiteral("chart_internal.png");
-        QTimer::singleShot(500, TestChartWindow(), [&, name] {
-            if (!TestChartWindow()->grab().save(folder + QLatin1Char('/') + name))
+        QTimer::singleShot(500, TheChartWindow(), [&, name] {
+            if (!TheChartWindow()->grab().save(folder + QLatin1Char('/') + name))
                 code = 1;
-            TestChartWindow()->close();
+            TheChartWindow()->close();
         });
-        TestChartWindow()->exec();
+        TheChartWindow()->exec();
         std::printf("%s: surface kind %d\n", qPrintable(name),
-                    TestMainWindow()->SelectedSurfaceKind());
+                    TheMainWindow()->SelectedSurfaceKind());
     }
     // The record before any run: no scale can be found, the error box appears, the window stays.
-    TestMainWindow()->SetupData = TSetupData();
-    QTimer::singleShot(500, TestChartWindow(), [] {
+    TheChartWindow()->SetSource([] {
+        return ChartWindow::ChartSource{TSetupData(), TheMainWindow()->SelectedSurfaceKind()};
+    });
+    QTimer::singleShot(500, TheChartWindow(), [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
                 std::printf("error box: %s\n", qPrintable(box->text()));
                 box->accept();
             }
     });
-    QTimer::singleShot(1000, TestChartWindow(), [&] {
-        if (!TestChartWindow()->grab().save(folder + QStringLiteral("/chart_empty.png")))
+    QTimer::singleShot(1000, TheChartWindow(), [&] {
+        if (!TheChartWindow()->grab().save(folder + QStringLiteral("/chart_empty.png")))
             code = 1;
-        std::printf("chart window open after the error: %d\n", int(TestChartWindow()->isVisible()));
-        TestChartWindow()->close();
+        std::printf("chart window open after the error: %d\n", int(TheChartWindow()->isVisible()));
+        TheChartWindow()->close();
     });
-    TestChartWindow()->exec();
+    TheChartWindow()->exec();
     DestroyWindows();
     return code;
 }

@@ -7,9 +7,8 @@
 #include "tests/journal/JournalTestData.h"
 #include "tests/support/Choose.h"
 #include "tests/support/TestWindows.h"
+#include "tests/support/WindowControls.h"
 #include "texts/Language.h"
-#include "ui_MainWindow.h"
-#include "ui_ResultsWindow.h"
 #include "windows/Application.h"
 #include "windows/JournalWindow.h"
 #include "windows/MainMenu.h"
@@ -32,7 +31,7 @@ int main(int argc, char** argv) {
     QTest::qWait(100);
     CreateWindows();
     QTest::qWait(300);
-    Ui::MainWindow& ui = *TestMainWindow()->ui;
+    MainWindowControls ui = ControlsOf(TheMainWindow());
     Choose(ui.surfaceList, 0);
     Choose(ui.methodList, 0);
     QTest::qWait(100);
@@ -40,29 +39,29 @@ int main(int argc, char** argv) {
     ui.userEdit->setText(QStringLiteral("Petrenko I. V."));
     ui.calculateButton->click();
     QTest::qWait(200);
-    bool saved = TestMainWindow()->grab().save(out.filePath("main_en.png"));
+    bool saved = TheMainWindow()->grab().save(out.filePath("main_en.png"));
     ui.qualityButton->click();
     QTest::qWait(300);
-    saved = TestResultsWindow()->grab().save(out.filePath("results_en.png")) && saved;
-    TestResultsWindow()->ui->solutionButton->click();
+    saved = TheResultsWindow()->grab().save(out.filePath("results_en.png")) && saved;
+    ControlsOf(TheResultsWindow()).solutionButton->click();
     QTest::qWait(300);
-    saved = TestResultsWindow()->solutionWindow()->grab().save(out.filePath("solution_en.png")) &&
+    saved = TheResultsWindow()->solutionWindow()->grab().save(out.filePath("solution_en.png")) &&
             saved;
-    TestResultsWindow()->solutionWindow()->close();
+    TheResultsWindow()->solutionWindow()->close();
     // The chart window is modal: saved and closed from the event loop it runs.
     QTimer::singleShot(800, [&] {
-        saved = TestChartWindow()->grab().save(out.filePath("chart_en.png")) && saved;
-        TestChartWindow()->close();
+        saved = TheChartWindow()->grab().save(out.filePath("chart_en.png")) && saved;
+        TheChartWindow()->close();
     });
     ui.chartButton->click();
     QTest::qWait(200);
     // The language menu, open under the menu bar.
-    MainMenu* menu = MainMenuOf(TestMainWindow());
-    TestMainWindow()->activateWindow();
+    MainMenu* menu = MainMenuOf(TheMainWindow());
+    TheMainWindow()->activateWindow();
     menu->MenuBar()->setActiveAction(menu->languageMenu->menuAction());
     QTest::qWait(300);
-    const QRect frame = TestMainWindow()->frameGeometry();
-    saved = TestMainWindow()
+    const QRect frame = TheMainWindow()->frameGeometry();
+    saved = TheMainWindow()
                 ->screen()
                 ->grabWindow(0, frame.x(), frame.y(), frame.width(), 260)
                 .save(out.filePath("menu_en.png")) &&

@@ -12,14 +12,13 @@
 
 #include "tests/support/Choose.h"
 #include "tests/support/TestWindows.h"
-#include "ui_MainWindow.h"
+#include "tests/support/WindowControls.h"
 #include "windows/Application.h"
 #include "windows/ChartWindow.h"
 #include "windows/MainWindow.h"
 #include "windows/ResultsWindow.h"
 
 #include "chart/Chart.h"
-#include "ui_ChartWindow.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -58,15 +57,15 @@ int main(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
     CreateWindows();
     QTest::qWait(300);
-    bool saved = TestMainWindow()->grab().save(folder + QStringLiteral("main_before.png"));
+    bool saved = TheMainWindow()->grab().save(folder + QStringLiteral("main_before.png"));
 
-    Ui::MainWindow& ui = *TestMainWindow()->ui;
+    MainWindowControls ui = ControlsOf(TheMainWindow());
     const QString mode = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (mode == QLatin1String("first-run")) {
         QTest::mouseClick(ui.calculateButton, Qt::LeftButton);
         QTest::qWait(300);
         saved =
-            SaveScreenAround(TestMainWindow(), folder + QStringLiteral("first_run.png")) && saved;
+            SaveScreenAround(TheMainWindow(), folder + QStringLiteral("first_run.png")) && saved;
         DestroyWindows();
         return saved ? 0 : 1;
     }
@@ -82,7 +81,7 @@ int main(int argc, char** argv) {
         Hover(ui.part2Edit, ui.part2Edit->rect().center());
         QTest::qWait(500);
         saved =
-            SaveScreenAround(TestMainWindow(), folder + QStringLiteral("main_slip_tooltip.png")) &&
+            SaveScreenAround(TheMainWindow(), folder + QStringLiteral("main_slip_tooltip.png")) &&
             saved;
         DestroyWindows();
         return saved ? 0 : 1;
@@ -95,10 +94,10 @@ int main(int argc, char** argv) {
         QTest::mouseClick(ui.calculateButton, Qt::LeftButton);
         QTest::qWait(200);
         saved =
-            TestMainWindow()->grab().save(folder + QStringLiteral("main_no_surface.png")) && saved;
+            TheMainWindow()->grab().save(folder + QStringLiteral("main_no_surface.png")) && saved;
         ui.userEdit->setFocus();
         QTest::qWait(100);
-        saved = TestMainWindow()->grab().save(folder +
+        saved = TheMainWindow()->grab().save(folder +
                                               QStringLiteral("main_no_surface_unfocused.png")) &&
                 saved;
         DestroyWindows();
@@ -111,32 +110,32 @@ int main(int argc, char** argv) {
     ui.userEdit->setText(QStringLiteral("Петренко І. В."));
     ui.calculateButton->click();
     QTest::qWait(100);
-    saved = TestMainWindow()->grab().save(folder + QStringLiteral("main_after.png")) && saved;
+    saved = TheMainWindow()->grab().save(folder + QStringLiteral("main_after.png")) && saved;
 
     ui.qualityButton->click();
     QTest::qWait(200);
-    saved = TestResultsWindow()->grab().save(folder + QStringLiteral("results.png")) && saved;
+    saved = TheResultsWindow()->grab().save(folder + QStringLiteral("results.png")) && saved;
     // A change on the main window marks the open results window as out of date.
     const QString d3 = ui.part3Edit->text();
     ui.part3Edit->setText(QStringLiteral("39,92"));
     QTest::qWait(100);
-    saved = TestResultsWindow()->grab().save(folder + QStringLiteral("results_stale.png")) && saved;
+    saved = TheResultsWindow()->grab().save(folder + QStringLiteral("results_stale.png")) && saved;
     ui.part3Edit->setText(d3);
     ui.calculateButton->click();
     QTest::qWait(100);
 
     QTimer::singleShot(500, [&] {
-        saved = TestChartWindow()->grab().save(folder + QStringLiteral("chart.png")) && saved;
+        saved = TheChartWindow()->grab().save(folder + QStringLiteral("chart.png")) && saved;
         // The pointer on the third test part's marker.
-        const TChartValues values = ComputeChartValues(TestMainWindow()->SetupData,
-                                                       TestMainWindow()->SelectedSurfaceKind());
-        Hover(TestChartWindow()->ui->workpieceImage,
-              QPoint(AxisX, values.ValueRow(TestMainWindow()->SetupData.D[2])));
+        const TChartValues values = ComputeChartValues(TheMainWindow()->setupData(),
+                                                       TheMainWindow()->SelectedSurfaceKind());
+        Hover(ControlsOf(TheChartWindow()).workpieceImage,
+              QPoint(AxisX, values.ValueRow(TheMainWindow()->setupData().D[2])));
         QTest::qWait(500);
         saved =
-            SaveScreenAround(TestChartWindow(), folder + QStringLiteral("chart_tooltip.png"), 0) &&
+            SaveScreenAround(TheChartWindow(), folder + QStringLiteral("chart_tooltip.png"), 0) &&
             saved;
-        TestChartWindow()->close();
+        TheChartWindow()->close();
     });
     ui.chartButton->click();
     DestroyWindows();

@@ -9,7 +9,7 @@
 
 #include "tests/support/Choose.h"
 #include "tests/support/TestWindows.h"
-#include "ui_MainWindow.h"
+#include "tests/support/WindowControls.h"
 #include "windows/Application.h"
 #include "windows/ChartWindow.h"
 #include "windows/MainWindow.h"
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     }
     CreateWindows();
     QTest::qWait(50);
-    Ui::MainWindow& ui = *TestMainWindow()->ui;
+    MainWindowControls ui = ControlsOf(TheMainWindow());
     Choose(ui.surfaceList, SurfaceExternal);
     Choose(ui.methodList, 0);
     QTest::qWait(50);
@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
     QTimer closer;
     closer.setInterval(0);
     QObject::connect(&closer, &QTimer::timeout, [] {
-        if (TestChartWindow()->isVisible())
-            TestChartWindow()->close();
+        if (TheChartWindow()->isVisible())
+            TheChartWindow()->close();
     });
     closer.start();
     for (int run = 1; run <= runs; ++run) {
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
             continue;
         }
         ui.qualityButton->click();
-        TestResultsWindow()->repaint();
+        TheResultsWindow()->repaint();
         ui.chartButton->click();
         QCoreApplication::processEvents();
         if (run == 100)

@@ -6,8 +6,7 @@
 
 #include "tests/support/Choose.h"
 #include "tests/support/TestWindows.h"
-#include "ui_MainWindow.h"
-#include "ui_ResultsWindow.h"
+#include "tests/support/WindowControls.h"
 #include "windows/Application.h"
 #include "windows/MainWindow.h"
 #include "windows/ProtocolActions.h"
@@ -33,7 +32,7 @@ int main(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
     CreateWindows();
     QTest::qWait(300);
-    Ui::MainWindow& ui = *TestMainWindow()->ui;
+    MainWindowControls ui = ControlsOf(TheMainWindow());
     Choose(ui.surfaceList, SurfaceExternal);
     Choose(ui.methodList, 0);
     QTest::qWait(100);
@@ -46,18 +45,18 @@ int main(int argc, char** argv) {
         ui.qualityButton->click();
         QTest::qWait(200);
         saved =
-            TestResultsWindow()->grab().save(folder + QStringLiteral("results_%1.png").arg(name)) &&
+            TheResultsWindow()->grab().save(folder + QStringLiteral("results_%1.png").arg(name)) &&
             saved;
-        TestResultsWindow()->ui->solutionButton->click();
+        ControlsOf(TheResultsWindow()).solutionButton->click();
         QTest::qWait(200);
-        saved = TestResultsWindow()->solutionWindow()->grab().save(
+        saved = TheResultsWindow()->solutionWindow()->grab().save(
                     folder + QStringLiteral("solution_%1.png").arg(name)) &&
                 saved;
     };
     snap(QStringLiteral("default"));
 
     // The protocol's print preview, from Ctrl+P's menu entry.
-    auto* protocol = TestMainWindow()->findChild<ProtocolActions*>();
+    auto* protocol = TheMainWindow()->findChild<ProtocolActions*>();
     QTimer::singleShot(1500, [&] {
         if (QWidget* preview = QApplication::activeModalWidget()) {
             saved = preview->grab().save(folder + QStringLiteral("print_preview.png")) && saved;
@@ -78,7 +77,7 @@ int main(int argc, char** argv) {
     // A changed input: the shown run is out of date.
     ui.divisionEdit->setText(QStringLiteral("0,04"));
     QTest::qWait(100);
-    saved = TestResultsWindow()->grab().save(folder + QStringLiteral("results_stale.png")) && saved;
+    saved = TheResultsWindow()->grab().save(folder + QStringLiteral("results_stale.png")) && saved;
     DestroyWindows();
     return saved ? 0 : 1;
 }

@@ -10,8 +10,7 @@
 #include "tests/support/FakeInstrument.h"
 #include "tests/support/OffscreenScreen.h"
 #include "tests/support/TestWindows.h"
-#include "tests/support/Ticks.h"
-#include "ui_MainWindow.h"
+#include "tests/support/WindowControls.h"
 #include "windows/Application.h"
 #include "windows/Colours.h"
 #include "windows/InstrumentActions.h"
@@ -34,23 +33,23 @@ namespace {
 
 constexpr int kWait = 10000;
 
-Ui::MainWindow& Main() {
-    return *TestMainWindow()->ui;
+MainWindowControls Main() {
+    return ControlsOf(TheMainWindow());
 }
 
 InstrumentActions* Actions() {
-    return InstrumentActionsOf(TestMainWindow());
+    return InstrumentActionsOf(TheMainWindow());
 }
 
 QStringList FieldTexts() {
     QStringList texts;
-    for (QLineEdit* edit : TestMainWindow()->MeasurementEdits())
+    for (QLineEdit* edit : TheMainWindow()->partEdits())
         texts << edit->text();
     return texts;
 }
 
 QStringList ResultTexts() {
-    Ui::MainWindow& ui = Main();
+    MainWindowControls ui = Main();
     QStringList texts;
     for (QLabel* label :
          {ui.toleranceResult, ui.deviationResult, ui.measurementErrorResult,
@@ -63,7 +62,6 @@ QStringList ResultTexts() {
 void ChooseDefaultExample() {
     Choose(Main().surfaceList, 0);
     Choose(Main().methodList, 0);
-    TestMainWindow()->fillDivisionList();
     Choose(Main().divisionList, 1);
     Main().userEdit->setText(QStringLiteral("Петренко"));
 }
@@ -128,9 +126,9 @@ void TestInstrumentWindow::initTestCase() {
 void TestInstrumentWindow::init() {
     QSettings(QStringLiteral("Kelvorn"), QStringLiteral("Kelvorn")).clear();
     CreateWindows();
-    QVERIFY(QTest::qWaitForWindowExposed(TestMainWindow()));
-    TestMainWindow()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(TestMainWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(TheMainWindow()));
+    TheMainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(TheMainWindow()));
     fake_ = std::make_unique<FakeInstrument>();
     QVERIFY2(fake_->Plug(), qPrintable(fake_->Error()));
 }
@@ -156,7 +154,7 @@ void TestInstrumentWindow::defaultExampleFromInstrument() {
     QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
     const QStringList typed = ResultTexts();
     QCOMPARE(typed.first(), QStringLiteral("= 0,160 мм"));
-    const auto typedSetUp = TestMainWindow()->SetupData.D_nalag;
+    const auto typedSetUp = TheMainWindow()->setupData().D_nalag;
 
     ClearMeasurements();
     Connect();
@@ -187,14 +185,13 @@ void TestInstrumentWindow::defaultExampleFromInstrument() {
                                         "", "", "", ""}));
     // Typed in: the results of the earlier run are cancelled as by typing.
     QVERIFY(Main().calculateButton->isEnabled());
-    QVERIFY(WaitForTicks(TestMainWindow()));
 
     QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
     QCOMPARE(ResultTexts(), typed);
-    QCOMPARE(TestMainWindow()->SetupData.N, 6);
-    QCOMPARE(TestMainWindow()->SetupData.D_nalag, typedSetUp);
+    QCOMPARE(TheMainWindow()->setupData().N, 6);
+    QCOMPARE(TheMainWindow()->setupData().D_nalag, typedSetUp);
     if (qEnvironmentVariableIsSet("KELVORN_GRABS"))
-        TestMainWindow()->grab().save(qEnvironmentVariable("KELVORN_GRABS") +
+        TheMainWindow()->grab().save(qEnvironmentVariable("KELVORN_GRABS") +
                                       "/instrument-filled.png");
 }
 
@@ -235,7 +232,7 @@ void TestInstrumentWindow::allTenFull() {
     Connect();
     // D1 … D5 typed; D6 … D10 switched on and filled by readings.
     for (int i = 0; i < 5; ++i)
-        TestMainWindow()->MeasurementEdits()[std::size_t(i)]->setText(QStringLiteral("39,9"));
+        TheMainWindow()->partEdits()[std::size_t(i)]->setText(QStringLiteral("39,9"));
     for (int i = 0; i < 5; ++i)
         fake_->Send(QByteArray::number(40 + i) + ".01\r");
     QTRY_COMPARE_WITH_TIMEOUT(Main().part10Edit->text(), QStringLiteral("44,01"), kWait);
@@ -264,14 +261,14 @@ void TestInstrumentWindow::requestKeyAndButton() {
     // Without a request text there is no button, and F2 asks nothing.
     Connect();
     QVERIFY(Actions()->requestButton->isHidden());
-    QTest::keyClick(TestMainWindow(), Qt::Key_F2);
+    QTest::keyClick(TheMainWindow(), Qt::Key_F2);
     QTest::qWait(50);
     QCOMPARE(fake_->Received(), QByteArray());
 
     fake_->AnswerRequests("?", {"01A+00039.950\r", "+039.910\r"});
     Connect(QStringLiteral("?"));
     QVERIFY(Actions()->requestButton->isVisible());
-    QTest::keyClick(TestMainWindow(), Qt::Key_F2);
+    QTest::keyClick(TheMainWindow(), Qt::Key_F2);
     QTRY_COMPARE_WITH_TIMEOUT(Main().part1Edit->text(), QStringLiteral("39,950"), kWait);
     QCOMPARE(fake_->Received(), QByteArray("?\r"));
     QTest::mouseClick(Actions()->requestButton, Qt::LeftButton);
@@ -295,7 +292,7 @@ void TestInstrumentWindow::unplugAndPlugBack() {
     QCOMPARE(Actions()->statusLabel->toolTip(), Actions()->Status());
     QCOMPARE(FieldTexts().first(), QStringLiteral("39,87"));
     if (qEnvironmentVariableIsSet("KELVORN_GRABS"))
-        TestMainWindow()->grab().save(qEnvironmentVariable("KELVORN_GRABS") +
+        TheMainWindow()->grab().save(qEnvironmentVariable("KELVORN_GRABS") +
                                       "/instrument-unplugged.png");
 
     QVERIFY2(fake_->Plug(), qPrintable(fake_->Error()));
@@ -305,7 +302,7 @@ void TestInstrumentWindow::unplugAndPlugBack() {
     fake_->Send("39.95\r");
     QTRY_COMPARE_WITH_TIMEOUT(Main().part2Edit->text(), QStringLiteral("39,95"), kWait);
     if (qEnvironmentVariableIsSet("KELVORN_GRABS"))
-        TestMainWindow()->grab().save(qEnvironmentVariable("KELVORN_GRABS") +
+        TheMainWindow()->grab().save(qEnvironmentVariable("KELVORN_GRABS") +
                                       "/instrument-plugged-back.png");
 }
 
@@ -363,7 +360,7 @@ void TestInstrumentWindow::settingsKeptAndConnectedAtStart() {
     ClearMeasurements();
     // "Прилад…" in the menu bar; OK keeps the settings and connects.
     QAction* entry = Actions()->settingsAction;
-    QVERIFY(TestMainWindow()->findChild<QMenuBar*>()->actions().contains(entry));
+    QVERIFY(TheMainWindow()->findChild<QMenuBar*>()->actions().contains(entry));
     QTimer::singleShot(0, [this] {
         auto* dialog = qobject_cast<InstrumentDialog*>(QApplication::activeModalWidget());
         if (!dialog)
@@ -378,7 +375,7 @@ void TestInstrumentWindow::settingsKeptAndConnectedAtStart() {
     // The next start connects to the kept instrument by itself.
     DestroyWindows();
     CreateWindows();
-    QVERIFY(QTest::qWaitForWindowExposed(TestMainWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(TheMainWindow()));
     QCOMPARE(Actions()->Port()->CurrentState(), InstrumentPort::State::Off);
     Actions()->ConnectAtStart(std::nullopt);
     QCOMPARE(Actions()->Port()->CurrentState(), InstrumentPort::State::Connected);

@@ -11,9 +11,9 @@
 #include "tests/support/Choose.h"
 #include "tests/support/OffscreenScreen.h"
 #include "tests/support/TestWindows.h"
+#include "tests/support/WindowControls.h"
 #include "texts/Language.h"
 #include "ui_MainWindow.h"
-#include "ui_ResultsWindow.h"
 #include "windows/Application.h"
 #include "windows/FormulaRows.h"
 #include "windows/InstrumentDialog.h"
@@ -314,7 +314,7 @@ ModalWalk WalkModals(Language language, const std::function<void()>& open,
     return walk;
 }
 
-void RunDefaultExample(Ui::MainWindow& ui) {
+void RunDefaultExample(const MainWindowControls& ui) {
     Choose(ui.surfaceList, 0);
     Choose(ui.methodList, 0);
     Choose(ui.divisionList, 1);
@@ -323,7 +323,7 @@ void RunDefaultExample(Ui::MainWindow& ui) {
 }
 
 MainMenu* Menu() {
-    return MainMenuOf(TestMainWindow());
+    return MainMenuOf(TheMainWindow());
 }
 
 } // namespace
@@ -407,21 +407,21 @@ void TestLanguages::languageCodes() {
 
 void TestLanguages::liveSwitch() {
     CreateWindows();
-    Ui::MainWindow& ui = *TestMainWindow()->ui;
+    MainWindowControls ui = ControlsOf(TheMainWindow());
     RunDefaultExample(ui);
     ui.qualityButton->click();
-    QTRY_VERIFY(TestResultsWindow()->isVisible());
-    TestResultsWindow()->ui->solutionButton->click();
-    QTRY_VERIFY(TestResultsWindow()->solutionWindow() &&
-                TestResultsWindow()->solutionWindow()->isVisible());
+    QTRY_VERIFY(TheResultsWindow()->isVisible());
+    ControlsOf(TheResultsWindow()).solutionButton->click();
+    QTRY_VERIFY(TheResultsWindow()->solutionWindow() &&
+                TheResultsWindow()->solutionWindow()->isVisible());
     // A value typed after the run (the results go out of date) and one typed before stay.
     ui.userEdit->setText(QStringLiteral("Петренко І. В."));
     const QString d3 = ui.part3Edit->text();
     const QString result = ui.setupSizeResult->text();
-    const QString qualityLine = TestResultsWindow()->ui->qualityCondition->text();
+    const QString qualityLine = ControlsOf(TheResultsWindow()).qualityCondition->text();
     const QString calculate = ui.calculateButton->text();
-    const QString resultsTitle = TestResultsWindow()->windowTitle();
-    const QString solutionTitle = TestResultsWindow()->solutionWindow()->windowTitle();
+    const QString resultsTitle = TheResultsWindow()->windowTitle();
+    const QString solutionTitle = TheResultsWindow()->solutionWindow()->windowTitle();
     const QString fileMenu = Menu()->fileMenu->title();
     const QString surface = ui.surfaceList->currentText();
 
@@ -435,18 +435,18 @@ void TestLanguages::liveSwitch() {
     QCOMPARE(ui.surfaceList->currentIndex(), 0);
     QCOMPARE(ui.methodList->currentText(), QStringLiteral("by the dial"));
     QCOMPARE(Menu()->fileMenu->title(), QStringLiteral("&File"));
-    QCOMPARE(TestResultsWindow()->windowTitle(),
+    QCOMPARE(TheResultsWindow()->windowTitle(),
              QStringLiteral("Kelvorn. Set-up quality and accuracy"));
-    QCOMPARE(TestResultsWindow()->solutionWindow()->windowTitle(),
+    QCOMPARE(TheResultsWindow()->solutionWindow()->windowTitle(),
              QStringLiteral("Kelvorn. Worked solution"));
-    QCOMPARE(TestResultsWindow()->ui->adviceBox->title(), QStringLiteral("Advice"));
+    QCOMPARE(ControlsOf(TheResultsWindow()).adviceBox->title(), QStringLiteral("Advice"));
     QCOMPARE(ui.toleranceResult->accessibleName().left(11), QStringLiteral("Tolerance T"));
     // Nothing typed or computed is lost: the values, the results and the run's condition line.
     QCOMPARE(ui.part3Edit->text(), d3);
     QCOMPARE(ui.userEdit->text(), QStringLiteral("Петренко І. В."));
     QCOMPARE(ui.setupSizeResult->text(), result);
     QVERIFY(ui.setupSizeResult->isVisible());
-    QTRY_COMPARE(TestResultsWindow()->ui->qualityCondition->text(), qualityLine);
+    QTRY_COMPARE(ControlsOf(TheResultsWindow()).qualityCondition->text(), qualityLine);
     QVERIFY(!ui.calculateButton->isEnabled());
     QVERIFY(ui.qualityButton->isEnabled());
     // A calculation in English reads the choices as the Ukrainian ones: the same results.
@@ -456,8 +456,8 @@ void TestLanguages::liveSwitch() {
 
     Menu()->ukrainianAction->trigger();
     QTRY_COMPARE(ui.calculateButton->text(), calculate);
-    QCOMPARE(TestResultsWindow()->windowTitle(), resultsTitle);
-    QCOMPARE(TestResultsWindow()->solutionWindow()->windowTitle(), solutionTitle);
+    QCOMPARE(TheResultsWindow()->windowTitle(), resultsTitle);
+    QCOMPARE(TheResultsWindow()->solutionWindow()->windowTitle(), solutionTitle);
     QCOMPARE(Menu()->fileMenu->title(), fileMenu);
     QCOMPARE(ui.surfaceList->currentText(), surface);
     QCOMPARE(ui.setupSizeResult->text(), result);
@@ -507,43 +507,43 @@ void TestLanguages::everyWindowFits() {
     SetLanguage(language);
     QCoreApplication::processEvents();
     CreateWindows();
-    Ui::MainWindow& ui = *TestMainWindow()->ui;
-    QStringList faults = Faults(TestMainWindow(), language);
+    MainWindowControls ui = ControlsOf(TheMainWindow());
+    QStringList faults = Faults(TheMainWindow(), language);
     faults << MenuFaults(Menu()->MenuBar(), language);
     RunDefaultExample(ui);
-    faults << Faults(TestMainWindow(), language);
+    faults << Faults(TheMainWindow(), language);
     ui.qualityButton->click();
-    QTRY_VERIFY(TestResultsWindow()->isVisible());
-    faults << Faults(TestResultsWindow(), language);
+    QTRY_VERIFY(TheResultsWindow()->isVisible());
+    faults << Faults(TheResultsWindow(), language);
     ui.part3Edit->setText(QStringLiteral("39,92"));
-    faults << Faults(TestResultsWindow(), language);
+    faults << Faults(TheResultsWindow(), language);
     // The dialogs of the menus, each as it opens.
-    LimitsDialog limits(TestMainWindow());
+    LimitsDialog limits(TheMainWindow());
     limits.show();
     faults << Faults(&limits, language);
-    VariantsDialog variants(TestMainWindow());
+    VariantsDialog variants(TheMainWindow());
     variants.show();
     faults << Faults(&variants, language);
-    InstrumentDialog instrument(InstrumentSettings{}, TestMainWindow());
+    InstrumentDialog instrument(InstrumentSettings{}, TheMainWindow());
     instrument.show();
     faults << Faults(&instrument, language);
-    JournalLocationDialog location(JournalLocation{}, TestMainWindow());
+    JournalLocationDialog location(JournalLocation{}, TheMainWindow());
     location.show();
     faults << Faults(&location, language);
     // The worked solution and the chart window's title.
-    TestResultsWindow()->ui->solutionButton->click();
-    QTRY_VERIFY(TestResultsWindow()->solutionWindow());
-    faults << Faults(TestResultsWindow()->solutionWindow(), language);
-    faults << Faults(TestChartWindow(), language);
+    ControlsOf(TheResultsWindow()).solutionButton->click();
+    QTRY_VERIFY(TheResultsWindow()->solutionWindow());
+    faults << Faults(TheResultsWindow()->solutionWindow(), language);
+    faults << Faults(TheChartWindow(), language);
     // The methods' lists: the division list follows the method.
     for (int method = 0; method < ui.methodList->count(); ++method) {
         Choose(ui.methodList, method);
-        faults << Faults(TestMainWindow(), language);
+        faults << Faults(TheMainWindow(), language);
     }
     // The set-up size formula of an internal surface: D max in it.
     Choose(ui.surfaceList, 1);
     QTRY_VERIFY(ui.setupSizeFormula->text().contains(QStringLiteral("- 3S - 0,5T")));
-    faults << Faults(TestMainWindow(), language);
+    faults << Faults(TheMainWindow(), language);
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
@@ -562,7 +562,7 @@ void TestLanguages::dialogsAndBoxesFit() {
     location.file = dir.filePath(QStringLiteral("journal.sqlite"));
     location.Save();
     CreateWindows();
-    RunDefaultExample(*TestMainWindow()->ui);
+    RunDefaultExample(ControlsOf(TheMainWindow()));
     QStringList faults;
     QStringList seen;
     const auto add = [&](const ModalWalk& walk) {
@@ -571,7 +571,7 @@ void TestLanguages::dialogsAndBoxesFit() {
     };
 
     // The record's dialog, and the journal's refusal of a machine name too long to keep.
-    auto* journal = TestMainWindow()->findChild<JournalActions*>(QStringLiteral("JournalActions"));
+    auto* journal = TheMainWindow()->findChild<JournalActions*>(QStringLiteral("JournalActions"));
     QVERIFY(journal);
     int step = 0;
     add(WalkModals(
@@ -591,7 +591,7 @@ void TestLanguages::dialogsAndBoxesFit() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("{\n\"format\": 1,\n\"user\": \"x\",\n\"parts\": [\"1\", \"2\", \"3\", \"4\"]\n}\n");
     file.close();
-    add(WalkModals(language, [&] { MainMenuOf(TestMainWindow())->OpenFile(refused); }));
+    add(WalkModals(language, [&] { MainMenuOf(TheMainWindow())->OpenFile(refused); }));
 
     // The question before a file is replaced: a name with a suffix of its own gets the document's,
     // and that file exists.
@@ -601,7 +601,7 @@ void TestLanguages::dialogsAndBoxesFit() {
     add(WalkModals(
         language,
         [&] {
-            AskSavePath(TestMainWindow(), QStringLiteral("Kelvorn"), QStringLiteral("SaveDialog"),
+            AskSavePath(TheMainWindow(), QStringLiteral("Kelvorn"), QStringLiteral("SaveDialog"),
                         dir.filePath(QStringLiteral("protocol.txt")), {PdfKind()});
         },
         [](QWidget* window) {
@@ -629,14 +629,14 @@ void TestLanguages::formulaRowsMakeRoom() {
         return places;
     };
     CreateWindows();
-    Ui::MainWindow& ui = *TestMainWindow()->ui;
+    MainWindowControls ui = ControlsOf(TheMainWindow());
     RunDefaultExample(ui);
     ui.qualityButton->click();
-    QTRY_VERIFY(TestResultsWindow()->isVisible());
-    // The set-up size formula takes the surface's text once its timer has run.
+    QTRY_VERIFY(TheResultsWindow()->isVisible());
+    // The set-up size formula takes the surface's text.
     QTRY_COMPARE(ui.setupSizeFormula->text(), QStringLiteral("D        = D     + 3S + 0,5T"));
-    const QMap<QString, QRect> main = geometry(TestMainWindow());
-    const QMap<QString, QRect> results = geometry(TestResultsWindow());
+    const QMap<QString, QRect> main = geometry(TheMainWindow());
+    const QMap<QString, QRect> results = geometry(TheResultsWindow());
     // The designed places themselves.
     QWidget bare;
     Ui::MainWindow designed;
@@ -649,20 +649,20 @@ void TestLanguages::formulaRowsMakeRoom() {
 
     SetLanguage(Language::English);
     QTRY_COMPARE(ui.calculateButton->text(), QStringLiteral("Calculated"));
-    QTRY_COMPARE(TestResultsWindow()->ui->adviceBox->title(), QStringLiteral("Advice"));
+    QTRY_COMPARE(ControlsOf(TheResultsWindow()).adviceBox->title(), QStringLiteral("Advice"));
     // "T = D max - D min": the subscript "max" is wider than its Ukrainian; the row moved on.
     QVERIFY(ui.toleranceMinus->x() > main.value(Where(ui.toleranceMinus)).x());
     QVERIFY(ui.toleranceResult->x() > main.value(Where(ui.toleranceResult)).x());
     QVERIFY(ui.firstTermPlus->x() > main.value(Where(ui.firstTermPlus)).x());
     // Labels of other rows stay.
     QCOMPARE(ui.deviationFormula->pos(), main.value(Where(ui.deviationFormula)).topLeft());
-    QStringList faults = Faults(TestMainWindow(), Language::English);
-    faults << Faults(TestResultsWindow(), Language::English);
+    QStringList faults = Faults(TheMainWindow(), Language::English);
+    faults << Faults(TheResultsWindow(), Language::English);
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     // Every row stays inside its group box.
-    for (const QLabel* label : TestMainWindow()->findChildren<QLabel*>()) {
-        if (label->isVisibleTo(TestMainWindow()) && !label->text().isEmpty())
+    for (const QLabel* label : TheMainWindow()->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(TheMainWindow()) && !label->text().isEmpty())
             QVERIFY2(label->parentWidget()->rect().contains(label->geometry()),
                      qPrintable(Where(label)));
     }
@@ -671,8 +671,8 @@ void TestLanguages::formulaRowsMakeRoom() {
     QTRY_COMPARE(ui.calculateButton->text(), QStringLiteral("Розраховано"));
     QCoreApplication::processEvents();
     QStringList moved;
-    for (const auto& [now, before] : {std::pair{geometry(TestMainWindow()), main},
-                                      std::pair{geometry(TestResultsWindow()), results}}) {
+    for (const auto& [now, before] : {std::pair{geometry(TheMainWindow()), main},
+                                      std::pair{geometry(TheResultsWindow()), results}}) {
         for (auto place = before.begin(); place != before.end(); ++place) {
             if (now.value(place.key()) != place.value())
                 moved << QStringLiteral("%1 at %2,%3 %4×%5, designed %6,%7 %8×%9")
@@ -701,21 +701,21 @@ void TestLanguages::chartLetteringFollows_data() {
 void TestLanguages::chartLetteringFollows() {
     QFETCH(QString, picture);
     CreateWindows();
-    RunDefaultExample(*TestMainWindow()->ui);
-    TestChartWindow()->show();
+    RunDefaultExample(ControlsOf(TheMainWindow()));
+    TheChartWindow()->show();
     const auto grab = [] {
-        return TestChartWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return TheChartWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
     const auto lettered = [] {
         QRegion region;
         for (const char* name :
              {"dMinSign", "dMaxSign", "setupSizeSign", "setupToleranceSign", "toleranceSign"})
-            region += TestChartWindow()
+            region += TheChartWindow()
                           ->findChild<WorkpieceImage*>(QString::fromLatin1(name))
                           ->geometry();
         return region;
     };
-    auto* label = TestChartWindow()->findChild<WorkpieceImage*>(picture);
+    auto* label = TheChartWindow()->findChild<WorkpieceImage*>(picture);
     QVERIFY(label);
     const QImage ukrainian = grab();
     QRegion letters = lettered();

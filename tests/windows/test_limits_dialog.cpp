@@ -3,7 +3,7 @@
 
 #include "files/InputFile.h"
 #include "tests/support/TestWindows.h"
-#include "ui_MainWindow.h"
+#include "tests/support/WindowControls.h"
 #include "windows/Application.h"
 #include "windows/LimitsDialog.h"
 #include "windows/MainMenu.h"
@@ -24,12 +24,12 @@
 
 namespace {
 
-Ui::MainWindow& Main() {
-    return *TestMainWindow()->ui;
+MainWindowControls Main() {
+    return ControlsOf(TheMainWindow());
 }
 
 MainMenu& Menu() {
-    return *MainMenuOf(TestMainWindow());
+    return *MainMenuOf(TheMainWindow());
 }
 
 // Once the dialog is open (modal, in its own event loop), does `work` with it; the work must
@@ -82,7 +82,7 @@ private slots:
 
 void TestLimitsDialog::init() {
     CreateWindows();
-    QVERIFY(QTest::qWaitForWindowExposed(TestMainWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(TheMainWindow()));
 }
 
 void TestLimitsDialog::cleanup() {
@@ -199,7 +199,7 @@ void TestLimitsDialog::previewAsTyped() {
     QFETCH(QString, deviations);
     QFETCH(QString, limits);
     QFETCH(QString, refusal);
-    LimitsDialog dialog(TestMainWindow());
+    LimitsDialog dialog(TheMainWindow());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QSize size = dialog.size();
@@ -248,7 +248,7 @@ void TestLimitsDialog::okWritesTheLimitsAsTyping() {
     // A complete run first, with the internal surface chosen for the written deviations' case.
     const InputFileData example =
         LoadInputFile(QStringLiteral(KELVORN_EXAMPLES_DIR "/example.kelvorn.json")).data;
-    FillControls(*TestMainWindow(), example);
+    TheMainWindow()->setInputs(example);
     Main().calculateButton->click();
     QVERIFY(Main().qualityButton->isEnabled());
     const QString surfaceBefore = Main().surfaceList->currentText();

@@ -8,9 +8,8 @@
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/PinnedLanguage.h"
 #include "tests/support/TestWindows.h"
-#include "tests/support/Ticks.h"
+#include "tests/support/WindowControls.h"
 #include "texts/CoreTexts.h"
-#include "ui_MainWindow.h"
 #include "windows/Application.h"
 #include "windows/ChartWindow.h"
 #include "windows/Colours.h"
@@ -43,12 +42,12 @@
 
 namespace {
 
-Ui::MainWindow& Main() {
-    return *TestMainWindow()->ui;
+MainWindowControls Main() {
+    return ControlsOf(TheMainWindow());
 }
 
 MainMenu& Menu() {
-    return *MainMenuOf(TestMainWindow());
+    return *MainMenuOf(TheMainWindow());
 }
 
 QString Example() {
@@ -132,12 +131,12 @@ void TestMainMenu::initTestCase() {
 void TestMainMenu::init() {
     QSettings(QStringLiteral("Kelvorn"), QStringLiteral("Kelvorn")).clear();
     CreateWindows();
-    QVERIFY(QTest::qWaitForWindowExposed(TestMainWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(TheMainWindow()));
 }
 
 void TestMainMenu::cleanup() {
     // Nothing may stop the window from closing between tests.
-    TestMainWindow()->removeEventFilter(&Menu());
+    TheMainWindow()->removeEventFilter(&Menu());
     DestroyWindows();
 }
 
@@ -178,7 +177,7 @@ void TestMainMenu::menuEntries() {
     QCOMPARE(item->shortcut(), shortcut);
     QVERIFY(Menu().MenuBar()->isVisible());
     QCOMPARE(Menu().MenuBar()->geometry(),
-             QRect(0, 0, TestMainWindow()->width(), Menu().ClientTop()));
+             QRect(0, 0, TheMainWindow()->width(), Menu().ClientTop()));
 }
 
 void TestMainMenu::moreFileEntriesGoBeforeQuit() {
@@ -209,9 +208,8 @@ void TestMainMenu::clientAreaKeepsEveryControlInPlace() {
         QCOMPARE(actual.value(it.key()), it.value());
 
     // What the user sees below the menu bar is the designed window, pixel for pixel.
-    // Both windows' timers settle their controls.
-    QVERIFY(WaitForTicks(&designed));
-    QVERIFY(WaitForTicks(&withMenu));
+    // Both windows' check boxes settle once the event loop runs.
+    QCoreApplication::processEvents();
     const QImage before = designed.grab().toImage();
     const QImage after =
         withMenu.grab(QRect(0, top, designed.width(), designed.height())).toImage();
@@ -235,7 +233,6 @@ void TestMainMenu::listsAreTheWindowsOwn() {
     for (int method = 0; method < 3; ++method) {
         Main().methodList->setCurrentIndex(method);
         emit Main().methodList->activated(method);
-        TestMainWindow()->fillDivisionList();
         QCOMPARE(items(Main().divisionList), InputLists::DivisionItems(method));
         QCOMPARE(Main().divisionList->isHidden(), InputLists::DivisionItems(method).isEmpty());
     }
@@ -250,7 +247,6 @@ void TestMainMenu::openFillsTheControlsAsTyping() {
     ten.method = QStringLiteral("за індикаторним упором");
     ten.division = QStringLiteral("0,01");
     QVERIFY(Menu().OpenFile(Write(dir, QStringLiteral("ten.kelvorn.json"), ten)));
-    QVERIFY(WaitForTicks(TestMainWindow()));
     QVERIFY(Main().part10Check->isChecked());
     QVERIFY(Main().part10Edit->isEnabled());
     QCOMPARE(Main().part10Edit->text(), QStringLiteral("39,94"));
@@ -260,7 +256,6 @@ void TestMainMenu::openFillsTheControlsAsTyping() {
     QVERIFY(Main().qualityButton->isEnabled());
 
     QVERIFY(Menu().OpenFile(Example()));
-    QVERIFY(WaitForTicks(TestMainWindow()));
     // The results are cancelled, as any typing does.
     QCOMPARE(Main().calculateButton->text(), QStringLiteral("Розрахувати"));
     QVERIFY(Main().calculateButton->isEnabled());
@@ -286,7 +281,6 @@ void TestMainMenu::openFillsTheControlsAsTyping() {
     QCOMPARE(Main().methodList->currentIndex(), 0);
     QVERIFY(!Main().divisionList->isHidden());
     QCOMPARE(Main().divisionList->currentText(), QStringLiteral("0,05"));
-    QVERIFY(!TestMainWindow()->divisionTimer->isActive());
 
     // The window computes what the command line computes for the same file.
     Main().calculateButton->click();
@@ -302,7 +296,7 @@ void TestMainMenu::openFillsTheControlsAsTyping() {
              CoreTexts::Text(batch.outcome.resultD_nalag, batch.report.decimalSeparator));
     QCOMPARE(Main().meanResult->text(),
              CoreTexts::Text(batch.outcome.resultD_ser, batch.report.decimalSeparator));
-    QCOMPARE(TestMainWindow()->SetupData.t_rozr, batch.outcome.record.t_rozr);
+    QCOMPARE(TheMainWindow()->setupData().t_rozr, batch.outcome.record.t_rozr);
 }
 
 void TestMainMenu::openThenSaveGivesTheSameFile_data() {
@@ -335,8 +329,7 @@ void TestMainMenu::openThenSaveGivesTheSameFile() {
     QFETCH(InputFileData, data);
     const QString original = Write(dir, QStringLiteral("original.kelvorn.json"), data);
     QVERIFY(Menu().OpenFile(original));
-    QVERIFY(WaitForTicks(TestMainWindow())); // nothing the timers do may change the inputs
-    QVERIFY(ReadControls(*TestMainWindow()) == data);
+    QVERIFY(TheMainWindow()->inputs() == data);
     const QString copy = dir.filePath(QStringLiteral("copy.kelvorn.json"));
     QVERIFY(Menu().SaveFile(copy));
     QFile a(original), b(copy);
@@ -349,8 +342,8 @@ void TestMainMenu::openThenSaveGivesTheSameFile() {
 
 void TestMainMenu::refusedFileChangesNothing() {
     Main().part1Edit->setText(QStringLiteral("12,5"));
-    const InputFileData before = ReadControls(*TestMainWindow());
-    const QString title = TestMainWindow()->windowTitle();
+    const InputFileData before = TheMainWindow()->inputs();
+    const QString title = TheMainWindow()->windowTitle();
     const QString path = dir.filePath(QStringLiteral("four.kelvorn.json"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -363,8 +356,8 @@ void TestMainMenu::refusedFileChangesNothing() {
     QCOMPARE(box.text,
              QStringLiteral("«%1», рядок 4, ключ «parts»: має бути від 5 до 10 вимірів, а є 4")
                  .arg(path));
-    QVERIFY(ReadControls(*TestMainWindow()) == before);
-    QCOMPARE(TestMainWindow()->windowTitle(), title);
+    QVERIFY(TheMainWindow()->inputs() == before);
+    QCOMPARE(TheMainWindow()->windowTitle(), title);
     QVERIFY(Menu().CurrentFile().isEmpty());
 }
 
@@ -392,7 +385,7 @@ void TestMainMenu::refusalOfAHugeKeyStaysReadable() {
 }
 
 void TestMainMenu::titleAndUnsavedChanges() {
-    QCOMPARE(TestMainWindow()->windowTitle(), QStringLiteral("Kelvorn"));
+    QCOMPARE(TheMainWindow()->windowTitle(), QStringLiteral("Kelvorn"));
     QVERIFY(!Menu().IsModified());
     Main().part1Edit->setText(QStringLiteral("1"));
     // Without a file the inputs are the program's start-up example: nothing to save.
@@ -400,17 +393,17 @@ void TestMainMenu::titleAndUnsavedChanges() {
 
     const QString path = Write(dir, QStringLiteral("title.kelvorn.json"), ExampleData());
     QVERIFY(Menu().OpenFile(path));
-    QCOMPARE(TestMainWindow()->windowTitle(), QStringLiteral("Kelvorn — title.kelvorn.json[*]"));
-    QVERIFY(!TestMainWindow()->isWindowModified());
+    QCOMPARE(TheMainWindow()->windowTitle(), QStringLiteral("Kelvorn — title.kelvorn.json[*]"));
+    QVERIFY(!TheMainWindow()->isWindowModified());
     Main().dMinEdit->setText(QStringLiteral("39,8"));
     QVERIFY(Menu().IsModified());
-    QVERIFY(TestMainWindow()->isWindowModified());
+    QVERIFY(TheMainWindow()->isWindowModified());
     Main().dMinEdit->setText(QStringLiteral("39,84"));
-    QVERIFY(!TestMainWindow()->isWindowModified()); // back as saved
+    QVERIFY(!TheMainWindow()->isWindowModified()); // back as saved
     Main().part6Check->click();
-    QVERIFY(TestMainWindow()->isWindowModified());
+    QVERIFY(TheMainWindow()->isWindowModified());
     Menu().Save(); // the window's own file: no dialog
-    QVERIFY(!TestMainWindow()->isWindowModified());
+    QVERIFY(!TheMainWindow()->isWindowModified());
     QCOMPARE(LoadInputFile(path).data.parts.size(), 5);
 }
 
@@ -421,12 +414,12 @@ void TestMainMenu::closingAsksToSave() {
 
     {
         ModalAnswer box(QMessageBox::Cancel);
-        QVERIFY(!TestMainWindow()->close());
+        QVERIFY(!TheMainWindow()->close());
         QVERIFY2(box.answered(), qPrintable(box.failure()));
         QCOMPARE(box.objectName, QStringLiteral("SaveChangesBox"));
         QCOMPARE(box.text, QStringLiteral("Зберегти зміни у «close.kelvorn.json»?"));
     }
-    QVERIFY(TestMainWindow()->isVisible());
+    QVERIFY(TheMainWindow()->isVisible());
     QCOMPARE(LoadInputFile(path).data.parts.at(1), QStringLiteral("39,95"));
 
     {
@@ -434,14 +427,14 @@ void TestMainMenu::closingAsksToSave() {
         Menu().quitAction->trigger();
         QVERIFY2(box.answered(), qPrintable(box.failure()));
     }
-    QVERIFY(!TestMainWindow()->isVisible());
+    QVERIFY(!TheMainWindow()->isVisible());
     QCOMPARE(LoadInputFile(path).data.parts.at(1), QStringLiteral("39,99"));
 
-    TestMainWindow()->show();
+    TheMainWindow()->show();
     Main().part2Edit->setText(QStringLiteral("1"));
     {
         ModalAnswer box(QMessageBox::Discard);
-        QVERIFY(TestMainWindow()->close());
+        QVERIFY(TheMainWindow()->close());
         QVERIFY2(box.answered(), qPrintable(box.failure()));
     }
     QCOMPARE(LoadInputFile(path).data.parts.at(1), QStringLiteral("39,99"));
@@ -472,7 +465,7 @@ void TestMainMenu::recentFilesAndLastFolder() {
     QVERIFY(Menu().recentMenu->isEnabled());
     QCOMPARE(Main().userEdit->text(), QString());
     QCOMPARE(Main().surfaceList->currentIndex(), -1);
-    QCOMPARE(TestMainWindow()->windowTitle(), QStringLiteral("Kelvorn"));
+    QCOMPARE(TheMainWindow()->windowTitle(), QStringLiteral("Kelvorn"));
     // Choosing a recent file opens it.
     Menu().recentMenu->actions().at(1)->trigger();
     QCOMPARE(Menu().CurrentFile(), opened.at(0));
@@ -495,8 +488,8 @@ void TestMainMenu::helpAndAbout() {
     }
 
     // F1 opens the help page.
-    TestMainWindow()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(TestMainWindow()));
+    TheMainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(TheMainWindow()));
     ModalAnswer help;
     QTest::keyClick(Main().part1Edit, Qt::Key_F1);
     QVERIFY2(help.answered(), qPrintable(help.failure()));
@@ -540,7 +533,7 @@ void TestMainMenu::helpNamesWhatTheWindowsOffer() {
     if (!menuEntry)
         return;
     QAction* entry = nullptr;
-    for (QAction* action : TestMainWindow()->findChildren<QAction*>()) {
+    for (QAction* action : TheMainWindow()->findChildren<QAction*>()) {
         if (action->text().remove(QLatin1Char('&')) == phrase)
             entry = action;
     }
@@ -602,13 +595,13 @@ void TestMainMenu::chartFromTheCommandLineIsTheWindowsPicture() {
     QVERIFY(Menu().OpenFile(path));
     Main().calculateButton->click();
     QVERIFY(Main().chartButton->isEnabled());
-    TestChartWindow()->show(); // opening draws the chart
-    QVERIFY(QTest::qWaitForWindowExposed(TestChartWindow()));
-    const QImage window = TestChartWindow()
+    TheChartWindow()->show(); // opening draws the chart
+    QVERIFY(QTest::qWaitForWindowExposed(TheChartWindow()));
+    const QImage window = TheChartWindow()
                               ->grab(QRect(8, 0, 1012, 641))
                               .toImage()
                               .convertToFormat(QImage::Format_RGB32);
-    TestChartWindow()->hide();
+    TheChartWindow()->hide();
 
     const QString png = dir.filePath(QStringLiteral("chart.png"));
     QProcess process;
@@ -624,7 +617,7 @@ void TestMainMenu::chartFromTheCommandLineIsTheWindowsPicture() {
     QCOMPARE(picture.size(), window.size());
     QCOMPARE(picture, window);
     // The same picture as the chart drawn in this process.
-    QCOMPARE(ChartPicture(TestMainWindow()->SetupData, Main().surfaceList->currentIndex())
+    QCOMPARE(ChartPicture(TheMainWindow()->setupData(), Main().surfaceList->currentIndex())
                  .convertToFormat(QImage::Format_RGB32),
              window);
 }
@@ -648,7 +641,7 @@ void TestMainMenu::saveOnAFullDiskKeepsTheFileAndTheMark() {
     }();
     QVERIFY(Menu().OpenFile(path));
     Main().userEdit->setText(QString(5000, QLatin1Char('x'))); // more than any free block holds
-    QVERIFY(TestMainWindow()->isWindowModified());
+    QVERIFY(TheMainWindow()->isWindowModified());
     const QString reason = disk.Fill();
 
     QString text, name, question;
@@ -663,9 +656,9 @@ void TestMainMenu::saveOnAFullDiskKeepsTheFileAndTheMark() {
             box->button(QMessageBox::Save)->click();
             refusal = std::make_unique<ModalAnswer>(QMessageBox::Ok);
         });
-        QVERIFY2(!TestMainWindow()->close(), "the window closed though its inputs were not saved");
+        QVERIFY2(!TheMainWindow()->close(), "the window closed though its inputs were not saved");
         QCOMPARE(question, QStringLiteral("SaveChangesBox"));
-        QVERIFY(TestMainWindow()->isVisible());
+        QVERIFY(TheMainWindow()->isVisible());
         QVERIFY(refusal);
         refusal->wait();
         QVERIFY2(refusal->answered(), qPrintable(refusal->failure()));
@@ -680,8 +673,8 @@ void TestMainMenu::saveOnAFullDiskKeepsTheFileAndTheMark() {
     }
     QCOMPARE(name, QStringLiteral("FileRefusedBox"));
     QCOMPARE(text, WriteFailureText(path, reason));
-    QVERIFY(TestMainWindow()->isWindowModified());
-    QVERIFY(TestMainWindow()->windowTitle().endsWith(QStringLiteral("[*]")));
+    QVERIFY(TheMainWindow()->isWindowModified());
+    QVERIFY(TheMainWindow()->windowTitle().endsWith(QStringLiteral("[*]")));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
@@ -700,7 +693,7 @@ void TestMainMenu::protocolOnAFullDiskKeepsTheOldFile() {
     }
     QVERIFY(Menu().OpenFile(Write(dir, QStringLiteral("p.kelvorn.json"), ExampleData())));
     Main().calculateButton->click();
-    auto* actions = TestMainWindow()->findChild<ProtocolActions*>();
+    auto* actions = TheMainWindow()->findChild<ProtocolActions*>();
     QVERIFY(actions && actions->saveAction->isEnabled());
     const QString reason = disk.Fill();
     ModalAnswer refusal(QMessageBox::Ok);
@@ -732,7 +725,7 @@ void TestMainMenu::saveDialogsAskBeforeReplacing() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(old);
     }
-    auto* actions = TestMainWindow()->findChild<ProtocolActions*>();
+    auto* actions = TheMainWindow()->findChild<ProtocolActions*>();
     QVERIFY(actions);
     if (protocol)
         Main().calculateButton->click();

@@ -8,10 +8,8 @@
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/OffscreenScreen.h"
 #include "tests/support/TestWindows.h"
-#include "tests/support/Ticks.h"
+#include "tests/support/WindowControls.h"
 #include "texts/Language.h"
-#include "ui_MainWindow.h"
-#include "ui_ResultsWindow.h"
 #include "windows/Application.h"
 #include "windows/ChartWindow.h"
 #include "windows/Colours.h"
@@ -39,16 +37,16 @@
 
 namespace {
 
-Ui::MainWindow& Main() {
-    return *TestMainWindow()->ui;
+MainWindowControls Main() {
+    return ControlsOf(TheMainWindow());
 }
-Ui::ResultsWindow& Results() {
-    return *TestResultsWindow()->ui;
+ResultsWindowControls Results() {
+    return ControlsOf(TheResultsWindow());
 }
 
-// Lets the three 10 ms timers tick a few times.
-void Ticks() {
-    QVERIFY(WaitForTicks(TestMainWindow()));
+// Lets queued work run: the check boxes' chain settles once the event loop runs.
+void Settle() {
+    QCoreApplication::processEvents();
 }
 
 // The selections the default example needs: external surface, the dial with the 0,05 division,
@@ -56,7 +54,6 @@ void Ticks() {
 void ChooseDefaultExample() {
     Choose(Main().surfaceList, 0);
     Choose(Main().methodList, 0);
-    TestMainWindow()->fillDivisionList();
     Choose(Main().divisionList, 1);
     Main().userEdit->setText(QStringLiteral("Петренко"));
 }
@@ -67,7 +64,7 @@ bool Painted(QWidget* control) {
 }
 
 QList<QWidget*> InputControls() {
-    Ui::MainWindow& ui = Main();
+    MainWindowControls ui = Main();
     return {ui.userEdit,   ui.surfaceList, ui.dMinEdit,  ui.dMaxEdit,   ui.part1Edit,
             ui.part2Edit,  ui.part3Edit,   ui.part4Edit, ui.part5Edit,  ui.part6Edit,
             ui.part7Edit,  ui.part8Edit,   ui.part9Edit, ui.part10Edit, ui.divisionEdit,
@@ -75,7 +72,7 @@ QList<QWidget*> InputControls() {
 }
 
 QList<QLabel*> ResultLabels() {
-    Ui::MainWindow& ui = Main();
+    MainWindowControls ui = Main();
     return {ui.toleranceResult,
             ui.deviationResult,
             ui.measurementErrorResult,
@@ -192,7 +189,7 @@ private slots:
 
 void TestMainWindow::init() {
     CreateWindows();
-    QVERIFY(QTest::qWaitForWindowExposed(TestMainWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(TheMainWindow()));
 }
 
 void TestMainWindow::cleanup() {
@@ -223,7 +220,7 @@ void TestMainWindow::defaultRun() {
     // Labels size themselves to their text.
     QCOMPARE(Main().toleranceResult->width(), Main().toleranceResult->sizeHint().width());
 
-    Ui::ResultsWindow& r = Results();
+    ResultsWindowControls r = Results();
     QCOMPARE(r.qualityCondition->text(), QStringLiteral("39,858 < 39,925 < 39,979"));
     QCOMPARE(r.qualityCondition->x(),
              RoundEven(r.qualityBox->width() / 2.0 - r.qualityCondition->width() / 2.0));
@@ -242,34 +239,30 @@ void TestMainWindow::defaultRun() {
     QCOMPARE(r.accuracyVerdict->x(),
              RoundEven(r.accuracyBox->width() / 2.0 - r.accuracyVerdict->width() / 2.0));
 
-    QCOMPARE(TestMainWindow()->SetupData.N, 6);
-    QCOMPARE(TestMainWindow()->SetupData.D_nalag, 39.918369347896636);
+    QCOMPARE(TheMainWindow()->setupData().N, 6);
+    QCOMPARE(TheMainWindow()->setupData().D_nalag, 39.918369347896636);
 
     // The results window opens from its button and shows the run.
     QTest::mouseClick(Main().qualityButton, Qt::LeftButton);
-    QVERIFY(TestResultsWindow()->isVisible());
-    TestResultsWindow()->close();
+    QVERIFY(TheResultsWindow()->isVisible());
+    TheResultsWindow()->close();
 }
 
 void TestMainWindow::internalSurfaceFormula() {
-    // External first, then internal: the formula, its subscript and the result follow within a
-    // tick.
+    // External first, then internal: the formula, its subscript and the result follow at once.
     Choose(Main().surfaceList, 0);
-    Ticks();
     QCOMPARE(Main().setupSizeFormula->text(), QStringLiteral("D        = D     + 3S + 0,5T"));
     QCOMPARE(Main().setupSizeLimitIndex->text(), QStringLiteral("нм"));
     QCOMPARE(Main().setupSizeToleranceIndex->x(), 187);
     QCOMPARE(Main().setupSizeResult->x(), 220);
 
     Choose(Main().surfaceList, 1);
-    Ticks();
     QCOMPARE(Main().setupSizeFormula->text(), QStringLiteral("D        = D     - 3S - 0,5T"));
     QCOMPARE(Main().setupSizeLimitIndex->text(), QStringLiteral("нб"));
     QCOMPARE(Main().setupSizeToleranceIndex->x(), 179);
     QCOMPARE(Main().setupSizeResult->x(), 212);
 
     Choose(Main().methodList, 0);
-    TestMainWindow()->fillDivisionList();
     Choose(Main().divisionList, 1);
     Main().userEdit->setText(QStringLiteral("Петренко"));
     Main().calculateButton->click();
@@ -313,14 +306,14 @@ void TestMainWindow::badInputs() {
         for (const QString& change : list) {
             const QString name = change.section(QLatin1Char('='), 0, 0);
             const QString value = change.section(QLatin1Char('='), 1);
-            if (auto* combo = TestMainWindow()->findChild<QComboBox*>(name))
+            if (auto* combo = TheMainWindow()->findChild<QComboBox*>(name))
                 combo->setCurrentIndex(value.mid(1).toInt());
             else
-                TestMainWindow()->findChild<QLineEdit*>(name)->setText(value);
+                TheMainWindow()->findChild<QLineEdit*>(name)->setText(value);
         }
     };
     apply(changes);
-    const TSetupData before = TestMainWindow()->SetupData;
+    const TSetupData before = TheMainWindow()->setupData();
     Main().calculateButton->click();
 
     for (QWidget* control : InputControls()) {
@@ -329,10 +322,10 @@ void TestMainWindow::badInputs() {
     VerifyNotCalculated();
     QVERIFY(Results().qualityVerdict->isHidden());
     QCOMPARE(Results().qualityCondition->text(), QStringLiteral("52 < 65 <70"));
-    QCOMPARE(TestMainWindow()->SetupData.T, before.T);
+    QCOMPARE(TheMainWindow()->setupData().T, before.T);
 
     // Typing in a painted edit does not whiten it; an accepted run does.
-    QLineEdit* edit = TestMainWindow()->findChild<QLineEdit*>(painted.first());
+    QLineEdit* edit = TheMainWindow()->findChild<QLineEdit*>(painted.first());
     if (edit && edit != Main().userEdit) {
         edit->setText(edit->text() + QLatin1Char('x'));
         QVERIFY(Painted(edit));
@@ -354,7 +347,7 @@ void TestMainWindow::badInputs() {
 }
 
 void TestMainWindow::optionalFieldChain() {
-    // part6Check starts checked, so part7Check becomes usable within the first ticks.
+    // part6Check starts checked, so part7Check becomes usable once the event loop runs.
     QTRY_VERIFY_WITH_TIMEOUT(Main().part7Check->isEnabled(), 1000);
 
     // Checking a box gives an empty, enabled field in the window colour.
@@ -362,19 +355,15 @@ void TestMainWindow::optionalFieldChain() {
     QVERIFY(Main().part7Edit->isEnabled());
     QVERIFY(Main().part7Edit->text().isEmpty());
     QCOMPARE(ControlColour(Main().part7Edit), clWindow());
-    TestMainWindow()->chainPartChecks();
     Main().part8Check->setChecked(true);
-    TestMainWindow()->chainPartChecks();
     Main().part9Check->setChecked(true);
-    TestMainWindow()->chainPartChecks();
     Main().part10Check->setChecked(true);
     for (QLineEdit* edit :
          {Main().part7Edit, Main().part8Edit, Main().part9Edit, Main().part10Edit})
         edit->setText(QStringLiteral("39,9"));
 
-    // Unchecking the first box switches the whole chain off in one tick.
+    // Unchecking the first box switches the whole chain off at once.
     Main().part6Check->setChecked(false);
-    TestMainWindow()->chainPartChecks();
     for (QCheckBox* box :
          {Main().part7Check, Main().part8Check, Main().part9Check, Main().part10Check}) {
         QVERIFY2(!box->isChecked() && !box->isEnabled(), qPrintable(box->objectName()));
@@ -388,19 +377,19 @@ void TestMainWindow::optionalFieldChain() {
 
 void TestMainWindow::partsCountFollowsOptionalFields() {
     ChooseDefaultExample();
-    Ticks();
+    Settle();
     Main().part7Check->setChecked(true);
     Main().part7Edit->setText(QStringLiteral("39,93"));
     Main().calculateButton->click();
-    QCOMPARE(TestMainWindow()->SetupData.N, 7);
+    QCOMPARE(TheMainWindow()->setupData().N, 7);
 
     Main().part6Check->setChecked(false);
-    Ticks();
+    Settle();
     Main().calculateButton->click();
     VerifyCalculated();
-    QCOMPARE(TestMainWindow()->SetupData.N, 5);
-    QCOMPARE(TestMainWindow()->SetupData.D[5], 0.0);
-    QCOMPARE(TestMainWindow()->SetupData.D[6], 0.0);
+    QCOMPARE(TheMainWindow()->setupData().N, 5);
+    QCOMPARE(TheMainWindow()->setupData().D[5], 0.0);
+    QCOMPARE(TheMainWindow()->setupData().D[6], 0.0);
 }
 
 void TestMainWindow::methodChangesDivisionList() {
@@ -415,11 +404,12 @@ void TestMainWindow::methodChangesDivisionList() {
     QCOMPARE(Main().divisionList->count(), 3);
     QCOMPARE(Main().divisionList->itemText(2), QStringLiteral("0,1 - 0,5"));
     QCOMPARE(Main().divisionList->currentIndex(), -1);
-    QVERIFY(!TestMainWindow()->divisionTimer->isActive());
 
     Choose(Main().divisionList, 2);
     Choose(Main().methodList, 1);
-    QVERIFY(TestMainWindow()->divisionTimer->isActive());
+    // The list follows the new method at once, with no division chosen.
+    QCOMPARE(Main().divisionList->count(), 2);
+    QCOMPARE(Main().divisionList->currentIndex(), -1);
     QTRY_COMPARE_WITH_TIMEOUT(Main().divisionList->count(), 2, 1000);
     QCOMPARE(Main().divisionList->itemText(0), QStringLiteral("0,01"));
     QCOMPARE(Main().divisionList->itemText(1), QStringLiteral("0,002"));
@@ -437,7 +427,7 @@ void TestMainWindow::runRightAfterMethodChangeStopsOnDivision() {
     Main().calculateButton->click();
     VerifyCalculated();
     Choose(Main().methodList, 1);
-    Ticks();
+    Settle();
     Main().calculateButton->click();
     VerifyNotCalculated();
     QVERIFY(Painted(Main().divisionList));
@@ -445,7 +435,7 @@ void TestMainWindow::runRightAfterMethodChangeStopsOnDivision() {
     Main().calculateButton->click();
     VerifyCalculated();
     QVERIFY(!Painted(Main().divisionList));
-    QCOMPARE(TestMainWindow()->SetupData.E_reg, 0.0125);
+    QCOMPARE(TheMainWindow()->setupData().E_reg, 0.0125);
 }
 
 void TestMainWindow::rigidStopIgnoresHiddenDivisionList() {
@@ -455,10 +445,10 @@ void TestMainWindow::rigidStopIgnoresHiddenDivisionList() {
     QVERIFY(Painted(Main().divisionList));
 
     Choose(Main().methodList, 2);
-    Ticks();
+    Settle();
     Main().calculateButton->click();
     VerifyCalculated();
-    QCOMPARE(TestMainWindow()->SetupData.E_reg, 0.035);
+    QCOMPARE(TheMainWindow()->setupData().E_reg, 0.035);
     // Hidden, so neither examined nor repainted.
     QVERIFY(Painted(Main().divisionList));
 }
@@ -478,7 +468,7 @@ void TestMainWindow::anyChangeCancelsResults() {
     QTest::mouseClick(Main().qualityButton, Qt::LeftButton);
     VerifyCalculated();
 
-    QObject* target = TestMainWindow()->findChild<QObject*>(control);
+    QObject* target = TheMainWindow()->findChild<QObject*>(control);
     if (auto* edit = qobject_cast<QLineEdit*>(target)) {
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_1);
@@ -489,11 +479,11 @@ void TestMainWindow::anyChangeCancelsResults() {
     }
     VerifyNotCalculated();
     // The results window stays open with the previous run.
-    QVERIFY(TestResultsWindow()->isVisible());
+    QVERIFY(TheResultsWindow()->isVisible());
     QCOMPARE(Results().qualityCondition->text(), QStringLiteral("39,858 < 39,925 < 39,979"));
     QVERIFY(!Results().qualityVerdict->isHidden());
     QVERIFY(!Results().accuracyVerdict->isHidden());
-    TestResultsWindow()->close();
+    TheResultsWindow()->close();
 }
 
 void TestMainWindow::clearFields() {
@@ -501,7 +491,7 @@ void TestMainWindow::clearFields() {
     Main().calculateButton->click();
     QTest::mouseClick(Main().clearButton, Qt::LeftButton);
 
-    for (QLineEdit* edit : TestMainWindow()->MeasurementEdits())
+    for (QLineEdit* edit : TheMainWindow()->partEdits())
         QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
     QVERIFY(Main().part6Edit->isEnabled());
     QCOMPARE(Main().dMinEdit->text(), QStringLiteral("39,84"));
@@ -531,7 +521,7 @@ void TestMainWindow::enterAfterFirstRun() {
     VerifyNotCalculated();
     QTest::keyClick(Main().part1Edit, Qt::Key_Return);
     VerifyCalculated();
-    QCOMPARE(TestMainWindow()->SetupData.D[0], 39.88);
+    QCOMPARE(TheMainWindow()->setupData().D[0], 39.88);
     QTest::keyClick(Main().part1Edit, Qt::Key_Enter);
     VerifyCalculated();
 }
@@ -544,11 +534,11 @@ void TestMainWindow::floatingPointErrorChangesNothing() {
     Main().calculateButton->click();
     QVERIFY(Painted(Main().part6Edit));
 
-    for (QLineEdit* edit : TestMainWindow()->MeasurementEdits()) {
+    for (QLineEdit* edit : TheMainWindow()->partEdits()) {
         if (edit->isEnabled())
             edit->setText(QStringLiteral("39,9"));
     }
-    const TSetupData before = TestMainWindow()->SetupData;
+    const TSetupData before = TheMainWindow()->setupData();
     ModalAnswer box;
     QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
     QVERIFY2(box.answered(), qPrintable(box.failure()));
@@ -566,20 +556,20 @@ void TestMainWindow::floatingPointErrorChangesNothing() {
     QVERIFY(Main().part6Edit->toolTip().isEmpty());
     QCOMPARE(Results().qualityCondition->text(), QStringLiteral("39,858 < 39,925 < 39,979"));
     QCOMPARE(FontColour(Results().qualityVerdict), QColor(0, 128, 0));
-    QCOMPARE(TestMainWindow()->SetupData.D[0], before.D[0]);
-    QCOMPARE(TestMainWindow()->SetupData.T, before.T);
+    QCOMPARE(TheMainWindow()->setupData().D[0], before.D[0]);
+    QCOMPARE(TheMainWindow()->setupData().T, before.T);
     // The program carries on.
     Main().part1Edit->setText(QStringLiteral("39,87"));
     Main().calculateButton->click();
     VerifyCalculated();
-    TestResultsWindow()->close();
+    TheResultsWindow()->close();
 }
 
 // The error is shown from inside the click handler: no exception leaves the button's signal, so
 // none passes through Qt's own frames (which skip their clean-up when unwound).
 void TestMainWindow::calculationErrorDoesNotUnwindThroughQt() {
     ChooseDefaultExample();
-    for (QLineEdit* edit : TestMainWindow()->MeasurementEdits()) {
+    for (QLineEdit* edit : TheMainWindow()->partEdits()) {
         if (edit->isEnabled())
             edit->setText(QStringLiteral("39,9"));
     }
@@ -607,7 +597,7 @@ void TestMainWindow::listErrorColourOnScreen_data() {
 void TestMainWindow::listErrorColourOnScreen() {
     QFETCH(QString, list);
     QFETCH(int, choice);
-    auto* combo = TestMainWindow()->findChild<QComboBox*>(list);
+    auto* combo = TheMainWindow()->findChild<QComboBox*>(list);
     ChooseDefaultExample();
     combo->setCurrentIndex(-1);
     QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
@@ -618,7 +608,7 @@ void TestMainWindow::listErrorColourOnScreen() {
     // over the colour, never the selection colour.
     const QRect face(4, 4, combo->width() - 24, combo->height() - 8);
     const QColor error = ToQColor(clInputError);
-    QCOMPARE(TestMainWindow()->focusWidget(), combo);
+    QCOMPARE(TheMainWindow()->focusWidget(), combo);
     QVERIFY(ShareOfColour(combo, error, face) > 0.85);
     QCOMPARE(ShareOfColour(combo, combo->palette().color(QPalette::Highlight), face), 0.0);
     Main().divisionEdit->setFocus();
@@ -629,7 +619,6 @@ void TestMainWindow::listErrorColourOnScreen() {
     // Accepted: the window colour again, around the item's text.
     if (combo == Main().methodList) {
         Choose(combo, choice);
-        TestMainWindow()->fillDivisionList();
         Choose(Main().divisionList, 1);
     } else {
         Choose(combo, choice);
@@ -651,14 +640,14 @@ void TestMainWindow::reChoosingSelectedItemChangesNothing_data() {
 
 void TestMainWindow::reChoosingSelectedItemChangesNothing() {
     QFETCH(QString, list);
-    auto* combo = TestMainWindow()->findChild<QComboBox*>(list);
+    auto* combo = TheMainWindow()->findChild<QComboBox*>(list);
     ChooseDefaultExample();
     QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
     VerifyCalculated();
     const int selected = combo->currentIndex();
 
     ChooseInPopup(combo, selected);
-    Ticks();
+    Settle();
     QCOMPARE(combo->currentIndex(), selected);
     VerifyCalculated();
     QCOMPARE(Main().divisionList->currentIndex(), 1);
@@ -688,13 +677,13 @@ void TestMainWindow::focusAfterRun() {
     for (const QString& change : changes) {
         const QString name = change.section(QLatin1Char('='), 0, 0);
         const QString value = change.section(QLatin1Char('='), 1);
-        if (auto* combo = TestMainWindow()->findChild<QComboBox*>(name))
+        if (auto* combo = TheMainWindow()->findChild<QComboBox*>(name))
             combo->setCurrentIndex(value.mid(1).toInt());
         else
-            TestMainWindow()->findChild<QLineEdit*>(name)->setText(value);
+            TheMainWindow()->findChild<QLineEdit*>(name)->setText(value);
     }
-    TestMainWindow()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(TestMainWindow()));
+    TheMainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(TheMainWindow()));
     Main().calculateButton->setFocus();
     QTest::keyClick(Main().calculateButton, Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
@@ -705,8 +694,8 @@ void TestMainWindow::focusAfterRun() {
         QCOMPARE(Main().part1Edit->text(), QStringLiteral("39,87"));
         VerifyCalculated();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(TestResultsWindow()->isVisible());
-        TestResultsWindow()->close();
+        QVERIFY(TheResultsWindow()->isVisible());
+        TheResultsWindow()->close();
     }
 }
 
@@ -714,8 +703,8 @@ void TestMainWindow::wheelChangesOnlyFocusedList() {
     ChooseDefaultExample();
     Main().calculateButton->click();
     VerifyCalculated();
-    TestMainWindow()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(TestMainWindow()));
+    TheMainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(TheMainWindow()));
     Main().part1Edit->setFocus();
 
     // Passing over closed lists with the wheel changes nothing.
@@ -725,7 +714,7 @@ void TestMainWindow::wheelChangesOnlyFocusedList() {
         QCOMPARE(combo->currentIndex(), index);
         QCOMPARE(QApplication::focusWidget(), Main().part1Edit);
     }
-    Ticks();
+    Settle();
     QCOMPARE(Main().divisionList->currentIndex(), 1);
     VerifyCalculated();
 
@@ -750,9 +739,9 @@ void TestMainWindow::enterPressesFocusedButton() {
     ChooseDefaultExample();
     Main().calculateButton->click();
     VerifyCalculated();
-    auto* widget = TestMainWindow()->findChild<QWidget*>(control);
-    TestMainWindow()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(TestMainWindow()));
+    auto* widget = TheMainWindow()->findChild<QWidget*>(control);
+    TheMainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(TheMainWindow()));
     if (control == QLatin1String("clearButton") || !qobject_cast<QPushButton*>(widget)) {
         // After a change, so that "Розрахувати" is enabled again.
         Main().dMaxEdit->setText(QStringLiteral("40,0"));
@@ -763,10 +752,10 @@ void TestMainWindow::enterPressesFocusedButton() {
     bool chartShown = false;
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&] {
-        if (QApplication::activeModalWidget() == TestChartWindow() &&
-            TestChartWindow()->isVisible()) {
+        if (QApplication::activeModalWidget() == TheChartWindow() &&
+            TheChartWindow()->isVisible()) {
             chartShown = true;
-            TestChartWindow()->close();
+            TheChartWindow()->close();
         }
     });
     poll.start(5);
@@ -777,8 +766,8 @@ void TestMainWindow::enterPressesFocusedButton() {
         QVERIFY(Main().part1Edit->text().isEmpty());
         VerifyNotCalculated();
     } else if (control == QLatin1String("qualityButton")) {
-        QVERIFY(TestResultsWindow()->isVisible());
-        TestResultsWindow()->close();
+        QVERIFY(TheResultsWindow()->isVisible());
+        TheResultsWindow()->close();
     } else if (control == QLatin1String("chartButton")) {
         QVERIFY(chartShown);
     } else {
@@ -860,7 +849,7 @@ void TestMainWindow::tooltipSaysWhatIsWrong() {
     QFETCH(QString, fix);
     QFETCH(QString, tooltip);
     ChooseDefaultExample();
-    auto* widget = TestMainWindow()->findChild<QWidget*>(control);
+    auto* widget = TheMainWindow()->findChild<QWidget*>(control);
     const auto set = [widget](const QString& value) {
         if (auto* combo = qobject_cast<QComboBox*>(widget))
             Choose(combo, value.mid(1).toInt());
@@ -891,13 +880,13 @@ void TestMainWindow::tooltipSaysWhatIsWrong() {
 // The program's first press with its own default inputs stops; the newcomer reads why at once, at
 // the first painted control, without knowing that it would also tell under the pointer.
 void TestMainWindow::firstStoppedRunExplainsItself() {
-    TestMainWindow()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(TestMainWindow()));
-    ControlNote* note = TestMainWindow()->Note();
+    TheMainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(TheMainWindow()));
+    ControlNote* note = TheMainWindow()->Note();
     QVERIFY(note->isHidden());
     QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
     VerifyNotCalculated();
-    QWidget* first = TestMainWindow()->focusWidget();
+    QWidget* first = TheMainWindow()->focusWidget();
     QVERIFY(first && Painted(first));
     QVERIFY(note->isVisible());
     QCOMPARE(note->Control(), first);
@@ -946,13 +935,13 @@ void TestMainWindow::listPopupInNormalColours_data() {
 // A list painted in error opens its popup in the desktop's colours: only the closed list is red.
 void TestMainWindow::listPopupInNormalColours() {
     QFETCH(QString, list);
-    auto* combo = TestMainWindow()->findChild<QComboBox*>(list);
+    auto* combo = TheMainWindow()->findChild<QComboBox*>(list);
     ChooseDefaultExample();
     combo->setCurrentIndex(-1);
     QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
     QVERIFY(Painted(combo));
-    if (TestMainWindow()->Note())
-        TestMainWindow()->Note()->Dismiss();
+    if (TheMainWindow()->Note())
+        TheMainWindow()->Note()->Dismiss();
 
     combo->showPopup();
     QAbstractItemView* view = combo->view();
@@ -972,18 +961,18 @@ void TestMainWindow::staleResultsWindow() {
     ChooseDefaultExample();
     Main().calculateButton->click();
     QTest::mouseClick(Main().qualityButton, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(TestResultsWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(TheResultsWindow()));
     const QColor green(0, 128, 0);
     const QColor red = ToQColor(clRed);
-    QLabel* notice = TestResultsWindow()->StaleNotice();
+    QLabel* notice = TheResultsWindow()->StaleNotice();
     QVERIFY(ShareOfColour(Results().qualityVerdict, green) > 0.01);
     QVERIFY(ShareOfColour(Results().accuracyVerdict, green) > 0.01);
-    QCOMPARE(ShareOfColour(TestResultsWindow(), red), 0.0);
+    QCOMPARE(ShareOfColour(TheResultsWindow(), red), 0.0);
     const QImage current = Results().qualityCondition->grab().toImage();
 
     // A change on the main window: the same content, greyed, and a line asking for a new run.
     Main().part3Edit->setText(QStringLiteral("39,92"));
-    QVERIFY(TestResultsWindow()->IsStale());
+    QVERIFY(TheResultsWindow()->IsStale());
     QCOMPARE(Results().qualityCondition->text(), QStringLiteral("39,858 < 39,925 < 39,979"));
     QVERIFY(!Results().qualityVerdict->isHidden());
     QCOMPARE(ShareOfColour(Results().qualityVerdict, green), 0.0);
@@ -993,10 +982,10 @@ void TestMainWindow::staleResultsWindow() {
     QCOMPARE(notice->text(), QStringLiteral("Дані змінено: натисніть «Розрахувати»"));
     // Readable in free space: inside the window, clear of both group boxes.
     const QRect line = notice->geometry();
-    QVERIFY(TestResultsWindow()->rect().contains(line));
+    QVERIFY(TheResultsWindow()->rect().contains(line));
     QVERIFY(!line.intersects(Results().qualityBox->geometry()));
     QVERIFY(!line.intersects(Results().accuracyBox->geometry()));
-    QVERIFY(ShareOfColour(TestResultsWindow(), red, line) > 0.01);
+    QVERIFY(ShareOfColour(TheResultsWindow(), red, line) > 0.01);
 
     // A stopped run leaves it out of date; a complete one makes it current again.
     Main().part3Edit->setText(QStringLiteral("x"));
@@ -1005,12 +994,12 @@ void TestMainWindow::staleResultsWindow() {
     Main().part3Edit->setText(QStringLiteral("39,91"));
     Main().calculateButton->click();
     VerifyCalculated();
-    QVERIFY(!TestResultsWindow()->IsStale());
+    QVERIFY(!TheResultsWindow()->IsStale());
     QVERIFY(notice->isHidden());
     QVERIFY(ShareOfColour(Results().qualityVerdict, green) > 0.01);
     QVERIFY(ShareOfColour(Results().accuracyVerdict, green) > 0.01);
     QCOMPARE(Results().qualityCondition->grab().toImage(), current);
-    TestResultsWindow()->close();
+    TheResultsWindow()->close();
 }
 
 void TestMainWindow::accessibleNames_data() {
@@ -1053,7 +1042,7 @@ void TestMainWindow::accessibleNames_data() {
 void TestMainWindow::accessibleNames() {
     QFETCH(QString, control);
     QFETCH(QString, name);
-    QCOMPARE(AccessibleName(TestMainWindow()->findChild<QWidget*>(control)), name);
+    QCOMPARE(AccessibleName(TheMainWindow()->findChild<QWidget*>(control)), name);
 }
 
 void TestMainWindow::qtTextsAreUkrainian() {
@@ -1127,17 +1116,17 @@ void TestMainWindow::pasteFromSpreadsheet() {
     ChooseDefaultExample();
     Main().calculateButton->click();
     VerifyCalculated();
-    Ticks();
+    Settle();
 
-    auto* edit = TestMainWindow()->findChild<QLineEdit*>(target);
-    TestMainWindow()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(TestMainWindow()));
+    auto* edit = TheMainWindow()->findChild<QLineEdit*>(target);
+    TheMainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(TheMainWindow()));
     edit->setFocus();
     edit->selectAll();
     QGuiApplication::clipboard()->setText(clipboard);
     QTest::keySequence(edit, QKeySequence::Paste);
 
-    const auto edits = TestMainWindow()->MeasurementEdits();
+    const auto edits = TheMainWindow()->partEdits();
     for (int i = 0; i < 10; ++i)
         QCOMPARE(edits[i]->text(), texts[i]);
     const std::array<QCheckBox*, 5> boxes{Main().part6Check, Main().part7Check, Main().part8Check,
@@ -1148,10 +1137,10 @@ void TestMainWindow::pasteFromSpreadsheet() {
     }
     // A change like any other; the pasted numbers are accepted.
     VerifyNotCalculated();
-    Ticks();
+    Settle();
     Main().calculateButton->click();
     VerifyCalculated();
-    QCOMPARE(TestMainWindow()->SetupData.N, 5 + checked);
+    QCOMPARE(TheMainWindow()->setupData().N, 5 + checked);
 }
 
 void TestMainWindow::pasteThroughContextMenu() {

@@ -30,10 +30,8 @@
 #include "core/FloatingPointError.h"
 #include "tests/support/FaceColour.h"
 #include "tests/support/TestWindows.h"
+#include "tests/support/WindowControls.h"
 #include "texts/CoreTexts.h"
-#include "ui_ChartWindow.h"
-#include "ui_MainWindow.h"
-#include "ui_ResultsWindow.h"
 #include "windows/Application.h"
 #include "windows/ChartWindow.h"
 #include "windows/Colours.h"
@@ -96,14 +94,14 @@ const QStringList kErrorMessages{QStringLiteral("Floating point division by zero
                                  QStringLiteral("Invalid floating point operation."),
                                  QStringLiteral("Floating point overflow.")};
 
-Ui::MainWindow& Main() {
-    return *TestMainWindow()->ui;
+MainWindowControls Main() {
+    return ControlsOf(TheMainWindow());
 }
-Ui::ResultsWindow& Results() {
-    return *TestResultsWindow()->ui;
+ResultsWindowControls Results() {
+    return ControlsOf(TheResultsWindow());
 }
 WorkpieceImage* ChartBackground() {
-    return TestChartWindow()->ui->workpieceImage;
+    return ControlsOf(TheChartWindow()).workpieceImage;
 }
 
 int EnvironmentNumber(const char* name, int fallback) {
@@ -113,36 +111,36 @@ int EnvironmentNumber(const char* name, int fallback) {
 }
 
 QList<QLineEdit*> AllEdits() {
-    Ui::MainWindow& ui = Main();
+    MainWindowControls ui = Main();
     return {ui.userEdit,  ui.dMinEdit,  ui.dMaxEdit,   ui.part1Edit,   ui.part2Edit,
             ui.part3Edit, ui.part4Edit, ui.part5Edit,  ui.part6Edit,   ui.part7Edit,
             ui.part8Edit, ui.part9Edit, ui.part10Edit, ui.divisionEdit};
 }
 
 QList<QLineEdit*> MeasurementEdits() {
-    Ui::MainWindow& ui = Main();
+    MainWindowControls ui = Main();
     return {ui.part1Edit, ui.part2Edit, ui.part3Edit, ui.part4Edit, ui.part5Edit,
             ui.part6Edit, ui.part7Edit, ui.part8Edit, ui.part9Edit, ui.part10Edit};
 }
 
 QList<QCheckBox*> CheckBoxes() {
-    Ui::MainWindow& ui = Main();
+    MainWindowControls ui = Main();
     return {ui.part6Check, ui.part7Check, ui.part8Check, ui.part9Check, ui.part10Check};
 }
 
 QList<QComboBox*> Lists() {
-    Ui::MainWindow& ui = Main();
+    MainWindowControls ui = Main();
     return {ui.methodList, ui.divisionList, ui.surfaceList};
 }
 
 QList<QPushButton*> MainButtons() {
-    Ui::MainWindow& ui = Main();
+    MainWindowControls ui = Main();
     return {ui.calculateButton, ui.qualityButton, ui.chartButton, ui.clearButton};
 }
 
 // The result labels of the main window with the number of decimals each shows.
 QList<QPair<QLabel*, int>> ResultLabels() {
-    Ui::MainWindow& ui = Main();
+    MainWindowControls ui = Main();
     return {{ui.toleranceResult, 3},
             {ui.deviationResult, 4},
             {ui.measurementErrorResult, 3},
@@ -279,10 +277,6 @@ public:
         // Closes every error box as soon as it shows, and the chart when its time has come.
         connect(&poll_, &QTimer::timeout, this, [this] { Poll(); });
         poll_.start(2);
-        connect(TestMainWindow()->partChecksTimer, &QTimer::timeout, this,
-                [this] { ++chainTicks_; });
-        connect(TestMainWindow()->formulaTimer, &QTimer::timeout, this,
-                [this] { ++formulaTicks_; });
         designLine107_ = Results().qualityCondition->text();
         designLine108_ = Results().accuracyCondition->text();
         designFormula_ = Main().setupSizeFormula->text();
@@ -313,10 +307,10 @@ public:
         });
         for (QPushButton* button : MainButtons())
             connect(button, &QPushButton::clicked, this, [this, button] { pressed_ << button; });
-        TestMainWindow()->activateWindow();
-        active_ = QTest::qWaitForWindowActive(TestMainWindow());
-        // The chain's first tick enables D7's box, D6 being switched on from the start.
-        WaitForTick(chainTicks_);
+        TheMainWindow()->activateWindow();
+        active_ = QTest::qWaitForWindowActive(TheMainWindow());
+        // The chain settles once the event loop runs: D7's box usable, D6 being on from the start.
+        QTRY_VERIFY(Main().part7Check->isEnabled());
     }
 
     bool active_ = false;
@@ -386,7 +380,7 @@ private:
     // The inputs at the moment "Розрахувати" goes down, as the calculation reads them.
     void BeforeRun() {
         runInput_ = CalculationInput{};
-        Ui::MainWindow& ui = Main();
+        MainWindowControls ui = Main();
         runInput_.user = ui.userEdit->text().toStdString();
         runInput_.surface = ToComboInput(ui.surfaceList);
         runInput_.dNm = ToEditInput(ui.dMinEdit);
@@ -397,7 +391,7 @@ private:
         runInput_.method = ToComboInput(ui.methodList);
         runInput_.division = ToComboInput(ui.divisionList);
         runInput_.c = ToEditInput(ui.divisionEdit);
-        runRecord_ = TestMainWindow()->SetupData;
+        runRecord_ = TheMainWindow()->setupData();
         runTexts_.clear();
         for (QLineEdit* edit : AllEdits())
             runTexts_[edit] = edit->text();
@@ -406,7 +400,7 @@ private:
 
     // What the run should have done, from the reference grammar and the calculation core.
     void AfterRun() {
-        Ui::MainWindow& ui = Main();
+        MainWindowControls ui = Main();
         QMap<QWidget*, bool> bad;
         bool stop = false;
         // A diameter must be above 0; the division value c may be 0, not below.
@@ -673,7 +667,7 @@ private:
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* target = QApplication::focusWidget();
         if (!target)
-            target = QApplication::activeWindow() ? QApplication::activeWindow() : TestMainWindow();
+            target = QApplication::activeWindow() ? QApplication::activeWindow() : TheMainWindow();
         QTest::keyClick(target, Qt::Key(key), modifiers);
     }
 
@@ -1005,8 +999,8 @@ private:
         }
         if (!pressed_.contains(button))
             Fail(QStringLiteral("%1 was not pressed").arg(button->objectName()));
-        if (button == Main().qualityButton && (!TestResultsWindow()->isVisible() ||
-                                               !QTest::qWaitForWindowActive(TestResultsWindow())))
+        if (button == Main().qualityButton && (!TheResultsWindow()->isVisible() ||
+                                               !QTest::qWaitForWindowActive(TheResultsWindow())))
             Fail(QStringLiteral("the results window did not open in front"));
         FinishChart();
     }
@@ -1014,16 +1008,14 @@ private:
     // Inputs a calculation accepts (or now and then one that stops it) typed into every field
     // that needs it, missing choices made, and "Розрахувати" pressed one way or another.
     void FixAndRun() {
-        Ui::MainWindow& ui = Main();
+        MainWindowControls ui = Main();
         Note(QStringLiteral("correct the inputs and calculate"));
         if (ui.userEdit->text().isEmpty() || Chance(5))
             Retype(ui.userEdit, Bounded(3) ? QStringLiteral("Петренко") : QStringLiteral(" "));
         if (ui.surfaceList->currentIndex() < 0 || Chance(15))
             PickFromPopup(ui.surfaceList, Bounded(2));
-        if (ui.methodList->currentIndex() < 0 || Chance(10)) {
+        if (ui.methodList->currentIndex() < 0 || Chance(10))
             PickFromPopup(ui.methodList, Bounded(3));
-            WaitForDivisionList();
-        }
         if (!ui.divisionList->isHidden() && ui.divisionList->count() > 0 &&
             (ui.divisionList->currentIndex() < 0 || Chance(10)))
             PickFromPopup(ui.divisionList, Bounded(ui.divisionList->count()));
@@ -1164,25 +1156,25 @@ private:
         ++chartOpenings;
         if (!chartChecked_)
             Fail(QStringLiteral("the chart did not open modally"));
-        if (TestChartWindow()->isVisible())
+        if (TheChartWindow()->isVisible())
             Fail(QStringLiteral("the chart is still open after closing"));
         if (ChartBackground()->Bitmap() != chartClean_)
             Fail(QStringLiteral("closing the chart did not restore the clean background"));
-        if (TestChartWindow()->ui->externalCutter->isVisibleTo(TestChartWindow()) ||
-            TestChartWindow()->ui->internalCutter->isVisibleTo(TestChartWindow()))
+        if (ControlsOf(TheChartWindow()).externalCutter->isVisibleTo(TheChartWindow()) ||
+            ControlsOf(TheChartWindow()).internalCutter->isVisibleTo(TheChartWindow()))
             Fail(QStringLiteral("a cutter picture stayed visible after closing the chart"));
         chartClean_ = QImage();
     }
 
     void CheckOpenChart() {
         chartChecked_ = true;
-        if (!TestChartWindow()->isVisible() || !TestChartWindow()->isModal())
+        if (!TheChartWindow()->isVisible() || !TheChartWindow()->isModal())
             Fail(QStringLiteral("the chart is not shown modally"));
         if (errorBoxes == chartErrorsBefore_) {
             // A complete drawing: the cutter of the surface kind shows, the picture changed.
-            const bool external = TestMainWindow()->SelectedSurfaceKind() == 0;
-            if (TestChartWindow()->ui->externalCutter->isVisible() != external ||
-                TestChartWindow()->ui->internalCutter->isVisible() == external)
+            const bool external = TheMainWindow()->SelectedSurfaceKind() == 0;
+            if (ControlsOf(TheChartWindow()).externalCutter->isVisible() != external ||
+                ControlsOf(TheChartWindow()).internalCutter->isVisible() == external)
                 Fail(QStringLiteral("the chart shows the wrong cutter"));
             if (ChartBackground()->Bitmap() == chartClean_)
                 Fail(QStringLiteral("the chart drew nothing"));
@@ -1193,25 +1185,25 @@ private:
     void CloseChart() {
         switch (chartClose_) {
         case 0:
-            QTest::keyClick(TestChartWindow(), Qt::Key_Escape);
+            QTest::keyClick(TheChartWindow(), Qt::Key_Escape);
             break;
         case 1: {
-            TestChartWindow()->showMinimized();
+            TheChartWindow()->showMinimized();
             QCoreApplication::processEvents();
-            TestChartWindow()->showNormal();
+            TheChartWindow()->showNormal();
             QCoreApplication::processEvents();
-            if (!TestChartWindow()->isVisible())
+            if (!TheChartWindow()->isVisible())
                 Fail(QStringLiteral("the chart did not come back after minimising"));
-            CloseButton(TestChartWindow());
+            CloseButton(TheChartWindow());
             break;
         }
         default:
-            CloseButton(TestChartWindow());
+            CloseButton(TheChartWindow());
             break;
         }
-        if (TestChartWindow()->isVisible()) {
+        if (TheChartWindow()->isVisible()) {
             Fail(QStringLiteral("the chart did not close"));
-            TestChartWindow()->close();
+            TheChartWindow()->close();
         }
     }
 
@@ -1224,10 +1216,10 @@ private:
             box->accept();
             return;
         }
-        if (modal == TestChartWindow()) {
+        if (modal == TheChartWindow()) {
             if (!chartExpected_) {
                 Fail(QStringLiteral("the chart opened unasked"));
-                TestChartWindow()->close();
+                TheChartWindow()->close();
                 return;
             }
             if (!chartClock_.isValid())
@@ -1251,7 +1243,7 @@ private:
             int weight;
             std::function<void()> act;
         };
-        Ui::MainWindow& ui = Main();
+        MainWindowControls ui = Main();
         std::vector<Choice> choices{
             {55, [this] { FixAndRun(); }},
             {10, [this] { TypeIntoEdit(); }},
@@ -1263,7 +1255,7 @@ private:
             {2, [this] { ArrowOnList(); }},
             {3, [this] { WheelOverList(); }},
             {1, [this] { Escape(); }},
-            {1, [this] { MinimiseAndRestore(TestMainWindow()); }},
+            {1, [this] { MinimiseAndRestore(TheMainWindow()); }},
             {1, [this] { Wait(); }},
             {2, [this] { Press(Main().clearButton); }},
         };
@@ -1273,14 +1265,14 @@ private:
             choices.push_back({4, [this] { Press(Main().qualityButton); }});
         if (ui.chartButton->isEnabled())
             choices.push_back({5, [this] { Press(Main().chartButton); }});
-        if (TestResultsWindow()->isVisible()) {
+        if (TheResultsWindow()->isVisible()) {
             choices.push_back({2, [this] {
                                    Note(QStringLiteral("close button of the results window"));
-                                   CloseButton(TestResultsWindow());
-                                   if (TestResultsWindow()->isVisible())
+                                   CloseButton(TheResultsWindow());
+                                   if (TheResultsWindow()->isVisible())
                                        Fail(QStringLiteral("the results window did not close"));
                                }});
-            choices.push_back({1, [this] { MinimiseAndRestore(TestResultsWindow()); }});
+            choices.push_back({1, [this] { MinimiseAndRestore(TheResultsWindow()); }});
         }
 
         int total = 0;
@@ -1298,39 +1290,9 @@ private:
 
     // --- Checks ------------------------------------------------------------------------------
 
-    // Lets the method's timer fill the division list.
-    void WaitForDivisionList() {
-        QElapsedTimer clock;
-        clock.start();
-        while (TestMainWindow()->divisionTimer->isActive() &&
-               Main().methodList->currentIndex() >= 0 && clock.elapsed() < 5000)
-            QTest::qWait(1);
-    }
-
-    // Waits for one more tick of a timer counted in `ticks`.
-    static bool WaitForTick(const int& ticks) {
-        const int before = ticks;
-        QElapsedTimer clock;
-        clock.start();
-        while (ticks == before && clock.elapsed() < 5000)
-            QTest::qWait(1);
-        return ticks != before;
-    }
-
     void CheckAfterStep() {
         if (QWidget* modal = QApplication::activeModalWidget())
             Fail(QStringLiteral("window %1 left modal").arg(modal->objectName()));
-        const Inputs after = ReadInputs();
-        // The timers keep the dependent controls in step within one tick of a change.
-        if (after.checked != before_.checked || after.enabled != before_.enabled) {
-            if (!WaitForTick(chainTicks_))
-                Fail(QStringLiteral("the chain timer stopped"));
-        }
-        if (after.selected != before_.selected || divisionEmptied_) {
-            WaitForDivisionList();
-            if (!WaitForTick(formulaTicks_))
-                Fail(QStringLiteral("the formula timer stopped"));
-        }
         if (divisionEmptied_ && Main().divisionList->currentIndex() != -1)
             Fail(QStringLiteral("a new method kept a division chosen"));
         divisionEmptied_ = false;
@@ -1368,9 +1330,9 @@ private:
     }
 
     void CheckDivisionList() {
-        Ui::MainWindow& ui = Main();
+        MainWindowControls ui = Main();
         const int method = ui.methodList->currentIndex();
-        if (method < 0 || TestMainWindow()->divisionTimer->isActive())
+        if (method < 0)
             return;
         static const QList<QStringList> divisions{
             {QStringLiteral("0,03"), QStringLiteral("0,05"), QStringLiteral("0,1 - 0,5")},
@@ -1390,7 +1352,7 @@ private:
     }
 
     void CheckFormula() {
-        Ui::MainWindow& ui = Main();
+        MainWindowControls ui = Main();
         QString formula = designFormula_;
         int x134 = -1, xResult = -1;
         QString index;
@@ -1423,7 +1385,7 @@ private:
     }
 
     void CheckButtons() {
-        Ui::MainWindow& ui = Main();
+        MainWindowControls ui = Main();
         const bool calculated = !ui.calculateButton->isEnabled();
         if (calculated != calculated_)
             Fail(QStringLiteral("the main window is %1, expected %2")
@@ -1452,14 +1414,14 @@ private:
     // What the last complete run's report says on a measurement field it took for a typing slip;
     // empty for any other control.
     static QString SlipTip(const QWidget* control) {
-        const Ui::MainWindow& ui = *TestMainWindow()->ui;
+        const MainWindowControls ui = ControlsOf(TheMainWindow());
         const QList<const QWidget*> parts{ui.part1Edit, ui.part2Edit, ui.part3Edit, ui.part4Edit,
                                           ui.part5Edit, ui.part6Edit, ui.part7Edit, ui.part8Edit,
                                           ui.part9Edit, ui.part10Edit};
-        for (const ReportSuspect& suspect : TestResultsWindow()->CurrentReport().suspects) {
+        for (const ReportSuspect& suspect : TheResultsWindow()->CurrentReport().suspects) {
             if (parts.value(suspect.part) == control)
                 return CoreTexts::Text(suspect.text,
-                                       TestResultsWindow()->CurrentReport().decimalSeparator);
+                                       TheResultsWindow()->CurrentReport().decimalSeparator);
         }
         return {};
     }
@@ -1501,8 +1463,8 @@ private:
     void CheckLabels() {
         static const QRegularExpression infOrNan(QStringLiteral("inf|nan"),
                                                  QRegularExpression::CaseInsensitiveOption);
-        for (QWidget* window : {static_cast<QWidget*>(TestMainWindow()),
-                                static_cast<QWidget*>(TestResultsWindow())}) {
+        for (QWidget* window : {static_cast<QWidget*>(TheMainWindow()),
+                                static_cast<QWidget*>(TheResultsWindow())}) {
             for (QLabel* label : window->findChildren<QLabel*>()) {
                 if (infOrNan.match(label->text()).hasMatch())
                     Fail(QStringLiteral("%1 shows \"%2\"")
@@ -1537,7 +1499,7 @@ private:
     void CheckResultTexts() {
         if (!calculated_)
             return;
-        Ui::MainWindow& ui = Main();
+        MainWindowControls ui = Main();
         const QList<QPair<QLabel*, Message>> expected{
             {ui.toleranceResult, last_.resultT},
             {ui.deviationResult, last_.resultS},
@@ -1585,7 +1547,7 @@ private:
     }
 
     void CheckResultsWindow() {
-        Ui::ResultsWindow& ui = Results();
+        ResultsWindowControls ui = Results();
         if (!haveRun_)
             return;
         const QString line107 = QString::fromStdString(last_.qualityLine);
@@ -1605,9 +1567,9 @@ private:
         CheckVerdict(ui.accuracyVerdict, ui.accuracyCondition->text(), false);
         if (kStaleResultsMarked) {
             bool marked = false;
-            for (QLabel* label : TestResultsWindow()->findChildren<QLabel*>()) {
+            for (QLabel* label : TheResultsWindow()->findChildren<QLabel*>()) {
                 if (label->text().contains(QStringLiteral("Дані змінено")) &&
-                    label->isVisibleTo(TestResultsWindow()))
+                    label->isVisibleTo(TheResultsWindow()))
                     marked = true;
             }
             if (marked == calculated_)
@@ -1638,8 +1600,6 @@ private:
     QString action_;
     QStringList recent_;
     QString failure_;
-    int chainTicks_ = 0;
-    int formulaTicks_ = 0;
     QString designLine107_;
     QString designLine108_;
     QString designFormula_;
@@ -1702,7 +1662,7 @@ void TestRandomUse::initTestCase() {
 
 void TestRandomUse::init() {
     CreateWindows();
-    QVERIFY(QTest::qWaitForWindowExposed(TestMainWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(TheMainWindow()));
 }
 
 void TestRandomUse::cleanup() {

@@ -5,9 +5,8 @@
 #include "documents/Protocol.h"
 #include "tests/support/Choose.h"
 #include "tests/support/TestWindows.h"
+#include "tests/support/WindowControls.h"
 #include "texts/CoreTexts.h"
-#include "ui_MainWindow.h"
-#include "ui_ResultsWindow.h"
 #include "windows/Application.h"
 #include "windows/Colours.h"
 #include "windows/MainMenu.h"
@@ -31,18 +30,17 @@
 
 namespace {
 
-Ui::MainWindow& Main() {
-    return *TestMainWindow()->ui;
+MainWindowControls Main() {
+    return ControlsOf(TheMainWindow());
 }
-Ui::ResultsWindow& Results() {
-    return *TestResultsWindow()->ui;
+ResultsWindowControls Results() {
+    return ControlsOf(TheResultsWindow());
 }
 
 // The default example through the main window's controls, with measured diameters given.
 void Run(const QStringList& parts) {
     Choose(Main().surfaceList, 0);
     Choose(Main().methodList, 0);
-    TestMainWindow()->fillDivisionList();
     Choose(Main().divisionList, 1);
     Main().userEdit->setText(QStringLiteral("Петренко"));
     const QList<QLineEdit*> edits{Main().part1Edit, Main().part2Edit, Main().part3Edit,
@@ -102,7 +100,7 @@ private slots:
 
 void TestResultsWindow::init() {
     CreateWindows();
-    QVERIFY(QTest::qWaitForWindowExposed(TestMainWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(TheMainWindow()));
 }
 
 void TestResultsWindow::cleanup() {
@@ -126,13 +124,13 @@ void TestResultsWindow::showsTheReport() {
     QVERIFY(!Results().solutionButton->isEnabled());
     Run(parts);
     QVERIFY(!Main().calculateButton->isEnabled()); // calculated
-    const Report& report = TestResultsWindow()->CurrentReport();
+    const Report& report = TheResultsWindow()->CurrentReport();
     QVERIFY(report.complete);
     QCOMPARE(report.accepted, accepted);
     QVERIFY(!report.warnings.empty());
 
     QTest::mouseClick(Main().qualityButton, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(TestResultsWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(TheResultsWindow()));
 
     // The group shows the advice, then the warnings, each a paragraph, and nothing else.
     QTextEdit* memo = Results().adviceText;
@@ -171,7 +169,7 @@ void TestResultsWindow::showsTheReport() {
     // The worked solution, one line per step, as the model writes it.
     QVERIFY(Results().solutionButton->isEnabled());
     QTest::mouseClick(Results().solutionButton, Qt::LeftButton);
-    SolutionWindow* solution = TestResultsWindow()->solutionWindow();
+    SolutionWindow* solution = TheResultsWindow()->solutionWindow();
     QVERIFY(solution);
     QVERIFY(QTest::qWaitForWindowExposed(solution));
     // The mean's overline is a text decoration there too.
@@ -188,7 +186,7 @@ void TestResultsWindow::showsTheReport() {
 // solution and the protocol all start from checking the value, and none gives a cutter move.
 void TestResultsWindow::slipAdviceFirstEverywhere() {
     Run({"39,87", "397,7", "39,91", "39,89", "39,97", "39,96"});
-    const Report& report = TestResultsWindow()->CurrentReport();
+    const Report& report = TheResultsWindow()->CurrentReport();
     QVERIFY(report.complete);
     QCOMPARE(report.suspects.size(), std::size_t(1));
     const QString check = CoreTexts::Text(report.inputCheck, report.decimalSeparator);
@@ -207,7 +205,7 @@ void TestResultsWindow::slipAdviceFirstEverywhere() {
     QVERIFY(Main().part1Edit->toolTip().isEmpty());
 
     QTest::mouseClick(Main().qualityButton, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(TestResultsWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(TheResultsWindow()));
     const QStringList paragraphs =
         Results().adviceText->toPlainText().split(QChar::ParagraphSeparator).join('\n').split('\n');
     QCOMPARE(paragraphs.first(), check);
@@ -217,7 +215,7 @@ void TestResultsWindow::slipAdviceFirstEverywhere() {
     }
 
     QTest::mouseClick(Results().solutionButton, Qt::LeftButton);
-    SolutionWindow* solution = TestResultsWindow()->solutionWindow();
+    SolutionWindow* solution = TheResultsWindow()->solutionWindow();
     QVERIFY(QTest::qWaitForWindowExposed(solution));
     QCOMPARE(solution->solutionView->toPlainText()
                  .split(QChar::ParagraphSeparator)
@@ -240,7 +238,7 @@ void TestResultsWindow::slipAdviceFirstEverywhere() {
     // Retyped and run again: judged as usual, the tooltip gone.
     Main().part2Edit->setText(QStringLiteral("39,77"));
     QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
-    QVERIFY(TestResultsWindow()->CurrentReport().suspects.empty());
+    QVERIFY(TheResultsWindow()->CurrentReport().suspects.empty());
     QVERIFY(Main().part2Edit->toolTip().isEmpty());
 }
 
@@ -263,11 +261,11 @@ void TestResultsWindow::noLineTwice() {
     QFETCH(QStringList, parts);
     QFETCH(int, slips);
     Run(parts);
-    const Report& report = TestResultsWindow()->CurrentReport();
+    const Report& report = TheResultsWindow()->CurrentReport();
     QVERIFY(report.complete);
     QCOMPARE(int(report.suspects.size()), slips);
     QTest::mouseClick(Main().qualityButton, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(TestResultsWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(TheResultsWindow()));
     const QStringList paragraphs = MemoParagraphs();
     QCOMPARE(QSet<QString>(paragraphs.begin(), paragraphs.end()).size(), paragraphs.size());
     const QStringList far = paragraphs.filter(QStringLiteral("далеко за межами креслення"));
@@ -296,25 +294,25 @@ void TestResultsWindow::noLineTwice() {
 // with its designed frame and size, and Escape closes it.
 void TestResultsWindow::escapeClosesAndTheWindowStaysAbove() {
     Run({"39,87", "39,95", "39,91", "39,89", "39,97", "39,96"});
-    QCOMPARE(TestResultsWindow()->parentWidget(), static_cast<QWidget*>(TestMainWindow()));
-    QVERIFY(TestResultsWindow()->isWindow());
+    QCOMPARE(TheResultsWindow()->parentWidget(), static_cast<QWidget*>(TheMainWindow()));
+    QVERIFY(TheResultsWindow()->isWindow());
     QTest::mouseClick(Main().qualityButton, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(TestResultsWindow()));
-    QVERIFY(TestResultsWindow()->windowHandle());
-    QCOMPARE(TestResultsWindow()->windowHandle()->transientParent(),
-             TestMainWindow()->windowHandle());
+    QVERIFY(QTest::qWaitForWindowExposed(TheResultsWindow()));
+    QVERIFY(TheResultsWindow()->windowHandle());
+    QCOMPARE(TheResultsWindow()->windowHandle()->transientParent(),
+             TheMainWindow()->windowHandle());
     // The size and frame of a results window of its own, unchanged.
     const ResultsWindow alone;
-    QCOMPARE(TestResultsWindow()->size(), alone.size());
-    QCOMPARE(TestResultsWindow()->windowFlags(), alone.windowFlags());
-    TestResultsWindow()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(TestResultsWindow()));
+    QCOMPARE(TheResultsWindow()->size(), alone.size());
+    QCOMPARE(TheResultsWindow()->windowFlags(), alone.windowFlags());
+    TheResultsWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(TheResultsWindow()));
     QTest::keyClick(Results().adviceText, Qt::Key_Escape);
-    QVERIFY(!TestResultsWindow()->isVisible());
+    QVERIFY(!TheResultsWindow()->isVisible());
     // The main window goes on; the results open again.
-    QVERIFY(TestMainWindow()->isVisible());
+    QVERIFY(TheMainWindow()->isVisible());
     QTest::mouseClick(Main().qualityButton, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(TestResultsWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(TheResultsWindow()));
 }
 
 // The worked solution and the recommendations are documents to read: with the keyboard focus in
@@ -323,7 +321,7 @@ void TestResultsWindow::noTextCursorInReadOnlyTexts() {
     Run({"39,87", "39,95", "39,91", "39,89", "39,97", "39,96"});
     QTest::mouseClick(Main().qualityButton, Qt::LeftButton);
     QTest::mouseClick(Results().solutionButton, Qt::LeftButton);
-    SolutionWindow* solution = TestResultsWindow()->solutionWindow();
+    SolutionWindow* solution = TheResultsWindow()->solutionWindow();
     QVERIFY(QTest::qWaitForWindowExposed(solution));
     for (QTextEdit* text : {solution->solutionView, Results().adviceText}) {
         // Still selectable by the keyboard (Ctrl+A, Shift+arrows).
@@ -354,31 +352,31 @@ void TestResultsWindow::staleAfterInputChange() {
     QTextEdit* memo = Results().adviceText;
     const QString before = memo->toPlainText();
     QVERIFY(PixelsNear(memo, ToQColor(clWarning)) > 20);
-    QTextEdit* solution = TestResultsWindow()->solutionWindow()->solutionView;
+    QTextEdit* solution = TheResultsWindow()->solutionWindow()->solutionView;
     QVERIFY(PixelsNear(solution, ToQColor(clGreen)) > 20); // the verdicts
 
     // A changed input: the texts stay readable but turn grey.
     Main().part3Edit->setText(QStringLiteral("39,92"));
-    QVERIFY(TestResultsWindow()->IsStale());
+    QVERIFY(TheResultsWindow()->IsStale());
     QCOMPARE(memo->toPlainText(), before);
     QCOMPARE(PixelsNear(memo, ToQColor(clWarning)), 0);
     QCOMPARE(PixelsNear(solution, ToQColor(clGreen)), 0);
-    QCOMPARE(TestResultsWindow()->solutionWindow()->solutionView->palette().color(QPalette::Text),
+    QCOMPARE(TheResultsWindow()->solutionWindow()->solutionView->palette().color(QPalette::Text),
              QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
 
     // The next run brings them back in colour with the new numbers.
     QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
-    QVERIFY(!TestResultsWindow()->IsStale());
+    QVERIFY(!TheResultsWindow()->IsStale());
     QVERIFY(PixelsNear(memo, ToQColor(clWarning)) > 20);
-    QVERIFY(TestResultsWindow()->solutionWindow()->solutionView->toPlainText().contains(
+    QVERIFY(TheResultsWindow()->solutionWindow()->solutionView->toPlainText().contains(
         QStringLiteral("(39,87 + 39,95 + 39,92 + 39,89 + 39,97 + 39,96) / 6")));
 }
 
 void TestResultsWindow::copyAsPlainText() {
     Run({"39,87", "39,95", "39,91", "39,89", "39,97", "39,96"});
     QTest::mouseClick(Main().qualityButton, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(TestResultsWindow()));
-    const Report& report = TestResultsWindow()->CurrentReport();
+    QVERIFY(QTest::qWaitForWindowExposed(TheResultsWindow()));
+    const Report& report = TheResultsWindow()->CurrentReport();
 
     // Ctrl+C in the results window: both value lines with their verdicts, the advice and the
     // warnings.
@@ -398,8 +396,8 @@ void TestResultsWindow::copyAsPlainText() {
 
     // The worked solution: the whole of it, or the selection.
     QTest::mouseClick(Results().solutionButton, Qt::LeftButton);
-    QTextEdit* text = TestResultsWindow()->solutionWindow()->solutionView;
-    QVERIFY(QTest::qWaitForWindowExposed(TestResultsWindow()->solutionWindow()));
+    QTextEdit* text = TheResultsWindow()->solutionWindow()->solutionView;
+    QVERIFY(QTest::qWaitForWindowExposed(TheResultsWindow()->solutionWindow()));
     text->setFocus();
     QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), CoreTexts::WorkedText(report));
@@ -414,7 +412,7 @@ void TestResultsWindow::copyAsPlainText() {
 
 void TestResultsWindow::protocolMenuEntries() {
     // Both entries sit in the "Файл" menu, Ctrl+P prints.
-    QMenu* file = MainMenuOf(TestMainWindow())->fileMenu;
+    QMenu* file = MainMenuOf(TheMainWindow())->fileMenu;
     QAction* save = nullptr;
     QAction* print = nullptr;
     for (QAction* action : file->actions()) {
@@ -446,7 +444,7 @@ void TestResultsWindow::protocolMenuEntries() {
 
     // The entry writes the report on screen.
     QTemporaryDir folder;
-    auto* actions = TestMainWindow()->findChild<ProtocolActions*>();
+    auto* actions = TheMainWindow()->findChild<ProtocolActions*>();
     QVERIFY(actions);
     const QString path = folder.filePath(QStringLiteral("protocol.pdf"));
     QVERIFY(actions->SaveProtocolTo(path));

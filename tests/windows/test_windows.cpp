@@ -3,10 +3,10 @@
 // windows open, close and end the program.
 
 #include "core/FloatingPointError.h"
+#include "tests/support/Choose.h"
 #include "tests/support/OffscreenScreen.h"
 #include "tests/support/TestWindows.h"
-#include "ui_MainWindow.h"
-#include "ui_ResultsWindow.h"
+#include "tests/support/WindowControls.h"
 #include "windows/Application.h"
 #include "windows/ChartWindow.h"
 #include "windows/Colours.h"
@@ -39,11 +39,11 @@ namespace {
 QWidget* Window(int number) {
     switch (number) {
     case 1:
-        return TestMainWindow();
+        return TheMainWindow();
     case 2:
-        return TestChartWindow();
+        return TheChartWindow();
     default:
-        return TestResultsWindow();
+        return TheResultsWindow();
     }
 }
 
@@ -54,7 +54,7 @@ QWidget* Control(int window, const QString& name) {
 // The main window's menu bar lies above its designed client area: the window is that much taller
 // and the controls placed on the window itself that much lower. The other windows have no menu.
 int ClientTop(int window) {
-    return window == 1 ? MainMenuOf(TestMainWindow())->ClientTop() : 0;
+    return window == 1 ? MainMenuOf(TheMainWindow())->ClientTop() : 0;
 }
 
 // What a control shows: an edit's or a label's text, a button's caption, a group box's title, a
@@ -114,7 +114,7 @@ private slots:
     void valueLinesAreCentred();
     void tabOrder();
     void editColours();
-    void timers();
+    void dependentControlsFollowAtOnce();
     void setupRecordAndSurfaceKind();
     void resultsWindowIsModeless();
     void chartWindowIsModal();
@@ -130,13 +130,13 @@ void TestWindows::startUp_data() {
     QTest::addColumn<QPoint>("position");
     QTest::addColumn<QSize>("clientSize");
     QTest::addColumn<bool>("visible");
-    QTest::newRow("TestMainWindow() main window")
+    QTest::newRow("TheMainWindow() main window")
         << 1 << "MainWindow"
         << "Kelvorn" << QPoint(142, 126) << QSize(1106, 464) << true;
-    QTest::newRow("TestChartWindow() chart window") << 2 << "ChartWindow"
+    QTest::newRow("TheChartWindow() chart window") << 2 << "ChartWindow"
                                                     << "Kelvorn. Графічне представлення результатів"
                                                     << QPoint(154, 19) << QSize(1090, 652) << false;
-    QTest::newRow("TestResultsWindow() results window")
+    QTest::newRow("TheResultsWindow() results window")
         << 3 << "ResultsWindow"
         << "Kelvorn. Якість і точність налагоджування" << QPoint(377, 195) << QSize(571, 556)
         << false;
@@ -511,7 +511,8 @@ void TestWindows::setUpSizeFormulaLeavesRoomForItsIndices() {
     QFETCH(QString, text);
     QFETCH(int, lastIndexLeft);
     QFETCH(int, resultLeft);
-    const Ui::MainWindow* ui = TestMainWindow()->ui;
+    const MainWindowControls controls = ControlsOf(TheMainWindow());
+    const MainWindowControls* ui = &controls;
     const QFontMetrics metrics(ui->setupSizeFormula->font());
     const int left = ui->setupSizeFormula->x();
     // Each index starts after the symbol it belongs to and before the next symbol.
@@ -548,7 +549,7 @@ void TestWindows::formulaEndsBeforeItsResult_data() {
 void TestWindows::formulaEndsBeforeItsResult() {
     QFETCH(QString, box);
     QFETCH(QString, result);
-    auto* group = TestMainWindow()->findChild<QGroupBox*>(box);
+    auto* group = TheMainWindow()->findChild<QGroupBox*>(box);
     QVERIFY(group);
     QWidget* resultLabel = group->findChild<QWidget*>(result);
     QVERIFY(resultLabel);
@@ -567,7 +568,8 @@ void TestWindows::formulaEndsBeforeItsResult() {
 
 void TestWindows::valueLinesAreCentred() {
     // Before any run the value lines show their design text where a run would put it.
-    const Ui::ResultsWindow* ui = TestResultsWindow()->ui;
+    const ResultsWindowControls controls = ControlsOf(TheResultsWindow());
+    const ResultsWindowControls* ui = &controls;
     const int width107 = ui->qualityCondition->width();
     QVERIFY(qAbs(ui->qualityCondition->x() - (ui->qualityBox->width() / 2.0 - width107 / 2.0)) <=
             0.5);
@@ -586,19 +588,20 @@ void TestWindows::tabOrder() {
                                   "surfaceList",  "dMinEdit",       "dMaxEdit",      "userEdit",
                                   "divisionEdit", "calculateButton"};
     QStringList chain;
-    QWidget* widget = TestMainWindow();
+    QWidget* widget = TheMainWindow();
     do {
         widget = widget->nextInFocusChain();
-        if (widget != TestMainWindow() && TestMainWindow()->isAncestorOf(widget) &&
+        if (widget != TheMainWindow() && TheMainWindow()->isAncestorOf(widget) &&
             (widget->focusPolicy() & Qt::TabFocus)) {
             chain << widget->objectName();
         }
-    } while (widget != TestMainWindow());
+    } while (widget != TheMainWindow());
     QCOMPARE(chain, expected);
 }
 
 void TestWindows::editColours() {
-    const Ui::MainWindow* ui = TestMainWindow()->ui;
+    const MainWindowControls controls = ControlsOf(TheMainWindow());
+    const MainWindowControls* ui = &controls;
     for (QLineEdit* edit : {ui->part7Edit, ui->part8Edit, ui->part9Edit, ui->part10Edit}) {
         QCOMPARE(ControlColour(edit), clBtnFace());
     }
@@ -609,64 +612,110 @@ void TestWindows::editColours() {
     QVERIFY(clBtnFace() != clWindow());
 }
 
-void TestWindows::timers() {
-    for (QTimer* timer : {TestMainWindow()->divisionTimer, TestMainWindow()->partChecksTimer,
-                          TestMainWindow()->formulaTimer}) {
-        QVERIFY(timer);
-        QCOMPARE(timer->parent(), TestMainWindow());
-        QCOMPARE(timer->interval(), 10);
-        QVERIFY(timer->isActive());
+void TestWindows::dependentControlsFollowAtOnce() {
+    MainWindow window;
+    const MainWindowControls ui = ControlsOf(&window);
+    // Until the event loop runs, the window is as designed: D7's box greyed.
+    QVERIFY(!ui.part7Check->isEnabled());
+    QCoreApplication::processEvents();
+    QVERIFY(ui.part7Check->isEnabled());
+    QVERIFY(!ui.part8Check->isEnabled());
+
+    // A check box is usable as soon as the one before it is checked, and goes off with it.
+    ui.part7Check->setChecked(true);
+    QVERIFY(ui.part8Check->isEnabled());
+    QVERIFY(ui.part7Edit->isEnabled());
+    ui.part8Check->setChecked(true);
+    ui.part8Edit->setText(QStringLiteral("39,9"));
+    ui.part6Check->setChecked(false);
+    for (QCheckBox* box : {ui.part7Check, ui.part8Check, ui.part9Check}) {
+        QVERIFY(!box->isChecked());
+        QVERIFY(!box->isEnabled());
     }
-    QCOMPARE(TestMainWindow()->partChecksTimer->objectName(), QStringLiteral("partChecksTimer"));
+    QVERIFY(!ui.part8Edit->isEnabled());
+    QVERIFY(ui.part8Edit->text().isEmpty());
+    ui.part6Check->setChecked(true);
+    QVERIFY(ui.part7Check->isEnabled());
+    QVERIFY(!ui.part8Check->isEnabled());
+
+    // The set-up size formula follows the surface kind as soon as it changes.
+    ui.surfaceList->setCurrentIndex(1);
+    QCOMPARE(ui.setupSizeLimitIndex->text(), QStringLiteral("нб"));
+    QCOMPARE(ui.setupSizeFormula->text(), QStringLiteral("D        = D     - 3S - 0,5T"));
+    ui.surfaceList->setCurrentIndex(0);
+    QCOMPARE(ui.setupSizeLimitIndex->text(), QStringLiteral("нм"));
+    QCOMPARE(ui.setupSizeFormula->text(), QStringLiteral("D        = D     + 3S + 0,5T"));
+
+    // A method shown before any choice fills the division list at once; after that only the
+    // user's choice of another method refills it.
+    ui.methodList->setCurrentIndex(1);
+    QCOMPARE(ui.divisionList->count(), 2);
+    QVERIFY(!ui.divisionList->isHidden());
+    QCOMPARE(ui.methodList->y(), 27);
+    ui.divisionList->setCurrentIndex(0);
+    ui.methodList->setCurrentIndex(0);
+    QCOMPARE(ui.divisionList->count(), 2);
+    QCOMPARE(ui.divisionList->currentIndex(), 0);
+    Choose(ui.methodList, 2);
+    QVERIFY(ui.divisionList->isHidden());
+    QVERIFY(ui.divisionListLabel->isHidden());
+    QCOMPARE(ui.methodList->y(), 40);
+    Choose(ui.methodList, 0);
+    QCOMPARE(ui.divisionList->count(), 3);
+    QCOMPARE(ui.divisionList->currentIndex(), -1);
 }
 
 void TestWindows::setupRecordAndSurfaceKind() {
-    QCOMPARE(TestMainWindow()->SetupData.N, 5);
-    QCOMPARE(TestMainWindow()->SelectedSurfaceKind(), -1);
-    TestMainWindow()->ui->surfaceList->setCurrentIndex(1);
-    QCOMPARE(TestMainWindow()->SelectedSurfaceKind(), 1);
-    TestMainWindow()->ui->surfaceList->setCurrentIndex(0);
-    QCOMPARE(TestMainWindow()->SelectedSurfaceKind(), 0);
-    TestMainWindow()->ui->surfaceList->setCurrentIndex(-1);
-    QCOMPARE(TestMainWindow()->SelectedSurfaceKind(), -1);
+    QCOMPARE(TheMainWindow()->setupData().N, 5);
+    QCOMPARE(TheMainWindow()->SelectedSurfaceKind(), -1);
+    ControlsOf(TheMainWindow()).surfaceList->setCurrentIndex(1);
+    QCOMPARE(TheMainWindow()->SelectedSurfaceKind(), 1);
+    ControlsOf(TheMainWindow()).surfaceList->setCurrentIndex(0);
+    QCOMPARE(TheMainWindow()->SelectedSurfaceKind(), 0);
+    ControlsOf(TheMainWindow()).surfaceList->setCurrentIndex(-1);
+    QCOMPARE(TheMainWindow()->SelectedSurfaceKind(), -1);
 }
 
 void TestWindows::resultsWindowIsModeless() {
-    QVERIFY(!TestResultsWindow()->isVisible());
-    TestMainWindow()->showQuality();
-    QVERIFY(TestResultsWindow()->isVisible());
-    QVERIFY(!TestResultsWindow()->isModal());
+    QVERIFY(!TheResultsWindow()->isVisible());
+    TheMainWindow()->showQuality();
+    QVERIFY(TheResultsWindow()->isVisible());
+    QVERIFY(!TheResultsWindow()->isModal());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    QVERIFY(TestMainWindow()->isEnabled());
+    QVERIFY(TheMainWindow()->isEnabled());
     // Its labels persist between openings: closing only hides it.
-    TestResultsWindow()->ui->qualityCondition->setText(QStringLiteral("39,800 < 39,925 < 40,000"));
-    QVERIFY(TestResultsWindow()->close());
-    QVERIFY(!TestResultsWindow()->isVisible());
-    TestMainWindow()->showQuality();
-    QVERIFY(TestResultsWindow()->isVisible());
-    QCOMPARE(TestResultsWindow()->ui->qualityCondition->text(),
+    ControlsOf(TheResultsWindow())
+        .qualityCondition->setText(QStringLiteral("39,800 < 39,925 < 40,000"));
+    QVERIFY(TheResultsWindow()->close());
+    QVERIFY(!TheResultsWindow()->isVisible());
+    TheMainWindow()->showQuality();
+    QVERIFY(TheResultsWindow()->isVisible());
+    QCOMPARE(ControlsOf(TheResultsWindow()).qualityCondition->text(),
              QStringLiteral("39,800 < 39,925 < 40,000"));
-    TestResultsWindow()->ui->qualityCondition->setText(kDesignValue);
-    TestResultsWindow()->close();
+    ControlsOf(TheResultsWindow()).qualityCondition->setText(kDesignValue);
+    TheResultsWindow()->close();
 }
 
 void TestWindows::chartWindowIsModal() {
     // The chart can only be opened after a run: give it the record of one (an external surface).
-    const TSetupData before = TestMainWindow()->SetupData;
-    TestMainWindow()->SetupData.D_nm = 39.84;
-    TestMainWindow()->SetupData.D_nb = 40;
-    TestMainWindow()->SetupData.T = 0.16;
-    TestMainWindow()->SetupData.S = 0.016;
-    TestMainWindow()->SetupData.C = 0.05;
-    TestMainWindow()->SetupData.E_vym = 0.05;
-    TestMainWindow()->SetupData.E_reg = 0.03;
-    TestMainWindow()->SetupData.E_rozr = 0.0065;
-    TestMainWindow()->SetupData.T_nalag = 0.0646;
-    TestMainWindow()->SetupData.D_nalag = 39.9203;
-    TestMainWindow()->SetupData.D = {39.87, 39.95, 39.91, 39.89, 39.97, 39.96, 0, 0, 0, 0};
-    TestMainWindow()->SetupData.N = 6;
-    TestMainWindow()->SetupData.D_ser = 39.925;
-    TestMainWindow()->ui->surfaceList->setCurrentIndex(0);
+    TSetupData record = TheMainWindow()->setupData();
+    record.D_nm = 39.84;
+    record.D_nb = 40;
+    record.T = 0.16;
+    record.S = 0.016;
+    record.C = 0.05;
+    record.E_vym = 0.05;
+    record.E_reg = 0.03;
+    record.E_rozr = 0.0065;
+    record.T_nalag = 0.0646;
+    record.D_nalag = 39.9203;
+    record.D = {39.87, 39.95, 39.91, 39.89, 39.97, 39.96, 0, 0, 0, 0};
+    record.N = 6;
+    record.D_ser = 39.925;
+    TheChartWindow()->SetSource([record] {
+        return ChartWindow::ChartSource{record, TheMainWindow()->SelectedSurfaceKind()};
+    });
+    ControlsOf(TheMainWindow()).surfaceList->setCurrentIndex(0);
 
     // Runs inside the chart window's own event loop, while the call below has not returned.
     bool seenModal = false;
@@ -677,32 +726,36 @@ void TestWindows::chartWindowIsModal() {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             errorShown = box->text();
             box->accept();
-        } else if (modal == TestChartWindow() && TestChartWindow()->isVisible()) {
+        } else if (modal == TheChartWindow() && TheChartWindow()->isVisible()) {
             seenModal = true;
-            TestChartWindow()->close();
+            TheChartWindow()->close();
         }
     });
     poll.start(5);
-    TestMainWindow()->showChart();
+    TheMainWindow()->showChart();
     QTRY_VERIFY(seenModal);
-    QTRY_VERIFY(!TestChartWindow()->isVisible());
+    QTRY_VERIFY(!TheChartWindow()->isVisible());
     poll.stop();
-    TestMainWindow()->SetupData = before;
-    TestMainWindow()->ui->surfaceList->setCurrentIndex(-1);
+    ControlsOf(TheMainWindow()).surfaceList->setCurrentIndex(-1);
+    // The chart reads the main window's record again, as the window set has it.
+    TheChartWindow()->SetSource([] {
+        return ChartWindow::ChartSource{TheMainWindow()->setupData(),
+                                        TheMainWindow()->SelectedSurfaceKind()};
+    });
     QVERIFY2(errorShown.isEmpty(), qPrintable(errorShown));
 }
 
 void TestWindows::closingMainWindowEndsProgram() {
     // The results window stays open; closing it alone does not end the program, closing the main
     // window does.
-    TestMainWindow()->showQuality();
+    TheMainWindow()->showQuality();
     bool resultsClosed = false;
     bool timedOut = false;
     QTimer::singleShot(0, [&] {
-        TestResultsWindow()->close();
+        TheResultsWindow()->close();
         resultsClosed = true;
-        TestMainWindow()->showQuality();
-        QTimer::singleShot(50, [] { TestMainWindow()->close(); });
+        TheMainWindow()->showQuality();
+        QTimer::singleShot(50, [] { TheMainWindow()->close(); });
     });
     QTimer guard;
     guard.setSingleShot(true);
@@ -716,9 +769,9 @@ void TestWindows::closingMainWindowEndsProgram() {
     QVERIFY(resultsClosed);
     QVERIFY(!timedOut);
     QCOMPARE(code, 0);
-    QVERIFY(!TestMainWindow()->isVisible());
-    TestResultsWindow()->hide();
-    TestMainWindow()->show();
+    QVERIFY(!TheMainWindow()->isVisible());
+    TheResultsWindow()->hide();
+    TheMainWindow()->show();
 }
 
 void TestWindows::placeInsideScreen_data() {
