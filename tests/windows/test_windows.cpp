@@ -134,8 +134,8 @@ void TestWindows::startUp_data() {
         << 1 << "MainWindow"
         << "Kelvorn" << QPoint(142, 126) << QSize(1106, 464) << true;
     QTest::newRow("TheChartWindow() chart window") << 2 << "ChartWindow"
-                                                    << "Kelvorn. Графічне представлення результатів"
-                                                    << QPoint(154, 19) << QSize(1090, 652) << false;
+                                                   << "Kelvorn. Графічне представлення результатів"
+                                                   << QPoint(154, 19) << QSize(1090, 652) << false;
     QTest::newRow("TheResultsWindow() results window")
         << 3 << "ResultsWindow"
         << "Kelvorn. Якість і точність налагоджування" << QPoint(377, 195) << QSize(571, 556)
@@ -179,7 +179,9 @@ void TestWindows::controls_data() {
 
     auto row = [](int window, const char* name, const char* kind, const char* parent, QRect g,
                   const QString& contents, bool enabled = true, bool visible = true) {
-        QTest::newRow(qPrintable(QStringLiteral("Form%1 %2").arg(window).arg(QLatin1String(name))))
+        static const char* const windows[] = {"", "main", "chart", "results"};
+        QTest::newRow(qPrintable(
+            QStringLiteral("%1 %2").arg(QLatin1String(windows[window]), QLatin1String(name))))
             << window << QString::fromLatin1(name) << QString::fromLatin1(kind)
             << QString::fromLatin1(parent) << g << contents << enabled << visible;
     };
