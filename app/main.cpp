@@ -37,6 +37,6 @@ int main(int argc, char** argv) {
     if (file)
         windows.Menu()->OpenFile(*file);
     // The measuring instrument of the command line, or the one kept, when there is one.
-    InstrumentActionsOf(windows.MainWindow())->ConnectAtStart(instrument);
+    InstrumentActionsOf(windows.mainWindow())->ConnectAtStart(instrument);
     return app.exec();
 }

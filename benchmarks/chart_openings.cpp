@@ -5,8 +5,7 @@
 
 #include "tests/support/Choose.h"
 #include "tests/support/TestWindows.h"
-#include "ui_ChartWindow.h"
-#include "ui_MainWindow.h"
+#include "tests/support/WindowControls.h"
 #include "windows/Application.h"
 #include "windows/ChartWindow.h"
 #include "windows/MainWindow.h"
@@ -46,7 +45,7 @@ protected:
             // After this paint and the flush to the screen that follows it.
             QTimer::singleShot(0, [this] {
                 elapsedMs = clock.nsecsElapsed() / 1e6;
-                Form2()->close();
+                TheChartWindow()->close();
             });
         }
         return QObject::eventFilter(watched, event);
@@ -58,27 +57,27 @@ protected:
 int main(int argc, char** argv) {
     KelvornApplication app(argc, argv);
     CreateWindows();
-    if (!QTest::qWaitForWindowExposed(Form1()))
+    if (!QTest::qWaitForWindowExposed(TheMainWindow()))
         return 1;
     QTest::qWait(500);
     const long startKiB = ResidentKiB();
 
-    Ui::TForm1& ui = *Form1()->ui;
-    Choose(ui.ComboBox4, SurfaceExternal);
-    Choose(ui.ComboBox2, 0);
-    Choose(ui.ComboBox3, 1);
-    ui.Edit6->setText(QStringLiteral("Петренко І. В."));
-    ui.BitBtn1->click();
+    const MainWindowControls ui = ControlsOf(TheMainWindow());
+    Choose(ui.surfaceList, SurfaceExternal);
+    Choose(ui.methodList, 0);
+    Choose(ui.divisionList, 1);
+    ui.userEdit->setText(QStringLiteral("Петренко І. В."));
+    ui.calculateButton->click();
     QTest::qWait(100);
 
     PaintWatch watch;
-    Form2()->ui->Image1->installEventFilter(&watch);
+    ControlsOf(TheChartWindow()).workpieceImage->installEventFilter(&watch);
     std::vector<double> times;
     std::vector<long> memory;
     for (int i = 0; i < 10; ++i) {
         watch.elapsedMs = -1;
         watch.clock.start();
-        ui.BitBtn3->click(); // returns when the window is closed
+        ui.chartButton->click(); // returns when the window is closed
         times.push_back(watch.elapsedMs);
         QTest::qWait(50);
         memory.push_back(ResidentKiB());

@@ -34,7 +34,7 @@ void CopyPicture(const QImage& picture, QImage& into) {
 
 } // namespace
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(new Ui::TForm2) {
+ChartWindow::ChartWindow(QWidget* parent) : QDialog(parent), ui(new Ui::ChartWindow) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -44,12 +44,12 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(new Ui::TForm2) {
     setSizeGripEnabled(false);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
-    ui->Image1->installEventFilter(this);
+    ui->workpieceImage->installEventFilter(this);
     // The title and the lettered pictures follow the language of the texts.
     FollowLanguage(this, this, [this] {
         ui->retranslateUi(this);
-        for (TImage* picture :
-             {ui->Img_D_nalag, ui->Img_T_nalag, ui->Img_D_nb, ui->Img_D_nm, ui->Img_T}) {
+        for (WorkpieceImage* picture : {ui->setupSizeSign, ui->setupToleranceSign, ui->dMaxSign,
+                                        ui->dMinSign, ui->toleranceSign}) {
             const QString file = QFileInfo(picture->PictureFile()).fileName();
             if (picture->PictureFile() == ChartPicture(file))
                 continue;
@@ -60,61 +60,61 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(new Ui::TForm2) {
     });
 }
 
-void TForm2::SetSource(std::function<ChartSource()> source) {
+void ChartWindow::SetSource(std::function<ChartSource()> source) {
     source_ = std::move(source);
 }
 
-TForm2::~TForm2() {
+ChartWindow::~ChartWindow() {
     delete ui;
 }
 
-void TForm2::FormActivate() {
+void ChartWindow::FormActivate() {
     // The shown bitmap becomes the kept clean background (shared, not copied); the drawing goes on
     // a copy of it that only the picture control holds.
-    BackgroundCopy = ui->Image1->Bitmap();
+    BackgroundCopy = ui->workpieceImage->Bitmap();
     HaveBackgroundCopy = true;
     QImage drawing = std::move(DrawingBitmap);
     DrawingBitmap = QImage();
     CopyPicture(BackgroundCopy, drawing);
-    ui->Image1->SetBitmap(std::move(drawing));
+    ui->workpieceImage->SetBitmap(std::move(drawing));
 
     const ChartSource drawn = source_ ? source_() : ChartSource{};
     const int surfaceKind = drawn.surfaceKind;
     ChartValues = ComputeChartValues(drawn.record, surfaceKind);
-    TCanvas canvas(ui->Image1->Bitmap());
+    TCanvas canvas(ui->workpieceImage->Bitmap());
     const TChartPlacement place = DrawChart(canvas, ChartValues, drawn.record, surfaceKind);
-    ui->Image1->Changed();
+    ui->workpieceImage->Changed();
     Marks = ChartMarks(drawn.record);
     MarksSurfaceKind = surfaceKind;
 
-    ui->Img_T->move(place.Img_T);
-    ui->Img_T_nalag->move(place.Img_T_nalag);
-    ui->Img_D_nm->move(place.Img_D_nm);
-    ui->Img_D_nalag->move(place.Img_D_nalag);
-    ui->Img_D_nb->move(place.Img_D_nb);
-    ui->Img_riz_zovn->move(ExternalCutterLeft, place.Img_riz_zovn_Top);
-    ui->Img_riz_vnutr->move(InternalCutterLeft, place.Img_riz_vnutr_Top);
+    ui->toleranceSign->move(place.Img_T);
+    ui->setupToleranceSign->move(place.Img_T_nalag);
+    ui->dMinSign->move(place.Img_D_nm);
+    ui->setupSizeSign->move(place.Img_D_nalag);
+    ui->dMaxSign->move(place.Img_D_nb);
+    ui->externalCutter->move(ExternalCutterLeft, place.Img_riz_zovn_Top);
+    ui->internalCutter->move(InternalCutterLeft, place.Img_riz_vnutr_Top);
     if (place.ExternalCutterVisible)
-        ui->Img_riz_zovn->show();
+        ui->externalCutter->show();
     if (place.InternalCutterVisible)
-        ui->Img_riz_vnutr->show();
+        ui->internalCutter->show();
 }
 
-void TForm2::FormClose() {
-    ui->Img_riz_zovn->hide();
-    ui->Img_riz_vnutr->hide();
+void ChartWindow::FormClose() {
+    ui->externalCutter->hide();
+    ui->internalCutter->hide();
     ChartValues = TChartValues();
     Marks.clear();
     if (HaveBackgroundCopy) {
         // Keep the drawn-on bitmap's memory for the next opening.
-        DrawingBitmap = ui->Image1->Bitmap();
-        ui->Image1->SetBitmap(BackgroundCopy);
+        DrawingBitmap = ui->workpieceImage->Bitmap();
+        ui->workpieceImage->SetBitmap(BackgroundCopy);
         BackgroundCopy = QImage();
         HaveBackgroundCopy = false;
     }
 }
 
-void TForm2::showEvent(QShowEvent* event) {
+void ChartWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Restoring a minimised window is not a new opening. A floating-point error stops the drawing
     // and is shown from here, so that it never unwinds through Qt's own frames; the window stays
@@ -128,14 +128,14 @@ void TForm2::showEvent(QShowEvent* event) {
     }
 }
 
-void TForm2::hideEvent(QHideEvent* event) {
+void ChartWindow::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     if (!event->spontaneous())
         FormClose();
 }
 
-bool TForm2::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != ui->Image1 || event->type() != QEvent::ToolTip)
+bool ChartWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != ui->workpieceImage || event->type() != QEvent::ToolTip)
         return QDialog::eventFilter(watched, event);
     // The picture's own coordinates are the bitmap's.
     auto* help = static_cast<QHelpEvent*>(event);
@@ -146,11 +146,11 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     if (text.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(help->globalPos(), text, ui->Image1,
+        QToolTip::showText(help->globalPos(), text, ui->workpieceImage,
                            QRect(help->pos() - QPoint(3, 3), QSize(7, 7)));
     return true;
 }
 
-void TForm2::wheelEvent(QWheelEvent* event) {
+void ChartWindow::wheelEvent(QWheelEvent* event) {
     event->accept();
 }

@@ -10,18 +10,16 @@
 #include <vector>
 
 namespace Ui {
-class TForm2;
+class ChartWindow;
 }
 
 // The chart window: the workpiece picture on which every opening draws the last calculation's
 // set-up; closing puts the clean picture back. Shown modally; closing only hides it.
-class TForm2 : public QDialog {
+class ChartWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* parent = nullptr);
-    ~TForm2() override;
-
-    Ui::TForm2* ui;
+    explicit ChartWindow(QWidget* parent = nullptr);
+    ~ChartWindow() override;
 
     // What an opening draws: the last calculation's record and the surface kind selected on the
     // main window, asked for at each opening.
@@ -46,6 +44,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    Ui::ChartWindow* ui;
     std::function<ChartSource()> source_;
     // The chart's working values and the clean background, kept from opening to closing.
     TChartValues ChartValues;

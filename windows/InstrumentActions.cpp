@@ -4,13 +4,13 @@
 
 #include "core/Calculation.h"
 #include "texts/CoreTexts.h"
-#include "ui_MainWindow.h"
 #include "windows/Colours.h"
 #include "windows/InstrumentDialog.h"
 #include "windows/MainMenu.h"
 #include "windows/MainWindow.h"
 
 #include <QAction>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr int kStatusWidth = 520;
 
 } // namespace
 
-InstrumentActions::InstrumentActions(TForm1* window, MainMenu* menu)
+InstrumentActions::InstrumentActions(MainWindow* window, MainMenu* menu)
     : QObject(window), window_(window), port_(new InstrumentPort(this)) {
     setObjectName(kObjectName);
     QMenuBar* bar = menu->MenuBar();
@@ -77,7 +78,7 @@ InstrumentActions::InstrumentActions(TForm1* window, MainMenu* menu)
 
 InstrumentActions::~InstrumentActions() = default;
 
-InstrumentActions* InstrumentActionsOf(TForm1* window) {
+InstrumentActions* InstrumentActionsOf(MainWindow* window) {
     return window ? window->findChild<InstrumentActions*>(kObjectName, Qt::FindDirectChildrenOnly)
                   : nullptr;
 }
@@ -132,26 +133,13 @@ void InstrumentActions::Place(const InstrumentReading& reading) {
             true);
         return;
     }
-    const auto edits = window_->MeasurementEdits();
-    std::size_t next = 0;
-    while (next < edits.size() && !edits[next]->text().isEmpty())
-        ++next;
-    if (next == edits.size()) {
+    const auto edits = window_->partEdits();
+    QLineEdit* edit = window_->nextEmptyPartEdit();
+    if (!edit) {
         Say(tr("Показ %1 мм не записано: поля D1…D10 заповнені").arg(value), true);
         return;
     }
-    QLineEdit* edit = edits[next];
-    if (!edit->isEnabled()) {
-        // D6 … D10 are switched on with their check boxes, up to this one, as a paste does.
-        const std::array<QCheckBox*, 5> boxes{window_->ui->CheckBox1, window_->ui->CheckBox2,
-                                              window_->ui->CheckBox3, window_->ui->CheckBox4,
-                                              window_->ui->CheckBox5};
-        for (std::size_t i = std::size_t(kMinParts); i <= next; ++i) {
-            QCheckBox* box = boxes[i - std::size_t(kMinParts)];
-            box->setEnabled(true);
-            box->setChecked(true);
-        }
-    }
+    const auto next = std::find(edits.begin(), edits.end(), edit) - edits.begin();
     edit->setFocus(Qt::OtherFocusReason);
     edit->deselect();
     edit->insert(value);

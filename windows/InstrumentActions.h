@@ -11,11 +11,11 @@ class MainMenu;
 class QAction;
 class QLabel;
 class QToolButton;
-class TForm1;
+class MainWindow;
 
 // A measuring instrument on the main window: "Прилад…" in the menu bar opens its settings; while
 // connected, each reading goes into the next empty diameter field D1 … D10 as if typed there
-// (the window's checks, colours and timers run; Ctrl+Z undoes it), the focus moves to that field
+// (the window's checks and colours follow; Ctrl+Z undoes it), the focus moves to that field
 // and the menu bar's corner says "D3 ← 39,950 мм". A refused line, or a reading with all ten
 // fields full, changes nothing and the corner says why; so it says when the instrument is
 // unplugged, and when it is back. With a request text, F2 and the corner's button ask for a
@@ -23,7 +23,7 @@ class TForm1;
 class InstrumentActions : public QObject {
     Q_OBJECT
 public:
-    InstrumentActions(TForm1* window, MainMenu* menu);
+    InstrumentActions(MainWindow* window, MainMenu* menu);
     ~InstrumentActions() override;
 
     QAction* settingsAction; // "Прилад…"
@@ -53,10 +53,10 @@ private:
     void StateChanged(InstrumentPort::State state, const QString& message);
     void UpdateRequest();
 
-    TForm1* window_;
+    MainWindow* window_;
     InstrumentPort* port_;
     QString status_;
 };
 
 // The instrument's actions of a main window, or nullptr.
-InstrumentActions* InstrumentActionsOf(TForm1* window);
+InstrumentActions* InstrumentActionsOf(MainWindow* window);

@@ -50,7 +50,7 @@ QComboBox* Remembered(QWidget* parent, const QString& name, const QStringList& i
 
 } // namespace
 
-JournalActions::JournalActions(TForm1* window, TForm3* results, MainMenu* mainMenu)
+JournalActions::JournalActions(MainWindow* window, ResultsWindow* results, MainMenu* mainMenu)
     : QObject(window), window_(window), results_(results), mainMenu_(mainMenu) {
     setObjectName(QStringLiteral("JournalActions"));
     menu = new QMenu(mainMenu->MenuBar());
@@ -75,10 +75,10 @@ JournalActions::JournalActions(TForm1* window, TForm3* results, MainMenu* mainMe
         openAction->setText(tr("Відкрити журнал…"));
         locationAction->setText(tr("Розташування журналу…"));
     });
-    connect(results, &TForm3::reportChanged, this, &JournalActions::Update);
+    connect(results, &ResultsWindow::reportChanged, this, &JournalActions::Update);
     // A new run, or inputs changed: the run on screen is not the one recorded.
-    connect(results, &TForm3::reportChanged, this, [this] { recorded_.reset(); });
-    connect(results, &TForm3::reportShown, this, &JournalActions::RunShown);
+    connect(results, &ResultsWindow::reportChanged, this, [this] { recorded_.reset(); });
+    connect(results, &ResultsWindow::reportShown, this, &JournalActions::RunShown);
     retry_.setSingleShot(true);
     connect(&retry_, &QTimer::timeout, this, [this] {
         if (journal_)
@@ -149,7 +149,7 @@ bool JournalActions::RecordCurrent(const QString& machine, const QString& part, 
         return false;
     }
     const JournalRecord record =
-        MakeJournalRecord(ReadControls(*window_), results_->CurrentReport(), machine, part, note,
+        MakeJournalRecord(window_->inputs(), results_->CurrentReport(), machine, part, note,
                           QDateTime::currentDateTime());
     QString message;
     Journal::Outcome outcome;

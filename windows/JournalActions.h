@@ -13,8 +13,8 @@
 class MainMenu;
 class QAction;
 class QMenu;
-class TForm1;
-class TForm3;
+class MainWindow;
+class ResultsWindow;
 
 // The main window's "Журнал" menu: "Записати налагодження" (Ctrl+J, enabled while the results
 // belong to the inputs on screen), "Записувати кожен розрахунок", "Відкрити журнал…" and the
@@ -24,7 +24,7 @@ class TForm3;
 class JournalActions : public QObject {
     Q_OBJECT
 public:
-    JournalActions(TForm1* window, TForm3* results, MainMenu* menu);
+    JournalActions(MainWindow* window, ResultsWindow* results, MainMenu* menu);
     ~JournalActions() override;
 
     QMenu* menu;
@@ -63,8 +63,8 @@ private:
     // An attempt to reach the journal's server ended: the window shows the outcome.
     void ServerAttemptEnded();
 
-    TForm1* window_;
-    TForm3* results_;
+    MainWindow* window_;
+    ResultsWindow* results_;
     MainMenu* mainMenu_;
     std::unique_ptr<Journal> journal_;
     QPointer<JournalWindow> journalWindow_;

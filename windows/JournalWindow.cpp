@@ -161,6 +161,16 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
     resize(1080, 720);
 
     auto* layout = new QVBoxLayout(this);
+    CreateFilters(layout);
+    CreateTable(layout);
+    CreateButtons(layout);
+    // Every text here follows the language of the program, the filters and the records kept.
+    FollowLanguage(this, this, [this] { RetranslateUi(); });
+    ConnectSignals();
+    Refresh();
+}
+
+void JournalWindow::CreateFilters(QVBoxLayout* layout) {
     auto* filters = new QGridLayout;
     machine = FilterList(this, QStringLiteral("MachineFilter"));
     part = FilterList(this, QStringLiteral("PartFilter"));
@@ -177,27 +187,27 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
         date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         date->setEnabled(false);
     }
-    auto* machineLabel = new QLabel(this);
-    auto* partLabel = new QLabel(this);
-    auto* personLabel = new QLabel(this);
-    auto* verdictLabel = new QLabel(this);
-    auto* withdrawalLabel = new QLabel(this);
-    filters->addWidget(machineLabel, 0, 0);
+    machineLabel_ = new QLabel(this);
+    partLabel_ = new QLabel(this);
+    personLabel_ = new QLabel(this);
+    verdictLabel_ = new QLabel(this);
+    withdrawalLabel_ = new QLabel(this);
+    filters->addWidget(machineLabel_, 0, 0);
     filters->addWidget(machine, 1, 0);
-    filters->addWidget(partLabel, 0, 1);
+    filters->addWidget(partLabel_, 0, 1);
     filters->addWidget(part, 1, 1);
-    filters->addWidget(personLabel, 0, 2);
+    filters->addWidget(personLabel_, 0, 2);
     filters->addWidget(person, 1, 2);
     filters->addWidget(fromOn, 0, 3);
     filters->addWidget(from, 1, 3);
     filters->addWidget(toOn, 0, 4);
     filters->addWidget(to, 1, 4);
-    filters->addWidget(verdictLabel, 0, 5);
+    filters->addWidget(verdictLabel_, 0, 5);
     filters->addWidget(verdict, 1, 5);
     withdrawal = new QComboBox(this);
     withdrawal->setObjectName(QStringLiteral("WithdrawalFilter"));
     withdrawal->addItems(QStringList(3, QString()));
-    filters->addWidget(withdrawalLabel, 0, 6);
+    filters->addWidget(withdrawalLabel_, 0, 6);
     filters->addWidget(withdrawal, 1, 6);
     count = new QLabel(this);
     count->setObjectName(QStringLiteral("RecordCount"));
@@ -211,7 +221,9 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
     status->setStyleSheet(QStringLiteral("color: rgb(176, 88, 0);"));
     status->hide();
     layout->addWidget(status);
+}
 
+void JournalWindow::CreateTable(QVBoxLayout* layout) {
     model_ = new JournalModel(this);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("JournalTable"));
@@ -232,13 +244,15 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     layout->addWidget(splitter, 1);
+}
 
+void JournalWindow::CreateButtons(QVBoxLayout* layout) {
     auto* buttons = new QHBoxLayout;
     openButton = new QPushButton(this);
     protocolButton = new QPushButton(this);
     reportButton = new QPushButton(this);
     exportButton = new QPushButton(this);
-    auto* close = new QPushButton(this);
+    closeButton_ = new QPushButton(this);
     for (QPushButton* b : {openButton, protocolButton, reportButton, exportButton})
         buttons->addWidget(b);
     AddControlChartButton(buttons);
@@ -252,46 +266,48 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
     for (QPushButton* b : {correctButton, withdrawButton, historyButton})
         buttons->addWidget(b);
     buttons->addStretch(1);
-    buttons->addWidget(close);
+    buttons->addWidget(closeButton_);
     layout->addLayout(buttons);
-    // Every text here follows the language of the program, the filters and the records kept.
-    FollowLanguage(this, this, [=, this] {
-        setWindowTitle(tr("Журнал налагоджень"));
-        for (QComboBox* list : {machine, part, person}) {
-            list->lineEdit()->setPlaceholderText(AllText());
-            // What the user typed stays.
-            const QString typed = list->currentText();
-            const QSignalBlocker block(list);
-            if (list->count() > 0)
-                list->setItemText(0, AllText());
-            list->setEditText(typed);
-        }
-        const QStringList verdicts{AllText(), tr("якісне і точне"), tr("не якісне"),
-                                   tr("точність не достатня"), tr("з будь-якою вадою")};
-        for (int i = 0; i < verdicts.size(); ++i)
-            verdict->setItemText(i, verdicts[i]);
-        const QStringList states{AllText(), tr("чинні"), tr("відкликані")};
-        for (int i = 0; i < states.size(); ++i)
-            withdrawal->setItemText(i, states[i]);
-        fromOn->setText(tr("Від"));
-        toOn->setText(tr("До"));
-        machineLabel->setText(Terms::Text(Term::Machine));
-        partLabel->setText(Terms::Text(Term::Part));
-        personLabel->setText(Terms::Text(Term::Person));
-        verdictLabel->setText(tr("Висновок"));
-        withdrawalLabel->setText(tr("Стан"));
-        openButton->setText(tr("Відкрити в головному вікні"));
-        protocolButton->setText(tr("Протокол запису…"));
-        reportButton->setText(tr("Звіт за період…"));
-        exportButton->setText(tr("Вивантажити…"));
-        close->setText(tr("Закрити"));
-        correctButton->setText(tr("Виправити…"));
-        withdrawButton->setText(tr("Відкликати…"));
-        historyButton->setText(tr("Історія…"));
-        emit model_->headerDataChanged(Qt::Horizontal, 0, JournalModel::ColumnCount - 1);
-        ShowCount();
-    });
+}
 
+void JournalWindow::RetranslateUi() {
+    setWindowTitle(tr("Журнал налагоджень"));
+    for (QComboBox* list : {machine, part, person}) {
+        list->lineEdit()->setPlaceholderText(AllText());
+        // What the user typed stays.
+        const QString typed = list->currentText();
+        const QSignalBlocker block(list);
+        if (list->count() > 0)
+            list->setItemText(0, AllText());
+        list->setEditText(typed);
+    }
+    const QStringList verdicts{AllText(), tr("якісне і точне"), tr("не якісне"),
+                               tr("точність не достатня"), tr("з будь-якою вадою")};
+    for (int i = 0; i < verdicts.size(); ++i)
+        verdict->setItemText(i, verdicts[i]);
+    const QStringList states{AllText(), tr("чинні"), tr("відкликані")};
+    for (int i = 0; i < states.size(); ++i)
+        withdrawal->setItemText(i, states[i]);
+    fromOn->setText(tr("Від"));
+    toOn->setText(tr("До"));
+    machineLabel_->setText(Terms::Text(Term::Machine));
+    partLabel_->setText(Terms::Text(Term::Part));
+    personLabel_->setText(Terms::Text(Term::Person));
+    verdictLabel_->setText(tr("Висновок"));
+    withdrawalLabel_->setText(tr("Стан"));
+    openButton->setText(tr("Відкрити в головному вікні"));
+    protocolButton->setText(tr("Протокол запису…"));
+    reportButton->setText(tr("Звіт за період…"));
+    exportButton->setText(tr("Вивантажити…"));
+    closeButton_->setText(tr("Закрити"));
+    correctButton->setText(tr("Виправити…"));
+    withdrawButton->setText(tr("Відкликати…"));
+    historyButton->setText(tr("Історія…"));
+    emit model_->headerDataChanged(Qt::Horizontal, 0, JournalModel::ColumnCount - 1);
+    ShowCount();
+}
+
+void JournalWindow::ConnectSignals() {
     typing_ = new QTimer(this);
     typing_->setSingleShot(true);
     typing_->setInterval(250);
@@ -322,8 +338,7 @@ JournalWindow::JournalWindow(Journal* journal, std::function<void(const InputFil
     connect(protocolButton, &QPushButton::clicked, this, &JournalWindow::SaveProtocol);
     connect(reportButton, &QPushButton::clicked, this, &JournalWindow::SavePeriodReport);
     connect(exportButton, &QPushButton::clicked, this, &JournalWindow::Export);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    Refresh();
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 BusyCursor::BusyCursor() {

@@ -19,6 +19,7 @@ class QLabel;
 class QPushButton;
 class QTableView;
 class QTimer;
+class QVBoxLayout;
 
 // The wait cursor while the journal talks to its server (a connection waits at most its time
 // limit, and after a failure the server is not asked again for a while).
@@ -141,6 +142,13 @@ private:
     QString PeriodDescription(const QList<JournalRecord>& records) const;
     void Warn(const QString& message);
     void AddControlChartButton(QHBoxLayout* buttons);
+    // The constructor's steps: the filters with their labels, the count and the state line; the
+    // table beside the trend chart; the buttons; the texts in the language now on; the signals.
+    void CreateFilters(QVBoxLayout* layout);
+    void CreateTable(QVBoxLayout* layout);
+    void CreateButtons(QVBoxLayout* layout);
+    void RetranslateUi();
+    void ConnectSignals();
     // The selected record in full, and the database to amend it in; nullptr (said why) when none.
     JournalDatabase* AmendableSelected(JournalRecord* record);
 
@@ -149,6 +157,12 @@ private:
     JournalModel* model_;
     QTableView* table_;
     TrendView* trend_;
+    QLabel* machineLabel_ = nullptr;
+    QLabel* partLabel_ = nullptr;
+    QLabel* personLabel_ = nullptr;
+    QLabel* verdictLabel_ = nullptr;
+    QLabel* withdrawalLabel_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
     QTimer* typing_;
     QTimer* trendLater_;
 };

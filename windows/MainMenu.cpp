@@ -2,12 +2,12 @@
 
 #include "texts/Language.h"
 #include "windows/FollowLanguage.h"
+#include "windows/InputFileSession.h"
 
 #include <QActionGroup>
 
 #include "core/Version.h"
 #include "files/InputLists.h"
-#include "ui_MainWindow.h"
 #include "windows/LimitsDialog.h"
 #include "windows/MainWindow.h"
 #include "windows/SavePath.h"
@@ -35,9 +35,6 @@
 
 namespace {
 
-constexpr int kRecentFiles = 5;
-const QString kRecentKey = QStringLiteral("files/recent");
-const QString kFolderKey = QStringLiteral("files/last_folder");
 // The licences, as the package's copyright file gives them: the program's own, then those of
 // what it carries and links.
 QString Licence() {
@@ -51,30 +48,11 @@ QString Licence() {
         "GNU LGPL 3.</p>");
 }
 
-QSettings Settings() {
-    return QSettings(QString::fromLatin1(kProgramName), QString::fromLatin1(kProgramName));
-}
-
-QString FileFilter() {
-    return QCoreApplication::translate("MainMenu", "Вхідні дані Kelvorn (*%1);;Усі файли (*)")
-        .arg(QString::fromLatin1(kInputFileSuffix));
-}
-
-// A choice made in a pick-only list, as the user's click makes it.
-void Choose(QComboBox* combo, int index) {
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
-std::array<QCheckBox*, 5> OptionalBoxes(const Ui::TForm1& ui) {
-    return {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3, ui.CheckBox4, ui.CheckBox5};
-}
-
 } // namespace
 
-MainMenu::MainMenu(TForm1* window)
+MainMenu::MainMenu(MainWindow* window)
     : QObject(window), window_(window), menuBar_(new QMenuBar(window)),
-      designedTitle_(window->windowTitle()) {
+      session_(new InputFileSession(window, this)) {
     setObjectName(QStringLiteral("MainMenu"));
     menuBar_->setObjectName(QStringLiteral("MainMenuBar"));
     // Always inside the window, never a desktop's global menu: the client area counts on it.
@@ -93,7 +71,6 @@ MainMenu::MainMenu(TForm1* window)
     menuBar_->setGeometry(0, 0, client.width(), top);
     window->setFixedSize(client.width(), client.height() + top);
 
-    WatchInputs();
     window->installEventFilter(this);
 }
 
@@ -103,13 +80,13 @@ int MainMenu::ClientTop() const {
 
 void MainMenu::BuildMenus() {
     fileMenu = menuBar_->addMenu(QString());
-    openAction = fileMenu->addAction(QString(), this, &MainMenu::Open);
+    openAction = fileMenu->addAction(QString(), session_, &InputFileSession::Open);
     openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     recentMenu = fileMenu->addMenu(QString());
     fileMenu->addSeparator();
-    saveAction = fileMenu->addAction(QString(), this, &MainMenu::Save);
+    saveAction = fileMenu->addAction(QString(), session_, &InputFileSession::Save);
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    saveAsAction = fileMenu->addAction(QString(), this, &MainMenu::SaveAs);
+    saveAsAction = fileMenu->addAction(QString(), session_, &InputFileSession::SaveAs);
     // A class's exercise variants, their answer key and class list.
     fileMenu->addSeparator();
     variantsAction = fileMenu->addAction(QString(), this, [this] {
@@ -150,6 +127,7 @@ void MainMenu::BuildMenus() {
         aboutAction->setText(tr("Про програму"));
         CheckLanguage();
     });
+    connect(session_, &InputFileSession::recentFilesChanged, this, &MainMenu::FillRecentMenu);
     FillRecentMenu();
 }
 
@@ -182,7 +160,7 @@ void MainMenu::ShowLimits() {
     LimitsDialog dialog(window_);
     if (dialog.exec() != QDialog::Accepted || !dialog.Limits())
         return;
-    ApplyDrawingLimits(*window_, *dialog.Limits());
+    window_->setDrawingLimits(*dialog.Limits());
 }
 
 void MainMenu::AddFileAction(QAction* action) {
@@ -193,172 +171,9 @@ void MainMenu::AddFileAction(QAction* action) {
     fileMenu->insertAction(beforeQuit_, action);
 }
 
-void MainMenu::WatchInputs() {
-    const auto update = [this] { UpdateTitle(); };
-    for (QLineEdit* edit : window_->findChildren<QLineEdit*>())
-        connect(edit, &QLineEdit::textChanged, this, update);
-    for (QComboBox* combo : window_->findChildren<QComboBox*>())
-        connect(combo, &QComboBox::currentIndexChanged, this, update);
-    for (QCheckBox* box : window_->findChildren<QCheckBox*>())
-        connect(box, &QCheckBox::toggled, this, update);
-}
-
-bool MainMenu::IsModified() const {
-    return !currentFile_.isEmpty() && ReadControls(*window_) != saved_;
-}
-
-void MainMenu::UpdateTitle() {
-    if (currentFile_.isEmpty())
-        return;
-    window_->setWindowTitle(
-        QStringLiteral("%1 — %2[*]")
-            .arg(QString::fromLatin1(kProgramName), QFileInfo(currentFile_).fileName()));
-    window_->setWindowModified(IsModified());
-}
-
-bool MainMenu::MaybeSave() {
-    if (!IsModified())
-        return true;
-    QMessageBox box(QMessageBox::Question, QString::fromLatin1(kProgramName),
-                    tr("Зберегти зміни у «%1»?").arg(QFileInfo(currentFile_).fileName()),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window_);
-    box.setObjectName(QStringLiteral("SaveChangesBox"));
-    box.button(QMessageBox::Save)->setText(tr("Зберегти"));
-    box.button(QMessageBox::Discard)->setText(tr("Не зберігати"));
-    box.button(QMessageBox::Cancel)->setText(tr("Скасувати"));
-    box.setDefaultButton(QMessageBox::Save);
-    switch (box.exec()) {
-    case QMessageBox::Save:
-        return SaveFile(currentFile_);
-    case QMessageBox::Discard:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool MainMenu::OpenFile(const QString& path) {
-    const InputFileRead read = LoadInputFile(path);
-    if (!read.ok) {
-        // A recent file that is gone leaves the list; one that is only refused stays, to be
-        // mended and opened again.
-        if (!QFileInfo::exists(path))
-            ForgetFile(QFileInfo(path).absoluteFilePath());
-        QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kProgramName), read.message,
-                        QMessageBox::Ok, window_);
-        box.setObjectName(QStringLiteral("FileRefusedBox"));
-        box.exec();
-        return false;
-    }
-    FillControls(*window_, read.data);
-    currentFile_ = QFileInfo(path).absoluteFilePath();
-    saved_ = ReadControls(*window_);
-    RememberFile(currentFile_);
-    UpdateTitle();
-    return true;
-}
-
-bool MainMenu::OpenInputs(const InputFileData& data) {
-    if (!MaybeSave())
-        return false;
-    FillControls(*window_, data);
-    currentFile_.clear();
-    saved_ = InputFileData();
-    window_->setWindowModified(false);
-    window_->setWindowTitle(designedTitle_);
-    return true;
-}
-
-bool MainMenu::SaveFile(const QString& path) {
-    const InputFileData data = ReadControls(*window_);
-    QString message;
-    if (!SaveInputFile(path, data, &message)) {
-        QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kProgramName), message,
-                        QMessageBox::Ok, window_);
-        box.setObjectName(QStringLiteral("FileRefusedBox"));
-        box.exec();
-        return false;
-    }
-    currentFile_ = QFileInfo(path).absoluteFilePath();
-    saved_ = data;
-    RememberFile(currentFile_);
-    UpdateTitle();
-    return true;
-}
-
-void MainMenu::Open() {
-    if (!MaybeSave())
-        return;
-    const QString path =
-        QFileDialog::getOpenFileName(window_, tr("Відкрити"), StartFolder(), FileFilter());
-    if (!path.isEmpty())
-        OpenFile(path);
-}
-
-void MainMenu::Save() {
-    if (currentFile_.isEmpty())
-        SaveAs();
-    else
-        SaveFile(currentFile_);
-}
-
-void MainMenu::SaveAs() {
-    const QString suggested =
-        currentFile_.isEmpty()
-            ? QDir(StartFolder())
-                  .filePath(tr("налагодження") + QString::fromLatin1(kInputFileSuffix))
-            : currentFile_;
-    QFileDialog dialog(window_, tr("Зберегти як"), QString(), FileFilter());
-    dialog.setObjectName(QStringLiteral("SaveAsDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without the suffix gets it in the dialog, so that the dialog's own question
-    // about replacing a file sees the name that will be written.
-    dialog.setDefaultSuffix(QString::fromLatin1(kInputFileSuffix).mid(1));
-    dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    QString path = dialog.selectedFiles().constFirst();
-    if (!path.endsWith(QStringLiteral(".json"))) {
-        // A name with a suffix of its own ("b.txt"): the file is kept as ours, asked about anew.
-        path += QString::fromLatin1(kInputFileSuffix);
-        if (QFileInfo::exists(path) && !ConfirmReplace(window_, path))
-            return;
-    }
-    SaveFile(path);
-}
-
-QString MainMenu::StartFolder() const {
-    if (!currentFile_.isEmpty())
-        return QFileInfo(currentFile_).absolutePath();
-    const QString folder = Settings().value(kFolderKey).toString();
-    return folder.isEmpty() || !QDir(folder).exists() ? QDir::homePath() : folder;
-}
-
-QStringList MainMenu::RecentFiles() const {
-    return Settings().value(kRecentKey).toStringList().mid(0, kRecentFiles);
-}
-
-void MainMenu::RememberFile(const QString& path) {
-    QStringList recent = RecentFiles();
-    recent.removeAll(path);
-    recent.prepend(path);
-    QSettings settings = Settings();
-    settings.setValue(kRecentKey, recent.mid(0, kRecentFiles));
-    settings.setValue(kFolderKey, QFileInfo(path).absolutePath());
-    FillRecentMenu();
-}
-
-void MainMenu::ForgetFile(const QString& path) {
-    QStringList recent = RecentFiles();
-    if (recent.removeAll(path) == 0)
-        return;
-    Settings().setValue(kRecentKey, recent);
-    FillRecentMenu();
-}
-
 void MainMenu::FillRecentMenu() {
     recentMenu->clear();
-    const QStringList recent = RecentFiles();
+    const QStringList recent = InputFileSession::RecentFiles();
     for (int i = 0; i < recent.size(); ++i) {
         const QString path = recent.at(i);
         QAction* action = recentMenu->addAction(
@@ -366,8 +181,8 @@ void MainMenu::FillRecentMenu() {
         action->setToolTip(QDir::toNativeSeparators(path));
         action->setData(path);
         connect(action, &QAction::triggered, this, [this, path] {
-            if (MaybeSave())
-                OpenFile(path);
+            if (session_->MaybeSave())
+                session_->OpenFile(path);
         });
     }
     recentMenu->setEnabled(!recent.isEmpty());
@@ -464,89 +279,15 @@ void MainMenu::ShowAbout() {
 }
 
 bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_ && event->type() == QEvent::Close && !MaybeSave()) {
+    if (watched == window_ && event->type() == QEvent::Close && !session_->MaybeSave()) {
         event->ignore();
         return true;
     }
     return QObject::eventFilter(watched, event);
 }
 
-MainMenu* MainMenuOf(TForm1* window) {
+MainMenu* MainMenuOf(MainWindow* window) {
     return window ? window->findChild<MainMenu*>(QStringLiteral("MainMenu"),
                                                  Qt::FindDirectChildrenOnly)
                   : nullptr;
-}
-
-InputFileData ReadControls(const TForm1& window) {
-    const Ui::TForm1& ui = *window.ui;
-    InputFileData data;
-    data.user = ui.Edit6->text();
-    // A file names the choices by their Ukrainian texts, whatever the language on screen.
-    data.surface = InputLists::SurfaceItems().value(ui.ComboBox4->currentIndex());
-    data.dNm = ui.Edit17->text();
-    data.dNb = ui.Edit18->text();
-    const auto edits = window.MeasurementEdits();
-    for (int i = 0; i < kMaxParts; ++i) {
-        // The switched-on optional fields are a leading run D6, D7, ….
-        if (i >= kMinParts && !edits[i]->isEnabledTo(&window))
-            break;
-        data.parts.append(edits[i]->text());
-    }
-    data.method = InputLists::MethodItems().value(ui.ComboBox2->currentIndex());
-    if (!ui.ComboBox3->isHidden() && ui.ComboBox3->currentIndex() >= 0)
-        data.division = ui.ComboBox3->currentText();
-    data.c = ui.Edit12->text();
-    return data;
-}
-
-void FillControls(TForm1& window, const InputFileData& data) {
-    Ui::TForm1& ui = *window.ui;
-    ui.Edit6->setText(data.user);
-    Choose(ui.ComboBox4, int(InputLists::SurfaceItems().indexOf(data.surface)));
-    ui.Edit17->setText(data.dNm);
-    ui.Edit18->setText(data.dNb);
-
-    // The optional fields as the user switches them: the boxes after the last one in use off,
-    // from the end; the ones in use on, from the start; then the chain as its timer keeps it.
-    const auto boxes = OptionalBoxes(ui);
-    const int optional = qBound(0, int(data.parts.size()) - kMinParts, int(boxes.size()));
-    for (int k = int(boxes.size()) - 1; k >= optional; --k)
-        boxes[k]->setChecked(false);
-    for (int k = 0; k < optional; ++k) {
-        boxes[k]->setEnabled(true);
-        boxes[k]->setChecked(true);
-    }
-    window.Timer2Timer();
-    const auto edits = window.MeasurementEdits();
-    for (int i = 0; i < kMaxParts && i < data.parts.size(); ++i)
-        edits[i]->setText(data.parts.at(i));
-
-    const int method = int(InputLists::MethodItems().indexOf(data.method));
-    Choose(ui.ComboBox2, method);
-    if (method >= 0) {
-        // The division list is filled for the method at the timer's next tick; fill it now.
-        window.Timer1Timer();
-        const QStringList divisions = InputLists::DivisionItems(method);
-        if (!divisions.isEmpty())
-            Choose(ui.ComboBox3, int(divisions.indexOf(data.division)));
-    } else {
-        // No method: the division list as at start, hidden and empty.
-        ui.ComboBox3->setCurrentIndex(-1);
-        ui.ComboBox3->clear();
-        ui.Label17->hide();
-        ui.ComboBox3->hide();
-        ui.ComboBox2->move(ui.ComboBox2->x(), 40);
-    }
-    ui.Edit12->setText(data.c);
-    window.ResetResults();
-}
-
-void ApplyDrawingLimits(TForm1& window, const DrawingLimits& limits) {
-    Ui::TForm1& ui = *window.ui;
-    // The surface list holds "зовнішня", then "внутрішня" (InputLists::SurfaceItems).
-    if (limits.kind)
-        Choose(ui.ComboBox4, *limits.kind == iso286::Kind::Shaft ? 0 : 1);
-    ui.Edit17->setText(QString::fromStdString(MillimetresText(limits.lowerLimitNm())));
-    ui.Edit18->setText(QString::fromStdString(MillimetresText(limits.upperLimitNm())));
-    window.ResetResults();
 }

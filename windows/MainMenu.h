@@ -2,6 +2,7 @@
 
 #include "core/LimitsNotation.h"
 #include "files/InputFile.h"
+#include "windows/InputFileSession.h"
 
 #include <QObject>
 #include <QStringList>
@@ -9,17 +10,18 @@
 class QAction;
 class QMenu;
 class QMenuBar;
-class TForm1;
+class MainWindow;
 
-// The main window's menu bar and its input file: open, save, save as, recent files, help and the
-// about box. The menu bar lies above the designed client area, which keeps its size and every
-// control its place relative to it: the window grows by the menu bar's height.
+// The main window's menu bar: the file entries (their work done by the window's InputFileSession),
+// the edit, language and help menus and the about box. The menu bar lies above the designed client
+// area, which keeps its size and every control its place relative to it: the window grows by the
+// menu bar's height.
 class MainMenu : public QObject {
     Q_OBJECT
 public:
     // Installs the menu bar on the window; call once, after the window's controls exist and before
     // it is shown. The menu belongs to the window.
-    explicit MainMenu(TForm1* window);
+    explicit MainMenu(MainWindow* window);
 
     QMenuBar* MenuBar() const { return menuBar_; }
     // Height of the menu bar in pixels: the designed client area starts this far down.
@@ -45,33 +47,24 @@ public:
     QAction* ukrainianAction = nullptr;
     QAction* englishAction = nullptr;
 
-    // Opens a file into the controls. A refused file is shown in a message box and changes
-    // nothing (a file that no longer exists also leaves the recent files); returns whether it was
-    // opened.
-    bool OpenFile(const QString& path);
-    // Puts inputs kept elsewhere (a journal record) into the controls as opening a file does,
-    // after asking about unsaved changes; the window then has no file. Returns false when the
-    // user cancels.
-    bool OpenInputs(const InputFileData& data);
-    // Saves the controls into the file and makes it the window's file.
-    bool SaveFile(const QString& path);
-    QString CurrentFile() const { return currentFile_; }
-    // Whether the controls differ from the window's file as last opened or saved. Without a file
-    // nothing counts as unsaved.
-    bool IsModified() const;
-    // Asks "Зберегти зміни у …?" when there are unsaved changes; false when the user cancels.
-    bool MaybeSave();
-
-    QStringList RecentFiles() const;
+    // The window's input file: open, save, unsaved changes and recent files.
+    InputFileSession* Session() const { return session_; }
+    bool OpenFile(const QString& path) { return session_->OpenFile(path); }
+    bool OpenInputs(const InputFileData& data) { return session_->OpenInputs(data); }
+    bool SaveFile(const QString& path) { return session_->SaveFile(path); }
+    QString CurrentFile() const { return session_->CurrentFile(); }
+    bool IsModified() const { return session_->IsModified(); }
+    bool MaybeSave() { return session_->MaybeSave(); }
+    QStringList RecentFiles() const { return InputFileSession::RecentFiles(); }
 
     // The texts of the help page and of the about box.
     static QString HelpText();
     static QString AboutText();
 
 public slots:
-    void Open();
-    void Save();
-    void SaveAs();
+    void Open() { session_->Open(); }
+    void Save() { session_->Save(); }
+    void SaveAs() { session_->SaveAs(); }
     // Opens "Межі за позначенням"; its OK writes the limits into D нм and D нб.
     void ShowLimits();
     void ShowHelp();
@@ -85,32 +78,14 @@ private:
     void BuildLanguageMenu();
     // Ticks the language now on.
     void CheckLanguage();
-    void WatchInputs();
-    void UpdateTitle();
-    void RememberFile(const QString& path);
-    void ForgetFile(const QString& path);
     void FillRecentMenu();
-    QString StartFolder() const;
 
-    TForm1* window_;
+    MainWindow* window_;
     QMenuBar* menuBar_;
     QAction* beforeQuit_ = nullptr;
     bool fileActionsAdded_ = false;
-    QString currentFile_;
-    InputFileData saved_;
-    QString designedTitle_;
+    InputFileSession* session_;
 };
 
 // The menu installed on the window, or nullptr.
-MainMenu* MainMenuOf(TForm1* window);
-
-// What the main window's inputs hold now, as a file keeps them.
-InputFileData ReadControls(const TForm1& window);
-// Puts the data into the controls as the user would type and choose it: every change handler
-// fires, the optional check boxes follow the number of parts, the division list follows the method,
-// and the results are reset.
-void FillControls(TForm1& window, const InputFileData& data);
-// Writes a drawing's limits into D нм and D нб as the user would type them, every change handler
-// firing and the results reset, and for a tolerance code chooses the surface kind it names (a
-// shaft is external, a hole internal).
-void ApplyDrawingLimits(TForm1& window, const DrawingLimits& limits);
+MainMenu* MainMenuOf(MainWindow* window);

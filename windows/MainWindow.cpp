@@ -31,12 +31,10 @@
 
 namespace {
 
-QTimer* MakeTimer(QWidget* owner, const char* name) {
-    auto* timer = new QTimer(owner);
-    timer->setObjectName(QLatin1String(name));
-    timer->setInterval(10);
-    timer->start();
-    return timer;
+// A choice made in a pick-only list, as the user's click makes it.
+void Choose(QComboBox* combo, int index) {
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
 }
 
 // The decimal separator of the user's locale, as result texts show it.
@@ -49,13 +47,13 @@ EditInput ReadEdit(const QLineEdit* edit) {
 }
 
 // The surface and method lists' items in the run's language (the files keep their values).
-void NameListItems(Ui::TForm1& ui) {
+void NameListItems(Ui::MainWindow& ui) {
     const QStringList surfaces = CoreTexts::SurfaceNames();
-    for (int i = 0; i < ui.ComboBox4->count() && i < surfaces.size(); ++i)
-        ui.ComboBox4->setItemText(i, surfaces.at(i));
+    for (int i = 0; i < ui.surfaceList->count() && i < surfaces.size(); ++i)
+        ui.surfaceList->setItemText(i, surfaces.at(i));
     const QStringList methods = CoreTexts::MethodNames();
-    for (int i = 0; i < ui.ComboBox2->count() && i < methods.size(); ++i)
-        ui.ComboBox2->setItemText(i, methods.at(i));
+    for (int i = 0; i < ui.methodList->count() && i < methods.size(); ++i)
+        ui.methodList->setItemText(i, methods.at(i));
 }
 
 // A list counts as visible while it is not hidden, whether or not its window is on screen. A list
@@ -98,9 +96,7 @@ constexpr const char* kSelectionChanged = "kelvornSelectionChanged";
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), ui(new Ui::TForm1), Timer1(MakeTimer(this, "Timer1")),
-      Timer2(MakeTimer(this, "Timer2")), Timer3(MakeTimer(this, "Timer3")) {
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(new Ui::MainWindow) {
     {
         DesignFontGuard guard(this);
         ui->setupUi(this);
@@ -111,7 +107,7 @@ TForm1::TForm1(QWidget* parent)
     formulaRows = std::make_unique<FormulaRows>(this);
     formulaRows->Renew(CurrentLanguage() == Language::English);
     // D7..D10 start switched off, greyed in the button face colour.
-    for (QWidget* edit : {ui->Edit13, ui->Edit14, ui->Edit15, ui->Edit16}) {
+    for (QWidget* edit : {ui->part7Edit, ui->part8Edit, ui->part9Edit, ui->part10Edit}) {
         SetControlColour(edit, clBtnFace());
     }
     int width = this->width();
@@ -122,7 +118,7 @@ TForm1::TForm1(QWidget* parent)
     note = new ControlNote(this);
     ConnectHandlers();
     NameForAccessibility();
-    for (QComboBox* combo : {ui->ComboBox2, ui->ComboBox3, ui->ComboBox4}) {
+    for (QComboBox* combo : {ui->methodList, ui->divisionList, ui->surfaceList}) {
         // Focus by click or Tab only: the wheel must not take the focus, and so the list, in
         // passing.
         combo->setFocusPolicy(Qt::StrongFocus);
@@ -132,47 +128,53 @@ TForm1::TForm1(QWidget* parent)
         edit->installEventFilter(this);
     }
     FormCreate();
+    // The window opens as designed (D7's box greyed); the chain settles once the event loop runs.
+    QTimer::singleShot(0, this, &MainWindow::chainPartChecks);
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
     delete note;
     delete ui;
 }
 
-void TForm1::ConnectHandlers() {
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(ui->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
-    connect(ui->BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    ConnectListHandler(ui->ComboBox2, &TForm1::ComboBox2Change);
-    ConnectListHandler(ui->ComboBox3, &TForm1::ComboBox3Change);
-    ConnectListHandler(ui->ComboBox4, &TForm1::ComboBox4Change);
+void MainWindow::ConnectHandlers() {
+    connect(ui->calculateButton, &QPushButton::clicked, this, &MainWindow::calculate);
+    connect(ui->qualityButton, &QPushButton::clicked, this, &MainWindow::showQuality);
+    connect(ui->chartButton, &QPushButton::clicked, this, &MainWindow::showChart);
+    connect(ui->clearButton, &QPushButton::clicked, this, &MainWindow::clearMeasurements);
+    ConnectListHandler(ui->methodList, &MainWindow::methodChanged);
+    ConnectListHandler(ui->divisionList, &MainWindow::divisionChanged);
+    ConnectListHandler(ui->surfaceList, &MainWindow::surfaceChanged);
     // Texts and check boxes fire their handler on every change, the program's own included.
-    connect(ui->Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
-    connect(ui->Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
-    connect(ui->Edit3, &QLineEdit::textChanged, this, &TForm1::Edit3Change);
-    connect(ui->Edit4, &QLineEdit::textChanged, this, &TForm1::Edit4Change);
-    connect(ui->Edit5, &QLineEdit::textChanged, this, &TForm1::Edit5Change);
-    connect(ui->Edit6, &QLineEdit::textChanged, this, &TForm1::Edit6Change);
-    connect(ui->Edit10, &QLineEdit::textChanged, this, &TForm1::Edit10Change);
-    connect(ui->Edit12, &QLineEdit::textChanged, this, &TForm1::Edit12Change);
-    connect(ui->Edit13, &QLineEdit::textChanged, this, &TForm1::Edit13Change);
-    connect(ui->Edit14, &QLineEdit::textChanged, this, &TForm1::Edit14Change);
-    connect(ui->Edit15, &QLineEdit::textChanged, this, &TForm1::Edit15Change);
-    connect(ui->Edit16, &QLineEdit::textChanged, this, &TForm1::Edit16Change);
-    connect(ui->Edit17, &QLineEdit::textChanged, this, &TForm1::Edit17Change);
-    connect(ui->Edit18, &QLineEdit::textChanged, this, &TForm1::Edit18Change);
-    connect(ui->CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
-    connect(ui->CheckBox2, &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
-    connect(ui->CheckBox3, &QCheckBox::toggled, this, &TForm1::CheckBox3Click);
-    connect(ui->CheckBox4, &QCheckBox::toggled, this, &TForm1::CheckBox4Click);
-    connect(ui->CheckBox5, &QCheckBox::toggled, this, &TForm1::CheckBox5Click);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
-    connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
+    connect(ui->part1Edit, &QLineEdit::textChanged, this, &MainWindow::inputChanged);
+    connect(ui->part2Edit, &QLineEdit::textChanged, this, &MainWindow::inputChanged);
+    connect(ui->part3Edit, &QLineEdit::textChanged, this, &MainWindow::inputChanged);
+    connect(ui->part4Edit, &QLineEdit::textChanged, this, &MainWindow::inputChanged);
+    connect(ui->part5Edit, &QLineEdit::textChanged, this, &MainWindow::inputChanged);
+    connect(ui->userEdit, &QLineEdit::textChanged, this, &MainWindow::userChanged);
+    connect(ui->part6Edit, &QLineEdit::textChanged, this, &MainWindow::inputChanged);
+    connect(ui->divisionEdit, &QLineEdit::textChanged, this, &MainWindow::inputChanged);
+    connect(ui->part7Edit, &QLineEdit::textChanged, this, &MainWindow::inputChanged);
+    connect(ui->part8Edit, &QLineEdit::textChanged, this, &MainWindow::inputChanged);
+    connect(ui->part9Edit, &QLineEdit::textChanged, this, &MainWindow::inputChanged);
+    connect(ui->part10Edit, &QLineEdit::textChanged, this, &MainWindow::inputChanged);
+    connect(ui->dMinEdit, &QLineEdit::textChanged, this, &MainWindow::inputChanged);
+    connect(ui->dMaxEdit, &QLineEdit::textChanged, this, &MainWindow::inputChanged);
+    const auto checks = partChecks();
+    for (std::size_t k = 0; k < checks.size(); ++k) {
+        connect(checks[k], &QCheckBox::toggled, this, [this, k] { partToggled(k); });
+        connect(checks[k], &QCheckBox::toggled, this, &MainWindow::chainPartChecks);
+    }
+    // Until the division list is first filled, any method shown in the list fills it.
+    connect(ui->methodList, &QComboBox::currentIndexChanged, this, [this] {
+        if (divisionListPending)
+            fillDivisionList();
+    });
+    connect(ui->surfaceList, &QComboBox::currentIndexChanged, this,
+            &MainWindow::showSetupSizeFormula);
 }
 
-void TForm1::ConnectListHandler(QComboBox* combo, void (TForm1::*handler)()) {
+void MainWindow::ConnectListHandler(QComboBox* combo, void (MainWindow::*handler)()) {
     // Lists react to the user's choice only (the program never selects an item itself), and only
     // when it changes the selected item: choosing the item already selected changes nothing.
     connect(combo, &QComboBox::currentIndexChanged, this,
@@ -185,23 +187,22 @@ void TForm1::ConnectListHandler(QComboBox* combo, void (TForm1::*handler)()) {
     });
 }
 
-void TForm1::NameForAccessibility() {
-    const auto edits = MeasurementEdits();
+void MainWindow::NameForAccessibility() {
+    const auto edits = partEdits();
     for (std::size_t i = 0; i < edits.size(); ++i) {
         edits[i]->setAccessibleName(tr("D%1, мм").arg(i + 1));
     }
-    const std::array<QCheckBox*, 5> boxes{ui->CheckBox1, ui->CheckBox2, ui->CheckBox3,
-                                          ui->CheckBox4, ui->CheckBox5};
+    const auto boxes = partChecks();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         boxes[i]->setAccessibleName(tr("Використовувати D%1").arg(i + 6));
     }
-    ui->Edit17->setAccessibleName(tr("D нм, мм"));
-    ui->Edit18->setAccessibleName(tr("D нб, мм"));
-    ui->Edit12->setAccessibleName(tr("Ціна поділки c, мм"));
-    ui->Edit6->setAccessibleName(tr("Виконавець"));
-    ui->ComboBox4->setAccessibleName(Terms::Text(Term::SurfaceKind));
-    ui->ComboBox2->setAccessibleName(tr("Спосіб регулювання"));
-    ui->ComboBox3->setAccessibleName(tr("Ціна поділки пристрою регулювання"));
+    ui->dMinEdit->setAccessibleName(tr("D нм, мм"));
+    ui->dMaxEdit->setAccessibleName(tr("D нб, мм"));
+    ui->divisionEdit->setAccessibleName(tr("Ціна поділки c, мм"));
+    ui->userEdit->setAccessibleName(tr("Виконавець"));
+    ui->surfaceList->setAccessibleName(Terms::Text(Term::SurfaceKind));
+    ui->methodList->setAccessibleName(tr("Спосіб регулювання"));
+    ui->divisionList->setAccessibleName(tr("Ціна поділки пристрою регулювання"));
     // A group box reads by its own title, not by the box around it. (The results window, a child
     // window of this one, names its own.)
     for (QGroupBox* box : findChildren<QGroupBox*>()) {
@@ -210,39 +211,43 @@ void TForm1::NameForAccessibility() {
     }
 }
 
-bool TForm1::FormCanResize(int& /*newWidth*/, int& /*newHeight*/) {
+bool MainWindow::FormCanResize(int& /*newWidth*/, int& /*newHeight*/) {
     return false;
 }
 
-void TForm1::FormCreate() {
-    ui->Label17->hide();
-    ui->ComboBox3->hide();
-    ui->ComboBox2->move(ui->ComboBox2->x(), 40);
-    SetupData.N = 5;
+void MainWindow::FormCreate() {
+    ui->divisionListLabel->hide();
+    ui->divisionList->hide();
+    ui->methodList->move(ui->methodList->x(), 40);
+    record.N = 5;
 }
 
-std::array<QLineEdit*, 10> TForm1::MeasurementEdits() const {
-    return {ui->Edit1,  ui->Edit2,  ui->Edit3,  ui->Edit4,  ui->Edit5,
-            ui->Edit10, ui->Edit13, ui->Edit14, ui->Edit15, ui->Edit16};
+std::array<QLineEdit*, 10> MainWindow::partEdits() const {
+    return {ui->part1Edit, ui->part2Edit, ui->part3Edit, ui->part4Edit, ui->part5Edit,
+            ui->part6Edit, ui->part7Edit, ui->part8Edit, ui->part9Edit, ui->part10Edit};
 }
 
-CalculationInput TForm1::ReadCalculationInput() const {
+std::array<QCheckBox*, 5> MainWindow::partChecks() const {
+    return {ui->part6Check, ui->part7Check, ui->part8Check, ui->part9Check, ui->part10Check};
+}
+
+CalculationInput MainWindow::ReadCalculationInput() const {
     CalculationInput in;
-    in.user = ui->Edit6->text().toStdString();
-    in.surface = ReadCombo(ui->ComboBox4, InputLists::SurfaceItems());
-    in.dNm = ReadEdit(ui->Edit17);
-    in.dNb = ReadEdit(ui->Edit18);
-    const auto edits = MeasurementEdits();
+    in.user = ui->userEdit->text().toStdString();
+    in.surface = ReadCombo(ui->surfaceList, InputLists::SurfaceItems());
+    in.dNm = ReadEdit(ui->dMinEdit);
+    in.dNb = ReadEdit(ui->dMaxEdit);
+    const auto edits = partEdits();
     for (std::size_t i = 0; i < edits.size(); ++i) {
         in.d[i] = ReadEdit(edits[i]);
     }
-    in.method = ReadCombo(ui->ComboBox2, InputLists::MethodItems());
-    in.division = ReadCombo(ui->ComboBox3);
-    in.c = ReadEdit(ui->Edit12);
+    in.method = ReadCombo(ui->methodList, InputLists::MethodItems());
+    in.division = ReadCombo(ui->divisionList);
+    in.c = ReadEdit(ui->divisionEdit);
     return in;
 }
 
-void TForm1::BitBtn1Click() {
+void MainWindow::calculate() {
     // A floating-point error ends the run before anything is changed. It is shown from here, not
     // left to the application's general handler: an exception must never unwind through Qt's
     // own frames between the event loop and this slot (Qt skips its clean-up then and keeps
@@ -250,7 +255,7 @@ void TForm1::BitBtn1Click() {
     CalculationOutcome outcome;
     const CalculationInput input = ReadCalculationInput();
     try {
-        outcome = RunCalculation(SetupData, input, DecimalSeparator());
+        outcome = RunCalculation(record, input, DecimalSeparator());
     } catch (const FloatingPointError& error) {
         // The error comes after the inputs were all accepted: their marks are shown; the results,
         // the results window, the calculated state and the record stay as they were.
@@ -260,8 +265,8 @@ void TForm1::BitBtn1Click() {
             CoreTexts::Text(CalculationErrorExplanation(error.what())));
         return;
     }
-    const TSetupData previous = SetupData;
-    SetupData = outcome.record;
+    const TSetupData previous = record;
+    record = outcome.record;
     PaintMarks(outcome.marks);
     if (outcome.go)
         shownRun.emplace(previous, input);
@@ -275,18 +280,18 @@ void TForm1::BitBtn1Click() {
         // A likely typing slip stopped the judgement: the mean it distorts is drawn in the warning
         // colour and says why under the pointer, instead of reading as a result like the others.
         if (!meanColour.isValid())
-            meanColour = FontColour(ui->Lbl_result_D_ser);
+            meanColour = FontColour(ui->meanResult);
         const bool slip = !report.suspects.empty();
-        SetFontColour(ui->Lbl_result_D_ser, slip ? ToQColor(clWarning) : meanColour);
-        ui->Lbl_result_D_ser->setToolTip(
+        SetFontColour(ui->meanResult, slip ? ToQColor(clWarning) : meanColour);
+        ui->meanResult->setToolTip(
             slip ? CoreTexts::Text(report.inputCheck, report.decimalSeparator) : QString());
         if (slip) {
-            slipField = MeasurementEdits()[std::size_t(report.suspects.front().part)];
+            slipField = partEdits()[std::size_t(report.suspects.front().part)];
             slipText = CoreTexts::Text(report.suspects.front().text, report.decimalSeparator);
         }
         // A likely typing slip keeps its field's colour (the value was read) and says on the
         // field what the results say first.
-        const auto edits = MeasurementEdits();
+        const auto edits = partEdits();
         for (const ReportSuspect& suspect : report.suspects) {
             QLineEdit* edit = edits[std::size_t(suspect.part)];
             const QString text = CoreTexts::Text(suspect.text, report.decimalSeparator);
@@ -303,19 +308,19 @@ void TForm1::BitBtn1Click() {
         note->ShowAt(slipField, slipText);
 }
 
-InputMarks TForm1::AcceptedMarks() const {
+InputMarks MainWindow::AcceptedMarks() const {
     InputMarks marks;
-    const auto edits = MeasurementEdits();
+    const auto edits = partEdits();
     for (std::size_t i = 0; i < edits.size(); ++i) {
         marks.dExamined[i] = edits[i]->isEnabled();
     }
-    marks.divisionExamined = !ui->ComboBox3->isHidden();
+    marks.divisionExamined = !ui->divisionList->isHidden();
     return marks;
 }
 
-void TForm1::FocusAfterRun(bool complete) {
+void MainWindow::FocusAfterRun(bool complete) {
     if (complete) {
-        ui->BitBtn2->setFocus(Qt::OtherFocusReason);
+        ui->qualityButton->setFocus(Qt::OtherFocusReason);
         return;
     }
     for (QWidget* widget = nextInFocusChain(); widget != this;
@@ -331,42 +336,42 @@ void TForm1::FocusAfterRun(bool complete) {
     }
 }
 
-void TForm1::PaintMarks(const InputMarks& marks) {
+void MainWindow::PaintMarks(const InputMarks& marks) {
     // The user field is only ever painted here on error; typing in it whitens it again.
     if (marks.user != 0) {
-        SetControlColour(ui->Edit6, ToQColor(clInputError));
-        ExplainMark(ui->Edit6, CoreTexts::Text({MessageId::EmptyUser}));
+        SetControlColour(ui->userEdit, ToQColor(clInputError));
+        ExplainMark(ui->userEdit, CoreTexts::Text({MessageId::EmptyUser}));
     }
-    MarkComboBox(ui->ComboBox4, marks.surface);
+    MarkComboBox(ui->surfaceList, marks.surface);
     const std::string outOfOrder =
         marks.limitsOutOfOrder ? CoreTexts::Utf8({MessageId::LimitsOutOfOrder}, {}) : "";
-    const std::string dNmMark = NumberMark(ui->Edit17, marks.dNm, marks.dNmRange);
-    const std::string dNbMark = NumberMark(ui->Edit18, marks.dNb, marks.dNbRange);
-    MarkEdit(ui->Edit17, !dNmMark.empty() ? dNmMark : outOfOrder);
-    MarkEdit(ui->Edit18, !dNbMark.empty() ? dNbMark : outOfOrder);
-    const auto edits = MeasurementEdits();
+    const std::string dNmMark = NumberMark(ui->dMinEdit, marks.dNm, marks.dNmRange);
+    const std::string dNbMark = NumberMark(ui->dMaxEdit, marks.dNb, marks.dNbRange);
+    MarkEdit(ui->dMinEdit, !dNmMark.empty() ? dNmMark : outOfOrder);
+    MarkEdit(ui->dMaxEdit, !dNbMark.empty() ? dNbMark : outOfOrder);
+    const auto edits = partEdits();
     for (std::size_t i = 0; i < edits.size(); ++i) {
         // A switched-off optional field keeps its colour.
         if (marks.dExamined[i]) {
             MarkEdit(edits[i], NumberMark(edits[i], marks.d[i], marks.dRange[i]));
         }
     }
-    MarkComboBox(ui->ComboBox2, marks.method);
+    MarkComboBox(ui->methodList, marks.method);
     // A hidden division list is neither examined nor repainted.
     if (marks.divisionExamined) {
-        MarkComboBox(ui->ComboBox3, marks.division);
+        MarkComboBox(ui->divisionList, marks.division);
     }
-    MarkEdit(ui->Edit12, NumberMark(ui->Edit12, marks.c, marks.cRange));
+    MarkEdit(ui->divisionEdit, NumberMark(ui->divisionEdit, marks.c, marks.cRange));
 }
 
-void TForm1::ShowResults(const CalculationOutcome& outcome) {
-    SetLabel(ui->Lbl_result_T, CoreTexts::Utf8(outcome.resultT, DecimalSeparator()));
-    SetLabel(ui->Lbl_result_S, CoreTexts::Utf8(outcome.resultS, DecimalSeparator()));
-    SetLabel(ui->Lbl_result_tcina, CoreTexts::Utf8(outcome.resultTcina, DecimalSeparator()));
-    SetLabel(ui->Lbl_result_E_rozr, CoreTexts::Utf8(outcome.resultE_rozr, DecimalSeparator()));
-    SetLabel(ui->Lbl_result_T_nalag, CoreTexts::Utf8(outcome.resultT_nalag, DecimalSeparator()));
-    SetLabel(ui->Lbl_result_D_nalag, CoreTexts::Utf8(outcome.resultD_nalag, DecimalSeparator()));
-    SetLabel(ui->Lbl_result_D_ser, CoreTexts::Utf8(outcome.resultD_ser, DecimalSeparator()));
+void MainWindow::ShowResults(const CalculationOutcome& outcome) {
+    SetLabel(ui->toleranceResult, CoreTexts::Utf8(outcome.resultT, DecimalSeparator()));
+    SetLabel(ui->deviationResult, CoreTexts::Utf8(outcome.resultS, DecimalSeparator()));
+    SetLabel(ui->measurementErrorResult, CoreTexts::Utf8(outcome.resultTcina, DecimalSeparator()));
+    SetLabel(ui->calculationErrorResult, CoreTexts::Utf8(outcome.resultE_rozr, DecimalSeparator()));
+    SetLabel(ui->setupToleranceResult, CoreTexts::Utf8(outcome.resultT_nalag, DecimalSeparator()));
+    SetLabel(ui->setupSizeResult, CoreTexts::Utf8(outcome.resultD_nalag, DecimalSeparator()));
+    SetLabel(ui->meanResult, CoreTexts::Utf8(outcome.resultD_ser, DecimalSeparator()));
     NameResults();
 
     // The two conditions and their verdicts, in the results window.
@@ -375,30 +380,30 @@ void TForm1::ShowResults(const CalculationOutcome& outcome) {
     // The calculated state.
     // One glyph for the whole session: every new stock icon would stay in the picture cache.
     static const QIcon* const okGlyph = new QIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    ui->BitBtn1->setIcon(*okGlyph);
-    ui->BitBtn1->setText(tr("Розраховано"));
-    ui->BitBtn1->setEnabled(false);
+    ui->calculateButton->setIcon(*okGlyph);
+    ui->calculateButton->setText(tr("Розраховано"));
+    ui->calculateButton->setEnabled(false);
     enterPressesCalculate = true;
-    ui->BitBtn2->setEnabled(true);
-    ui->BitBtn3->setEnabled(true);
-    for (QLabel* label :
-         {ui->Lbl_result_T, ui->Lbl_result_S, ui->Lbl_result_tcina, ui->Lbl_result_E_rozr,
-          ui->Lbl_result_T_nalag, ui->Lbl_result_D_ser, ui->Lbl_result_D_nalag}) {
+    ui->qualityButton->setEnabled(true);
+    ui->chartButton->setEnabled(true);
+    for (QLabel* label : {ui->toleranceResult, ui->deviationResult, ui->measurementErrorResult,
+                          ui->calculationErrorResult, ui->setupToleranceResult, ui->meanResult,
+                          ui->setupSizeResult}) {
         label->show();
     }
 }
 
-void TForm1::NameResults() {
+void MainWindow::NameResults() {
     // Screen readers read each result by its quantity's name (its group box's title and symbol)
     // and value: "Допуск T = 0,160 мм".
     const std::pair<QLabel*, QString> symbols[] = {
-        {ui->Lbl_result_T, QStringLiteral("T")},
-        {ui->Lbl_result_S, QStringLiteral("S")},
-        {ui->Lbl_result_tcina, Terms::Text(Term::MeasurementErrorSymbol)},
-        {ui->Lbl_result_E_rozr, Terms::Text(Term::CalculationErrorSymbol)},
-        {ui->Lbl_result_T_nalag, Terms::Text(Term::TSet)},
-        {ui->Lbl_result_D_nalag, Terms::Text(Term::DSet)},
-        {ui->Lbl_result_D_ser, QStringLiteral("D̄")}};
+        {ui->toleranceResult, QStringLiteral("T")},
+        {ui->deviationResult, QStringLiteral("S")},
+        {ui->measurementErrorResult, Terms::Text(Term::MeasurementErrorSymbol)},
+        {ui->calculationErrorResult, Terms::Text(Term::CalculationErrorSymbol)},
+        {ui->setupToleranceResult, Terms::Text(Term::TSet)},
+        {ui->setupSizeResult, Terms::Text(Term::DSet)},
+        {ui->meanResult, QStringLiteral("D̄")}};
     for (const auto& [label, symbol] : symbols) {
         const auto* box = qobject_cast<const QGroupBox*>(label->parentWidget());
         label->setAccessibleName((box ? box->title() + QLatin1Char(' ') : QString()) + symbol +
@@ -406,7 +411,7 @@ void TForm1::NameResults() {
     }
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
@@ -414,16 +419,16 @@ void TForm1::changeEvent(QEvent* event) {
     NameListItems(*ui);
     formulaRows->Renew(CurrentLanguage() == Language::English);
     NameForAccessibility();
-    if (!ui->BitBtn2->isEnabled())
+    if (!ui->qualityButton->isEnabled())
         return;
-    ui->BitBtn1->setText(tr("Розраховано"));
+    ui->calculateButton->setText(tr("Розраховано"));
     NameResults();
     // Once every window has its designed texts back in the new language.
-    QTimer::singleShot(0, this, &TForm1::RenewRunTexts);
+    QTimer::singleShot(0, this, &MainWindow::RenewRunTexts);
 }
 
-void TForm1::RenewRunTexts() {
-    if (!shownRun || !ui->BitBtn2->isEnabled())
+void MainWindow::RenewRunTexts() {
+    if (!shownRun || !ui->qualityButton->isEnabled())
         return;
     const auto& [previous, input] = *shownRun;
     CalculationOutcome outcome;
@@ -437,34 +442,26 @@ void TForm1::RenewRunTexts() {
     emit runTextsRenewed(outcome, BuildReport(input, outcome, DecimalSeparator()));
 }
 
-void TForm1::RestoreCalculateButton() {
-    ui->BitBtn1->setEnabled(true);
-    ui->BitBtn1->setIcon(QIcon());
-    ui->BitBtn1->setText(tr("Розрахувати"));
+void MainWindow::RestoreCalculateButton() {
+    ui->calculateButton->setEnabled(true);
+    ui->calculateButton->setIcon(QIcon());
+    ui->calculateButton->setText(tr("Розрахувати"));
 }
 
-void TForm1::ResetResults() {
+void MainWindow::ResetResults() {
     RestoreCalculateButton();
     // An open results window keeps the last run, marked as out of date.
     emit resultsCancelled();
-    ui->BitBtn2->setEnabled(false);
-    ui->BitBtn3->setEnabled(false);
+    ui->qualityButton->setEnabled(false);
+    ui->chartButton->setEnabled(false);
     for (QLabel* label :
-         {ui->Lbl_result_D_nalag, ui->Lbl_result_D_ser, ui->Lbl_result_T_nalag,
-          ui->Lbl_result_E_rozr, ui->Lbl_result_tcina, ui->Lbl_result_S, ui->Lbl_result_T}) {
+         {ui->setupSizeResult, ui->meanResult, ui->setupToleranceResult, ui->calculationErrorResult,
+          ui->measurementErrorResult, ui->deviationResult, ui->toleranceResult}) {
         label->hide();
     }
 }
 
-void TForm1::ApplyCheckBox(QCheckBox* checkBox, QLineEdit* edit) {
-    const bool on = checkBox->isChecked();
-    edit->setEnabled(on);
-    edit->clear();
-    SetControlColour(edit, on ? clWindow() : clBtnFace());
-    ExplainMark(edit, QString());
-}
-
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     // Enter on a button presses that button; in an edit or a list it presses "Розрахувати".
     auto* button = qobject_cast<QPushButton*>(focusWidget());
@@ -474,135 +471,86 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
-    if (enter && enterPressesCalculate && ui->BitBtn1->isEnabled()) {
-        ui->BitBtn1->click();
+    if (enter && enterPressesCalculate && ui->calculateButton->isEnabled()) {
+        ui->calculateButton->click();
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
-void TForm1::Button2Click() {
-    for (QLineEdit* edit : MeasurementEdits()) {
+void MainWindow::clearMeasurements() {
+    for (QLineEdit* edit : partEdits()) {
         edit->clear();
     }
     RestoreCalculateButton();
     emit measurementsCleared();
 }
 
-void TForm1::BitBtn2Click() {
+void MainWindow::showQuality() {
     emit resultsRequested();
 }
 
-void TForm1::BitBtn3Click() {
+void MainWindow::showChart() {
     // The chart window is modal: this returns when it is closed.
     emit chartRequested();
 }
 
-void TForm1::ComboBox2Change() {
-    Timer1->start();
+void MainWindow::methodChanged() {
+    divisionListPending = true;
+    ResetResults();
+    fillDivisionList();
+}
+
+void MainWindow::divisionChanged() {
+    ResetResults();
+}
+void MainWindow::surfaceChanged() {
+    ResetResults();
+}
+void MainWindow::inputChanged() {
     ResetResults();
 }
 
-void TForm1::ComboBox3Change() {
-    ResetResults();
-}
-void TForm1::ComboBox4Change() {
-    ResetResults();
-}
-void TForm1::Edit1Change() {
-    ResetResults();
-}
-void TForm1::Edit2Change() {
-    ResetResults();
-}
-void TForm1::Edit3Change() {
-    ResetResults();
-}
-void TForm1::Edit4Change() {
-    ResetResults();
-}
-void TForm1::Edit5Change() {
-    ResetResults();
-}
-void TForm1::Edit10Change() {
-    ResetResults();
-}
-void TForm1::Edit12Change() {
-    ResetResults();
-}
-void TForm1::Edit13Change() {
-    ResetResults();
-}
-void TForm1::Edit14Change() {
-    ResetResults();
-}
-void TForm1::Edit15Change() {
-    ResetResults();
-}
-void TForm1::Edit16Change() {
-    ResetResults();
-}
-void TForm1::Edit17Change() {
-    ResetResults();
-}
-void TForm1::Edit18Change() {
+void MainWindow::userChanged() {
+    SetControlColour(ui->userEdit, QColor(255, 255, 255));
+    ExplainMark(ui->userEdit, QString());
     ResetResults();
 }
 
-void TForm1::Edit6Change() {
-    SetControlColour(ui->Edit6, QColor(255, 255, 255));
-    ExplainMark(ui->Edit6, QString());
+void MainWindow::partToggled(std::size_t k) {
+    QCheckBox* check = partChecks()[k];
+    QLineEdit* edit = partEdits()[kMinParts + k];
+    const bool on = check->isChecked();
+    edit->setEnabled(on);
+    edit->clear();
+    SetControlColour(edit, on ? clWindow() : clBtnFace());
+    ExplainMark(edit, QString());
     ResetResults();
 }
 
-void TForm1::CheckBox1Click() {
-    ApplyCheckBox(ui->CheckBox1, ui->Edit10);
-    ResetResults();
-}
-void TForm1::CheckBox2Click() {
-    ApplyCheckBox(ui->CheckBox2, ui->Edit13);
-    ResetResults();
-}
-void TForm1::CheckBox3Click() {
-    ApplyCheckBox(ui->CheckBox3, ui->Edit14);
-    ResetResults();
-}
-void TForm1::CheckBox4Click() {
-    ApplyCheckBox(ui->CheckBox4, ui->Edit15);
-    ResetResults();
-}
-void TForm1::CheckBox5Click() {
-    ApplyCheckBox(ui->CheckBox5, ui->Edit16);
-    ResetResults();
-}
-
-void TForm1::Timer1Timer() {
-    // The division list for the chosen tool positioning method.
-    const int method = ui->ComboBox2->currentIndex();
+void MainWindow::fillDivisionList() {
+    const int method = ui->methodList->currentIndex();
     if (method < 0) {
-        return; // keeps polling until a method is chosen
+        return; // stays pending until a method is chosen
     }
-    ui->ComboBox3->setCurrentIndex(-1);
-    ui->ComboBox3->clear();
+    ui->divisionList->setCurrentIndex(-1);
+    ui->divisionList->clear();
     if (method == 0 || method == 1) {
-        ui->Label17->show();
-        ui->ComboBox3->show();
-        ui->ComboBox2->move(ui->ComboBox2->x(), 27);
-        ui->ComboBox3->addItems(InputLists::DivisionItems(method));
-        ui->ComboBox3->setCurrentIndex(-1); // the user must choose the division
+        ui->divisionListLabel->show();
+        ui->divisionList->show();
+        ui->methodList->move(ui->methodList->x(), 27);
+        ui->divisionList->addItems(InputLists::DivisionItems(method));
+        ui->divisionList->setCurrentIndex(-1); // the user must choose the division
     } else {
-        ui->Label17->hide();
-        ui->ComboBox3->hide();
-        ui->ComboBox2->move(ui->ComboBox2->x(), 40);
+        ui->divisionListLabel->hide();
+        ui->divisionList->hide();
+        ui->methodList->move(ui->methodList->x(), 40);
     }
-    Timer1->stop();
+    divisionListPending = false;
 }
 
-void TForm1::Timer2Timer() {
-    // Keeps the switched-on optional fields a leading run D6, D7, …: a box is usable only while
-    // the one before it is checked.
-    const std::array<QCheckBox*, 5> boxes{ui->CheckBox1, ui->CheckBox2, ui->CheckBox3,
-                                          ui->CheckBox4, ui->CheckBox5};
+void MainWindow::chainPartChecks() {
+    const auto boxes = partChecks();
     for (std::size_t k = 0; k + 1 < boxes.size(); ++k) {
         if (boxes[k]->isChecked()) {
             boxes[k + 1]->setEnabled(true);
@@ -613,35 +561,34 @@ void TForm1::Timer2Timer() {
     }
 }
 
-void TForm1::Timer3Timer() {
-    // The set-up size formula for the surface kind, laid out once each time the kind changes.
-    const int surface = ui->ComboBox4->currentIndex();
+void MainWindow::showSetupSizeFormula() {
+    const int surface = ui->surfaceList->currentIndex();
     if (surface == formulaSurface)
         return;
     switch (surface) {
     case SurfaceExternal:
-        ui->Label115->setText(QStringLiteral("D        = D     + 3S + 0,5T"));
-        ui->Label134->move(187, ui->Label134->y());
-        ui->Lbl_result_D_nalag->move(220, ui->Lbl_result_D_nalag->y());
-        ui->Label135->setText(tr("нм"));
+        ui->setupSizeFormula->setText(QStringLiteral("D        = D     + 3S + 0,5T"));
+        ui->setupSizeToleranceIndex->move(187, ui->setupSizeToleranceIndex->y());
+        ui->setupSizeResult->move(220, ui->setupSizeResult->y());
+        ui->setupSizeLimitIndex->setText(tr("нм"));
         break;
     case SurfaceInternal:
-        ui->Label115->setText(QStringLiteral("D        = D     - 3S - 0,5T"));
-        ui->Label134->move(179, ui->Label134->y());
-        ui->Lbl_result_D_nalag->move(212, ui->Lbl_result_D_nalag->y());
-        ui->Label135->setText(tr("нб"));
+        ui->setupSizeFormula->setText(QStringLiteral("D        = D     - 3S - 0,5T"));
+        ui->setupSizeToleranceIndex->move(179, ui->setupSizeToleranceIndex->y());
+        ui->setupSizeResult->move(212, ui->setupSizeResult->y());
+        ui->setupSizeLimitIndex->setText(tr("нб"));
         break;
     default:
         return; // the design text stays
     }
-    ui->Label115->adjustSize();
-    ui->Label135->adjustSize();
+    ui->setupSizeFormula->adjustSize();
+    ui->setupSizeLimitIndex->adjustSize();
     formulaSurface = surface;
     // Its subscript may be wider in another language than the designed one.
     formulaRows->Renew(CurrentLanguage() == Language::English);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (auto* combo = qobject_cast<QComboBox*>(watched)) {
         // A closed list the mouse merely passes over keeps its item.
         if (event->type() == QEvent::Wheel && !combo->hasFocus()) {
@@ -691,7 +638,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void TForm1::ShowEditContextMenu(QLineEdit* edit, const QPoint& globalPosition) {
+void MainWindow::ShowEditContextMenu(QLineEdit* edit, const QPoint& globalPosition) {
     // The edit's own menu, with "Paste" pasting as the keyboard does.
     QMenu* menu = edit->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -709,23 +656,22 @@ void TForm1::ShowEditContextMenu(QLineEdit* edit, const QPoint& globalPosition) 
     menu->popup(globalPosition);
 }
 
-void TForm1::PasteInto(QLineEdit* edit, QClipboard::Mode mode) {
+void MainWindow::PasteInto(QLineEdit* edit, QClipboard::Mode mode) {
     if (!edit->isEnabled() || edit->isReadOnly()) {
         return;
     }
     const std::string text = QGuiApplication::clipboard()->text(mode).toStdString();
     const std::vector<std::string> cells = SplitPastedCells(text);
-    if (edit == ui->Edit1 && cells.size() > 1) {
+    if (edit == ui->part1Edit && cells.size() > 1) {
         FillMeasurements(cells);
         return;
     }
     edit->insert(QString::fromStdString(FirstPastedCell(text)));
 }
 
-void TForm1::FillMeasurements(const std::vector<std::string>& cells) {
-    const auto edits = MeasurementEdits();
-    const std::array<QCheckBox*, 5> boxes{ui->CheckBox1, ui->CheckBox2, ui->CheckBox3,
-                                          ui->CheckBox4, ui->CheckBox5};
+void MainWindow::FillMeasurements(const std::vector<std::string>& cells) {
+    const auto edits = partEdits();
+    const auto boxes = partChecks();
     const std::size_t count = std::min(cells.size(), edits.size());
     // Switching a field on empties it, so all switching comes before the texts.
     for (std::size_t i = kMinParts; i < count; ++i) {
@@ -738,6 +684,96 @@ void TForm1::FillMeasurements(const std::vector<std::string>& cells) {
     }
 }
 
-int TForm1::SelectedSurfaceKind() const {
-    return ui->ComboBox4->currentIndex();
+InputFileData MainWindow::inputs() const {
+    InputFileData data;
+    data.user = ui->userEdit->text();
+    // A file names the choices by their Ukrainian texts, whatever the language on screen.
+    data.surface = InputLists::SurfaceItems().value(ui->surfaceList->currentIndex());
+    data.dNm = ui->dMinEdit->text();
+    data.dNb = ui->dMaxEdit->text();
+    const auto edits = partEdits();
+    for (int i = 0; i < kMaxParts; ++i) {
+        // The switched-on optional fields are a leading run D6, D7, ….
+        if (i >= kMinParts && !edits[i]->isEnabledTo(this))
+            break;
+        data.parts.append(edits[i]->text());
+    }
+    data.method = InputLists::MethodItems().value(ui->methodList->currentIndex());
+    if (!ui->divisionList->isHidden() && ui->divisionList->currentIndex() >= 0)
+        data.division = ui->divisionList->currentText();
+    data.c = ui->divisionEdit->text();
+    return data;
+}
+
+void MainWindow::setInputs(const InputFileData& data) {
+    ui->userEdit->setText(data.user);
+    Choose(ui->surfaceList, int(InputLists::SurfaceItems().indexOf(data.surface)));
+    ui->dMinEdit->setText(data.dNm);
+    ui->dMaxEdit->setText(data.dNb);
+
+    // The optional fields as the user switches them: the boxes after the last one in use off,
+    // from the end; the ones in use on, from the start; then the chain as the boxes keep it.
+    const auto boxes = partChecks();
+    const int optional = qBound(0, int(data.parts.size()) - kMinParts, int(boxes.size()));
+    for (int k = int(boxes.size()) - 1; k >= optional; --k)
+        boxes[k]->setChecked(false);
+    for (int k = 0; k < optional; ++k) {
+        boxes[k]->setEnabled(true);
+        boxes[k]->setChecked(true);
+    }
+    chainPartChecks();
+    const auto edits = partEdits();
+    for (int i = 0; i < kMaxParts && i < data.parts.size(); ++i)
+        edits[i]->setText(data.parts.at(i));
+
+    const int method = int(InputLists::MethodItems().indexOf(data.method));
+    Choose(ui->methodList, method);
+    if (method >= 0) {
+        // Filled already when the choice changed the method; filled again, as choosing does.
+        fillDivisionList();
+        const QStringList divisions = InputLists::DivisionItems(method);
+        if (!divisions.isEmpty())
+            Choose(ui->divisionList, int(divisions.indexOf(data.division)));
+    } else {
+        // No method: the division list as at start, hidden and empty.
+        ui->divisionList->setCurrentIndex(-1);
+        ui->divisionList->clear();
+        ui->divisionListLabel->hide();
+        ui->divisionList->hide();
+        ui->methodList->move(ui->methodList->x(), 40);
+    }
+    ui->divisionEdit->setText(data.c);
+    ResetResults();
+}
+
+void MainWindow::setDrawingLimits(const DrawingLimits& limits) {
+    // The surface list holds "зовнішня", then "внутрішня" (InputLists::SurfaceItems).
+    if (limits.kind)
+        Choose(ui->surfaceList, *limits.kind == iso286::Kind::Shaft ? 0 : 1);
+    ui->dMinEdit->setText(QString::fromStdString(MillimetresText(limits.lowerLimitNm())));
+    ui->dMaxEdit->setText(QString::fromStdString(MillimetresText(limits.upperLimitNm())));
+    ResetResults();
+}
+
+QLineEdit* MainWindow::nextEmptyPartEdit() {
+    const auto edits = partEdits();
+    std::size_t next = 0;
+    while (next < edits.size() && !edits[next]->text().isEmpty())
+        ++next;
+    if (next == edits.size())
+        return nullptr;
+    if (!edits[next]->isEnabled()) {
+        // D6 … D10 are switched on with their check boxes, up to this one, as a paste does.
+        const auto boxes = partChecks();
+        for (std::size_t i = std::size_t(kMinParts); i <= next; ++i) {
+            QCheckBox* box = boxes[i - std::size_t(kMinParts)];
+            box->setEnabled(true);
+            box->setChecked(true);
+        }
+    }
+    return edits[next];
+}
+
+int MainWindow::SelectedSurfaceKind() const {
+    return ui->surfaceList->currentIndex();
 }

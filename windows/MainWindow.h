@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/Calculation.h"
+#include "core/LimitsNotation.h"
 #include "core/Report.h"
 #include "core/SetupData.h"
+#include "files/InputFile.h"
 
 #include <QClipboard>
 #include <QColor>
@@ -21,25 +23,37 @@ class FormulaRows;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QTimer;
 
 namespace Ui {
-class TForm1;
+class MainWindow;
 }
 
 // The main window: the inputs, the formulas with their results and the buttons that run the
-// calculation and open the two other windows. Its controls are reachable through `ui` under their
-// layout names (ui->Edit1, ui->Lbl_result_T, ...).
-class TForm1 : public QWidget {
+// calculation and open the two other windows. Others read and write the inputs through inputs()
+// and setInputs(); the controls themselves stay the window's own.
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    Ui::TForm1* ui;
+    // What the inputs hold now, as a file keeps them.
+    InputFileData inputs() const;
+    // Puts the data into the controls as the user would type and choose it: every change handler
+    // fires, the optional check boxes follow the number of parts, the division list follows the
+    // method, and the results are reset.
+    void setInputs(const InputFileData& data);
+    // Writes a drawing's limits into D нм and D нб as the user would type them, every change
+    // handler firing and the results reset, and for a tolerance code chooses the surface kind it
+    // names (a shaft is external, a hole internal).
+    void setDrawingLimits(const DrawingLimits& limits);
+    // The next empty field of D1..D10, switched on with the check boxes up to it as a paste does;
+    // null when all ten hold a value.
+    QLineEdit* nextEmptyPartEdit();
+
     // The record of the last calculation, owned by the main window for the whole run: written only
     // by "Розрахувати", read by the chart window at each opening.
-    TSetupData SetupData;
+    const TSetupData& setupData() const { return record; }
     // The surface list's selected index at this moment (SurfaceKind: 0 external, 1 internal, -1
     // none).
     int SelectedSurfaceKind() const;
@@ -47,24 +61,16 @@ public:
     // The explanation shown at the first control painted in error after a stopped run.
     ControlNote* Note() const { return note; }
 
-    // The three 10 ms timers that keep dependent controls in step; running from the start.
-    QTimer* Timer1;
-    QTimer* Timer2;
-    QTimer* Timer3;
-
-    // The window keeps its designed size: every size change is refused.
-    bool FormCanResize(int& newWidth, int& newHeight);
-
     // The not-calculated state: "Розрахувати" enabled, the two window buttons disabled, the
     // result labels hidden. Leaves the results window and the record alone.
     void ResetResults();
-    // Switches an optional measurement field on or off with its check box; empties it either way.
-    void ApplyCheckBox(QCheckBox* checkBox, QLineEdit* edit);
 
     // The inputs as they stand now, for the calculation.
     CalculationInput ReadCalculationInput() const;
     // The measurement fields D1..D10 in order.
-    std::array<QLineEdit*, 10> MeasurementEdits() const;
+    std::array<QLineEdit*, 10> partEdits() const;
+    // The check boxes that switch D6..D10 on, in order.
+    std::array<QCheckBox*, 5> partChecks() const;
 
     // Pastes the clipboard (or, for the middle mouse button, the selection) into an edit as text
     // from a spreadsheet: a single-line field takes its first cell; several cells pasted into D1
@@ -90,35 +96,14 @@ signals:
     void chartRequested();
 
 public slots:
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void Button2Click();
-    void ComboBox2Change();
-    void ComboBox3Change();
-    void ComboBox4Change();
-    void Edit1Change();
-    void Edit2Change();
-    void Edit3Change();
-    void Edit4Change();
-    void Edit5Change();
-    void Edit6Change();
-    void Edit10Change();
-    void Edit12Change();
-    void Edit13Change();
-    void Edit14Change();
-    void Edit15Change();
-    void Edit16Change();
-    void Edit17Change();
-    void Edit18Change();
-    void CheckBox1Click();
-    void CheckBox2Click();
-    void CheckBox3Click();
-    void CheckBox4Click();
-    void CheckBox5Click();
-    void Timer1Timer();
-    void Timer2Timer();
-    void Timer3Timer();
+    // "Розрахувати": runs the calculation on the inputs and shows its results or marks.
+    void calculate();
+    // "Якість і точність налагоджування".
+    void showQuality();
+    // "Графічне представлення результатів".
+    void showChart();
+    // "Очистити поля": empties D1..D10.
+    void clearMeasurements();
 
 protected:
     // From the first complete run on, Enter pressed anywhere in the window presses "Розрахувати"
@@ -142,11 +127,32 @@ private:
     void RenewRunTexts();
     // The record before the shown complete run and its inputs: its texts can be made again.
     std::optional<std::pair<TSetupData, CalculationInput>> shownRun;
+    // The window keeps its designed size: every size change is refused.
+    bool FormCanResize(int& newWidth, int& newHeight);
     // Start-up adjustments, once, after the controls exist.
     void FormCreate();
     void ConnectHandlers();
     // A list's change handler runs only when the user's choice changed the selected item.
-    void ConnectListHandler(QComboBox* combo, void (TForm1::*handler)());
+    void ConnectListHandler(QComboBox* combo, void (MainWindow::*handler)());
+    // The user chose another positioning method: its division list, with no division chosen.
+    void methodChanged();
+    void divisionChanged();
+    void surfaceChanged();
+    // Any typed input but the user's name: the shown results no longer hold.
+    void inputChanged();
+    void userChanged();
+    // Switches the optional field D6+k on or off with its check box; empties it either way.
+    void partToggled(std::size_t k);
+    // The division list for the chosen method. Runs when the user chooses a method, and at any
+    // change of the method list until the list is filled the first time.
+    void fillDivisionList();
+    // Keeps the switched-on optional fields a leading run D6, D7, …: a box is usable only while
+    // the one before it is checked. Runs at every check box change.
+    void chainPartChecks();
+    // The set-up size formula for the surface kind, laid out once each time the kind changes.
+    void showSetupSizeFormula();
+    // Set until the division list is filled for a chosen method, and again by each new choice.
+    bool divisionListPending = true;
     // Names every input, list, check box and group box for screen readers.
     void NameForAccessibility();
     void ShowEditContextMenu(QLineEdit* edit, const QPoint& globalPosition);
@@ -165,6 +171,8 @@ private:
     // "Розрахувати" as it is before a run: enabled, no glyph.
     void RestoreCalculateButton();
 
+    Ui::MainWindow* ui;
+    TSetupData record;
     bool enterPressesCalculate = false;
     ControlNote* note = nullptr;
     // The designed colour of the mean's result, read at the first run; a slip draws it otherwise.

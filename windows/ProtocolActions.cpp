@@ -16,7 +16,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-ProtocolActions::ProtocolActions(TForm3* results, QWidget* window,
+ProtocolActions::ProtocolActions(ResultsWindow* results, QWidget* window,
                                  std::function<QString()> inputFile)
     : QObject(window), results(results), window(window), inputFile(std::move(inputFile)) {
     saveAction = new QAction(this);
@@ -32,7 +32,7 @@ ProtocolActions::ProtocolActions(TForm3* results, QWidget* window,
     }
     connect(saveAction, &QAction::triggered, this, &ProtocolActions::SaveProtocol);
     connect(printAction, &QAction::triggered, this, &ProtocolActions::PrintProtocol);
-    connect(results, &TForm3::reportChanged, this, &ProtocolActions::Update);
+    connect(results, &ResultsWindow::reportChanged, this, &ProtocolActions::Update);
     Update();
 }
 

@@ -9,7 +9,7 @@
 
 class QAction;
 class QWidget;
-class TForm3;
+class ResultsWindow;
 
 // The protocol's menu entries: "Зберегти протокол (PDF)…" and "Друкувати протокол…" (Ctrl+P, with
 // a preview and the platform's print dialog). They act on the report the results window shows and
@@ -18,7 +18,7 @@ class ProtocolActions : public QObject {
     Q_OBJECT
 public:
     // `inputFile` gives the input file's path, or an empty text when the inputs were typed.
-    ProtocolActions(TForm3* results, QWidget* window, std::function<QString()> inputFile);
+    ProtocolActions(ResultsWindow* results, QWidget* window, std::function<QString()> inputFile);
 
     QAction* saveAction;
     QAction* printAction;
@@ -37,7 +37,7 @@ private:
     // and note.
     ProtocolInfo Info() const;
 
-    QPointer<TForm3> results;
+    QPointer<ResultsWindow> results;
     QWidget* window;
     std::function<QString()> inputFile;
 };

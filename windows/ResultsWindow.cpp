@@ -42,15 +42,15 @@ void SetVerdict(QLabel* label, const Verdict& verdict) {
 
 } // namespace
 
-TForm3::TForm3(QWidget* parent)
-    : QWidget(parent), ui(new Ui::TForm3), staleNotice(new QLabel(this)) {
+ResultsWindow::ResultsWindow(QWidget* parent)
+    : QWidget(parent), ui(new Ui::ResultsWindow), staleNotice(new QLabel(this)) {
     {
         DesignFontGuard guard(this);
         ui->setupUi(this);
     }
     ApplyDesignFonts(this);
 
-    staleNotice->setObjectName(QStringLiteral("Lbl_stale"));
+    staleNotice->setObjectName(QStringLiteral("staleNotice"));
     staleNotice->setText(CoreTexts::Text({MessageId::StaleResults}));
     QFont bold = staleNotice->font();
     bold.setBold(true);
@@ -64,27 +64,27 @@ TForm3::TForm3(QWidget* parent)
         FixWindowFrame(this, 377, 195);
     }
     // The recommendations read as part of the window, not as an input field.
-    ui->Memo_rekomendatsii->viewport()->setAutoFillBackground(false);
-    ui->Memo_rekomendatsii->setAutoFillBackground(false);
-    ui->Memo_rekomendatsii->setAccessibleName(ui->GroupBox20->title());
+    ui->adviceText->viewport()->setAutoFillBackground(false);
+    ui->adviceText->setAutoFillBackground(false);
+    ui->adviceText->setAccessibleName(ui->adviceBox->title());
     // Read-only text: selectable, but no text cursor drawn in it.
-    ui->Memo_rekomendatsii->setCursorWidth(0);
-    connect(ui->Btn_khid_rozvyazku, &QPushButton::clicked, this, &TForm3::Btn_khid_rozvyazkuClick);
+    ui->adviceText->setCursorWidth(0);
+    connect(ui->solutionButton, &QPushButton::clicked, this, &ResultsWindow::showSolution);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this,
             [this] { QApplication::clipboard()->setText(ResultsText()); });
-    CopyAllWhenNothingSelected(ui->Memo_rekomendatsii, [this] { return ResultsText(); });
+    CopyAllWhenNothingSelected(ui->adviceText, [this] { return ResultsText(); });
     // Escape closes the window, as it closes the chart and the worked solution.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setObjectName(QStringLiteral("CloseResultsShortcut"));
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
-TForm3::~TForm3() {
+ResultsWindow::~ResultsWindow() {
     delete ui;
 }
 
-void TForm3::showEvent(QShowEvent* event) {
+void ResultsWindow::showEvent(QShowEvent* event) {
     // The pictures are read and the labels measured when the window is first shown, not while the
     // program starts: the window usually opens much later, if at all. (A polish comes too early:
     // Qt polishes every new window in the first pass of the event loop, before the main window is
@@ -93,13 +93,13 @@ void TForm3::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void TForm3::CompleteOnFirstShow() {
+void ResultsWindow::CompleteOnFirstShow() {
     if (completed)
         return;
     completed = true;
     // The "≤" signs of both conditions, before the labels take the sizes of what they show.
     const QPixmap lessEqual(QStringLiteral(":/pictures/less_equal.png"));
-    for (QLabel* sign : {ui->Image1, ui->Image2, ui->Image3})
+    for (QLabel* sign : {ui->qualityLowerSign, ui->qualityUpperSign, ui->studentSign})
         sign->setPixmap(lessEqual);
     AutoSizeLabels(this);
     formulaRows = std::make_unique<FormulaRows>(this, std::vector<const QLabel*>{staleNotice});
@@ -107,17 +107,17 @@ void TForm3::CompleteOnFirstShow() {
     // In the free strip between the two group boxes (window pixels 162..176), centred.
     staleNotice->adjustSize();
     staleNotice->move((width() - staleNotice->width()) / 2,
-                      ui->GroupBox18->geometry().bottom() + 1 +
-                          (ui->GroupBox19->y() - ui->GroupBox18->geometry().bottom() - 1 -
+                      ui->qualityBox->geometry().bottom() + 1 +
+                          (ui->accuracyBox->y() - ui->qualityBox->geometry().bottom() - 1 -
                            staleNotice->height()) /
                               2);
 }
 
-bool TForm3::FormCanResize(int& /*newWidth*/, int& /*newHeight*/) {
+bool ResultsWindow::FormCanResize(int& /*newWidth*/, int& /*newHeight*/) {
     return false;
 }
 
-void TForm3::SetStale(bool value) {
+void ResultsWindow::SetStale(bool value) {
     // Every keystroke on the main window marks the results out of date: once they are, there is
     // nothing more to redraw. Only a run changes what is shown, and it makes them current.
     if (value && stale)
@@ -126,7 +126,8 @@ void TForm3::SetStale(bool value) {
     // A disabled label draws in its palette's disabled text colour: grey while out of date. A run
     // writes the verdict colours into every colour group, so the grey is set again each time.
     const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
-    for (QLabel* label : {ui->Label107, ui->Label16, ui->Label108, ui->Label106}) {
+    for (QLabel* label :
+         {ui->qualityCondition, ui->qualityVerdict, ui->accuracyCondition, ui->accuracyVerdict}) {
         if (stale) {
             QPalette palette = label->palette();
             palette.setColor(QPalette::Disabled, QPalette::WindowText, grey);
@@ -139,39 +140,39 @@ void TForm3::SetStale(bool value) {
     emit reportChanged();
 }
 
-void TForm3::ShowOutcome(const CalculationOutcome& outcome) {
+void ResultsWindow::ShowOutcome(const CalculationOutcome& outcome) {
     ShowOutcomeTexts(outcome);
     SetStale(false);
 }
 
-void TForm3::ShowOutcomeTexts(const CalculationOutcome& outcome) {
+void ResultsWindow::ShowOutcomeTexts(const CalculationOutcome& outcome) {
     outcome_ = outcome;
-    SetLabel(ui->Label107, outcome.qualityLine);
-    CentreOn(ui->Label107, ui->GroupBox18->width() / 2.0);
-    SetVerdict(ui->Label16, outcome.quality);
-    SetLabel(ui->Label108, outcome.accuracyLine);
+    SetLabel(ui->qualityCondition, outcome.qualityLine);
+    CentreOn(ui->qualityCondition, ui->qualityBox->width() / 2.0);
+    SetVerdict(ui->qualityVerdict, outcome.quality);
+    SetLabel(ui->accuracyCondition, outcome.accuracyLine);
     // Centred under the accuracy condition, not in the middle of its group box.
-    CentreOn(ui->Label108, 132);
-    SetVerdict(ui->Label106, outcome.accuracy);
+    CentreOn(ui->accuracyCondition, 132);
+    SetVerdict(ui->accuracyVerdict, outcome.accuracy);
 }
 
-void TForm3::RenewTexts(const CalculationOutcome& outcome, const Report& newReport) {
-    const bool qualityShown = !ui->Label16->isHidden();
+void ResultsWindow::RenewTexts(const CalculationOutcome& outcome, const Report& newReport) {
+    const bool qualityShown = !ui->qualityVerdict->isHidden();
     ShowOutcomeTexts(outcome);
     if (!qualityShown)
-        ui->Label16->hide();
+        ui->qualityVerdict->hide();
     report = newReport;
     RenderAdvice();
     emit reportChanged();
 }
 
-void TForm3::changeEvent(QEvent* event) {
+void ResultsWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
-    const bool qualityShown = !ui->Label16->isHidden();
+    const bool qualityShown = !ui->qualityVerdict->isHidden();
     ui->retranslateUi(this);
-    ui->Memo_rekomendatsii->setAccessibleName(ui->GroupBox20->title());
+    ui->adviceText->setAccessibleName(ui->adviceBox->title());
     for (QGroupBox* box : findChildren<QGroupBox*>())
         box->setAccessibleName(box->title());
     if (formulaRows)
@@ -179,24 +180,24 @@ void TForm3::changeEvent(QEvent* event) {
     if (outcome_) {
         ShowOutcomeTexts(*outcome_);
         if (!qualityShown)
-            ui->Label16->hide();
+            ui->qualityVerdict->hide();
     }
     RenderAdvice();
 }
 
-void TForm3::HideQualityVerdict() {
-    ui->Label16->hide();
+void ResultsWindow::HideQualityVerdict() {
+    ui->qualityVerdict->hide();
 }
 
-void TForm3::ShowReport(const Report& newReport) {
+void ResultsWindow::ShowReport(const Report& newReport) {
     report = newReport;
-    ui->Btn_khid_rozvyazku->setEnabled(report.complete);
+    ui->solutionButton->setEnabled(report.complete);
     SetStale(false);
     if (report.complete)
         emit reportShown();
 }
 
-void TForm3::RenderAdvice() {
+void ResultsWindow::RenderAdvice() {
     // Out of date: the same grey as the value lines and verdicts above.
     const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
     const QColor text = stale ? grey : QApplication::palette().color(QPalette::WindowText);
@@ -207,18 +208,18 @@ void TForm3::RenderAdvice() {
     // Every slip in one line, and no line twice.
     for (const QString& line : CoreTexts::WarningLines(report))
         html += Paragraph(line.toStdString(), warning);
-    ui->Memo_rekomendatsii->setHtml(html);
+    ui->adviceText->setHtml(html);
     if (solution)
         solution->ShowSolution(report, stale);
 }
 
-QString TForm3::ResultsText() const {
+QString ResultsWindow::ResultsText() const {
     return CoreTexts::SummaryText(report);
 }
 
-void TForm3::Btn_khid_rozvyazkuClick() {
+void ResultsWindow::showSolution() {
     if (!solution) {
-        solution = new TForm4(this);
+        solution = new SolutionWindow(this);
         solution->setWindowFlag(Qt::Window);
     }
     solution->ShowSolution(report, stale);

@@ -11,22 +11,21 @@
 class QLabel;
 
 namespace Ui {
-class TForm3;
+class ResultsWindow;
 } // namespace Ui
 class FormulaRows;
-class TForm4;
+class SolutionWindow;
 
 // The results window: the quality and accuracy conditions of a set-up with their values and
 // verdicts, and below them the recommendations of the run's report. A complete run's outcome is
-// shown through ShowOutcome (the condition lines and verdict labels ui->Label107, ui->Label16,
-// ui->Label108, ui->Label106) and ShowReport. Closing it only hides it.
-class TForm3 : public QWidget {
+// shown through ShowOutcome (the condition lines and verdict labels qualityCondition,
+// qualityVerdict, accuracyCondition, accuracyVerdict) and ShowReport. Closing it only
+// hides it.
+class ResultsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm3(QWidget* parent = nullptr);
-    ~TForm3() override;
-
-    Ui::TForm3* ui;
+    explicit ResultsWindow(QWidget* parent = nullptr);
+    ~ResultsWindow() override;
 
     // The window keeps its size: every size change is refused.
     bool FormCanResize(int& newWidth, int& newHeight);
@@ -57,10 +56,10 @@ public:
     // The value lines, verdicts, advice and warnings as plain text (Ctrl+C).
     QString ResultsText() const;
 
-    TForm4* SolutionWindow() const { return solution; }
+    SolutionWindow* solutionWindow() const { return solution; }
 
 public slots:
-    void Btn_khid_rozvyazkuClick();
+    void showSolution();
 
 signals:
     // The report was replaced, or became stale or current again.
@@ -74,6 +73,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    Ui::ResultsWindow* ui;
     // Sets the "≤" pictures, sizes the labels to what they show and places the out-of-date line;
     // once, when the window is first shown.
     void CompleteOnFirstShow();
@@ -89,5 +89,5 @@ private:
     std::unique_ptr<FormulaRows> formulaRows;
     bool stale = false;
     bool completed = false;
-    TForm4* solution = nullptr;
+    SolutionWindow* solution = nullptr;
 };

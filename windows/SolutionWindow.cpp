@@ -52,37 +52,36 @@ void CopyAllWhenNothingSelected(QTextEdit* edit, std::function<QString()> wholeT
         edit, [edit] { return edit->textCursor().hasSelection(); }, std::move(wholeText)));
 }
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TForm4"));
+SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("SolutionWindow"));
     setModal(false);
     resize(720, 420);
-    Memo_rozvyazok = new QTextEdit(this);
-    Memo_rozvyazok->setObjectName(QStringLiteral("Memo_rozvyazok"));
+    solutionView = new QTextEdit(this);
+    solutionView->setObjectName(QStringLiteral("solutionView"));
     FollowLanguage(this, this, [this] {
         setWindowTitle(tr("Kelvorn. Хід розв'язку"));
-        Memo_rozvyazok->setAccessibleName(tr("Хід розв'язку"));
+        solutionView->setAccessibleName(tr("Хід розв'язку"));
     });
-    Memo_rozvyazok->setReadOnly(true);
-    Memo_rozvyazok->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                            Qt::TextSelectableByKeyboard);
+    solutionView->setReadOnly(true);
+    solutionView->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // A read-only document: selectable by mouse and keyboard, but no text cursor drawn.
-    Memo_rozvyazok->setCursorWidth(0);
-    QFont font = Memo_rozvyazok->font();
+    solutionView->setCursorWidth(0);
+    QFont font = solutionView->font();
     font.setPixelSize(14);
-    Memo_rozvyazok->setFont(font);
+    solutionView->setFont(font);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(Memo_rozvyazok);
-    CopyAllWhenNothingSelected(Memo_rozvyazok, [this] { return solutionText; });
+    layout->addWidget(solutionView);
+    CopyAllWhenNothingSelected(solutionView, [this] { return solutionText; });
 }
 
-void TForm4::ShowSolution(const Report& report, bool stale) {
+void SolutionWindow::ShowSolution(const Report& report, bool stale) {
     solutionText = CoreTexts::WorkedText(report);
     const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
-    QPalette palette = Memo_rozvyazok->palette();
+    QPalette palette = solutionView->palette();
     palette.setColor(QPalette::Text, stale ? grey : QApplication::palette().color(QPalette::Text));
-    Memo_rozvyazok->setPalette(palette);
-    const int scroll = Memo_rozvyazok->verticalScrollBar()->value();
-    Memo_rozvyazok->setHtml(WorkedSolutionHtml(report, stale ? &grey : nullptr));
-    Memo_rozvyazok->verticalScrollBar()->setValue(scroll);
+    solutionView->setPalette(palette);
+    const int scroll = solutionView->verticalScrollBar()->value();
+    solutionView->setHtml(WorkedSolutionHtml(report, stale ? &grey : nullptr));
+    solutionView->verticalScrollBar()->setValue(scroll);
 }

@@ -12,12 +12,12 @@ class QTextEdit;
 // The worked solution of the last run: a scrollable, selectable text with its formulas set as in
 // the protocol. Ctrl+C copies the selection, or the whole solution as the report writes it when
 // nothing is selected.
-class TForm4 : public QDialog {
+class SolutionWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm4(QWidget* parent = nullptr);
+    explicit SolutionWindow(QWidget* parent = nullptr);
 
-    QTextEdit* Memo_rozvyazok;
+    QTextEdit* solutionView;
 
     // Shows the worked solution of a report; the solution of inputs changed since is shown in the
     // results window's grey.

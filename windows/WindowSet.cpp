@@ -32,14 +32,14 @@ void KeepOnScreen(QWidget* window) {
 }
 
 WindowSet::WindowSet() {
-    main_ = std::make_unique<TForm1>();
+    main_ = std::make_unique<MainWindow>();
     // The menu bar above the designed client area; the menu belongs to the window.
     new MainMenu(main_.get());
-    chart_ = std::make_unique<TForm2>();
-    results_ = std::make_unique<TForm3>();
-    TForm1* main = main_.get();
-    TForm2* chart = chart_.get();
-    TForm3* results = results_.get();
+    chart_ = std::make_unique<ChartWindow>();
+    results_ = std::make_unique<ResultsWindow>();
+    MainWindow* main = main_.get();
+    ChartWindow* chart = chart_.get();
+    ResultsWindow* results = results_.get();
     // The results window belongs to the main window: a window of its own, with the frame it was
     // given, that the window manager keeps above the main window instead of letting a click on the
     // main window cover it. (It is destroyed before the main window, see ~WindowSet.)
@@ -48,23 +48,24 @@ WindowSet::WindowSet() {
     // The chart draws the main window's last record for the surface kind selected there, read at
     // each opening.
     chart->SetSource([main] {
-        return TForm2::ChartSource{main->SetupData, main->SelectedSurfaceKind()};
+        return ChartWindow::ChartSource{main->setupData(), main->SelectedSurfaceKind()};
     });
-    QObject::connect(main, &TForm1::outcomeShown, results, &TForm3::ShowOutcome);
-    QObject::connect(main, &TForm1::reportReady, results, &TForm3::ShowReport);
-    QObject::connect(main, &TForm1::runTextsRenewed, results, &TForm3::RenewTexts);
-    QObject::connect(main, &TForm1::resultsCancelled, results,
+    QObject::connect(main, &MainWindow::outcomeShown, results, &ResultsWindow::ShowOutcome);
+    QObject::connect(main, &MainWindow::reportReady, results, &ResultsWindow::ShowReport);
+    QObject::connect(main, &MainWindow::runTextsRenewed, results, &ResultsWindow::RenewTexts);
+    QObject::connect(main, &MainWindow::resultsCancelled, results,
                      [results] { results->SetStale(true); });
-    QObject::connect(main, &TForm1::measurementsCleared, results, &TForm3::HideQualityVerdict);
+    QObject::connect(main, &MainWindow::measurementsCleared, results,
+                     &ResultsWindow::HideQualityVerdict);
     // The results window is modeless: the main window stays usable.
-    QObject::connect(main, &TForm1::resultsRequested, results, [results] {
+    QObject::connect(main, &MainWindow::resultsRequested, results, [results] {
         KeepOnScreen(results);
         results->show();
         results->raise();
         results->activateWindow();
     });
     // The chart window is modal: the main window's handler returns when it is closed.
-    QObject::connect(main, &TForm1::chartRequested, chart, [chart] {
+    QObject::connect(main, &MainWindow::chartRequested, chart, [chart] {
         KeepOnScreen(chart);
         chart->exec();
     });

@@ -6,9 +6,9 @@ class MainMenu;
 class QPoint;
 class QRect;
 class QWidget;
-class TForm1;
-class TForm2;
-class TForm3;
+class MainWindow;
+class ChartWindow;
+class ResultsWindow;
 
 // The program's windows, made once by main() and living until exit: the main window, then the
 // chart window, then the results window, each owned here. The set connects them: the main window
@@ -21,9 +21,9 @@ public:
     WindowSet(const WindowSet&) = delete;
     WindowSet& operator=(const WindowSet&) = delete;
 
-    TForm1* MainWindow() const { return main_.get(); }
-    TForm2* ChartWindow() const { return chart_.get(); }
-    TForm3* ResultsWindow() const { return results_.get(); }
+    MainWindow* mainWindow() const { return main_.get(); }
+    ChartWindow* chartWindow() const { return chart_.get(); }
+    ResultsWindow* resultsWindow() const { return results_.get(); }
     // The main window's menu bar and its input file.
     MainMenu* Menu() const;
 
@@ -32,9 +32,9 @@ public:
 
 private:
     // Destroyed in the reverse order: the results window, the chart window, the main window.
-    std::unique_ptr<TForm1> main_;
-    std::unique_ptr<TForm2> chart_;
-    std::unique_ptr<TForm3> results_;
+    std::unique_ptr<MainWindow> main_;
+    std::unique_ptr<ChartWindow> chart_;
+    std::unique_ptr<ResultsWindow> results_;
 };
 
 // Where a window's outer frame goes in a screen's available area: its designed place when it fits

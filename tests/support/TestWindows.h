@@ -8,8 +8,8 @@
 #include <memory>
 
 // The window set of the running test, made and shown as the program's main() makes it, and
-// destroyed at the test's end: Form1() is the main window, Form2() the chart window, Form3() the
-// results window (null while no set is made).
+// destroyed at the test's end: TheMainWindow() is the main window, TheChartWindow() the chart
+// window, TheResultsWindow() the results window (null while no set is made).
 inline std::unique_ptr<WindowSet>& TestWindowSet() {
     static std::unique_ptr<WindowSet> windows;
     return windows;
@@ -24,14 +24,14 @@ inline void DestroyWindows() {
     TestWindowSet().reset();
 }
 
-inline TForm1* Form1() {
-    return TestWindowSet() ? TestWindowSet()->MainWindow() : nullptr;
+inline MainWindow* TheMainWindow() {
+    return TestWindowSet() ? TestWindowSet()->mainWindow() : nullptr;
 }
 
-inline TForm2* Form2() {
-    return TestWindowSet() ? TestWindowSet()->ChartWindow() : nullptr;
+inline ChartWindow* TheChartWindow() {
+    return TestWindowSet() ? TestWindowSet()->chartWindow() : nullptr;
 }
 
-inline TForm3* Form3() {
-    return TestWindowSet() ? TestWindowSet()->ResultsWindow() : nullptr;
+inline ResultsWindow* TheResultsWindow() {
+    return TestWindowSet() ? TestWindowSet()->resultsWindow() : nullptr;
 }

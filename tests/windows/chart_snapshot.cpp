@@ -23,38 +23,44 @@ int main(int argc, char** argv) {
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     CreateWindows();
-    auto* surface = Form1()->findChild<QComboBox*>(QStringLiteral("ComboBox4"));
+    auto* surface = TheMainWindow()->findChild<QComboBox*>(QStringLiteral("surfaceList"));
     int code = 0;
     for (int kind : {int(SurfaceExternal), int(SurfaceInternal)}) {
         if (surface)
             surface->setCurrentIndex(kind);
-        Form1()->SetupData = DefaultRecord(kind);
+        // The chart reads the record of a run of the default example for this surface kind.
+        TheChartWindow()->SetSource([kind] {
+            return ChartWindow::ChartSource{DefaultRecord(kind), kind};
+        });
         const QString name = kind == SurfaceExternal ? QStringLiteral("chart_external.png")
                                                      : QStringLiteral("chart_internal.png");
-        QTimer::singleShot(500, Form2(), [&, name] {
-            if (!Form2()->grab().save(folder + QLatin1Char('/') + name))
+        QTimer::singleShot(500, TheChartWindow(), [&, name] {
+            if (!TheChartWindow()->grab().save(folder + QLatin1Char('/') + name))
                 code = 1;
-            Form2()->close();
+            TheChartWindow()->close();
         });
-        Form2()->exec();
-        std::printf("%s: surface kind %d\n", qPrintable(name), Form1()->SelectedSurfaceKind());
+        TheChartWindow()->exec();
+        std::printf("%s: surface kind %d\n", qPrintable(name),
+                    TheMainWindow()->SelectedSurfaceKind());
     }
     // The record before any run: no scale can be found, the error box appears, the window stays.
-    Form1()->SetupData = TSetupData();
-    QTimer::singleShot(500, Form2(), [] {
+    TheChartWindow()->SetSource([] {
+        return ChartWindow::ChartSource{TSetupData(), TheMainWindow()->SelectedSurfaceKind()};
+    });
+    QTimer::singleShot(500, TheChartWindow(), [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
                 std::printf("error box: %s\n", qPrintable(box->text()));
                 box->accept();
             }
     });
-    QTimer::singleShot(1000, Form2(), [&] {
-        if (!Form2()->grab().save(folder + QStringLiteral("/chart_empty.png")))
+    QTimer::singleShot(1000, TheChartWindow(), [&] {
+        if (!TheChartWindow()->grab().save(folder + QStringLiteral("/chart_empty.png")))
             code = 1;
-        std::printf("chart window open after the error: %d\n", int(Form2()->isVisible()));
-        Form2()->close();
+        std::printf("chart window open after the error: %d\n", int(TheChartWindow()->isVisible()));
+        TheChartWindow()->close();
     });
-    Form2()->exec();
+    TheChartWindow()->exec();
     DestroyWindows();
     return code;
 }

@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
     Journal journal(location);
     QList<JournalRecord> records;
     for (int i = 0; i < 8; ++i) {
-        records.append(SampleRecord(i, i % 2 ? "16К20 №1" : "1К62", "Вал 40h9",
-                                    SampleTime(i * 300), i == 2 ? "різець Т15К6" : ""));
+        records.append(SampleRecord(i, i % 2 ? "16К20 №1" : "1К62", "Вал 40h9", SampleTime(i * 300),
+                                    i == 2 ? "різець Т15К6" : ""));
         journal.Record(records.last());
     }
     JournalDatabase& db = journal.Local();

@@ -7,9 +7,8 @@
 #include "tests/journal/JournalTestData.h"
 #include "tests/support/Choose.h"
 #include "tests/support/TestWindows.h"
+#include "tests/support/WindowControls.h"
 #include "texts/Language.h"
-#include "ui_MainWindow.h"
-#include "ui_ResultsWindow.h"
 #include "windows/Application.h"
 #include "windows/JournalWindow.h"
 #include "windows/MainMenu.h"
@@ -32,36 +31,37 @@ int main(int argc, char** argv) {
     QTest::qWait(100);
     CreateWindows();
     QTest::qWait(300);
-    Ui::TForm1& ui = *Form1()->ui;
-    Choose(ui.ComboBox4, 0);
-    Choose(ui.ComboBox2, 0);
+    MainWindowControls ui = ControlsOf(TheMainWindow());
+    Choose(ui.surfaceList, 0);
+    Choose(ui.methodList, 0);
     QTest::qWait(100);
-    Choose(ui.ComboBox3, 1);
-    ui.Edit6->setText(QStringLiteral("Petrenko I. V."));
-    ui.BitBtn1->click();
+    Choose(ui.divisionList, 1);
+    ui.userEdit->setText(QStringLiteral("Petrenko I. V."));
+    ui.calculateButton->click();
     QTest::qWait(200);
-    bool saved = Form1()->grab().save(out.filePath("main_en.png"));
-    ui.BitBtn2->click();
+    bool saved = TheMainWindow()->grab().save(out.filePath("main_en.png"));
+    ui.qualityButton->click();
     QTest::qWait(300);
-    saved = Form3()->grab().save(out.filePath("results_en.png")) && saved;
-    Form3()->ui->Btn_khid_rozvyazku->click();
+    saved = TheResultsWindow()->grab().save(out.filePath("results_en.png")) && saved;
+    ControlsOf(TheResultsWindow()).solutionButton->click();
     QTest::qWait(300);
-    saved = Form3()->SolutionWindow()->grab().save(out.filePath("solution_en.png")) && saved;
-    Form3()->SolutionWindow()->close();
+    saved = TheResultsWindow()->solutionWindow()->grab().save(out.filePath("solution_en.png")) &&
+            saved;
+    TheResultsWindow()->solutionWindow()->close();
     // The chart window is modal: saved and closed from the event loop it runs.
     QTimer::singleShot(800, [&] {
-        saved = Form2()->grab().save(out.filePath("chart_en.png")) && saved;
-        Form2()->close();
+        saved = TheChartWindow()->grab().save(out.filePath("chart_en.png")) && saved;
+        TheChartWindow()->close();
     });
-    ui.BitBtn3->click();
+    ui.chartButton->click();
     QTest::qWait(200);
     // The language menu, open under the menu bar.
-    MainMenu* menu = MainMenuOf(Form1());
-    Form1()->activateWindow();
+    MainMenu* menu = MainMenuOf(TheMainWindow());
+    TheMainWindow()->activateWindow();
     menu->MenuBar()->setActiveAction(menu->languageMenu->menuAction());
     QTest::qWait(300);
-    const QRect frame = Form1()->frameGeometry();
-    saved = Form1()
+    const QRect frame = TheMainWindow()->frameGeometry();
+    saved = TheMainWindow()
                 ->screen()
                 ->grabWindow(0, frame.x(), frame.y(), frame.width(), 260)
                 .save(out.filePath("menu_en.png")) &&

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
     CreateWindows();
-    if (!QTest::qWaitForWindowExposed(Form1()))
+    if (!QTest::qWaitForWindowExposed(TheMainWindow()))
         return 1;
     const struct {
         const char* text;
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
                  {"40 +0,021/-0,005", "limits-deviations.png"},
                  {"4 K9", "limits-refused.png"}};
     for (const auto& shot : shots) {
-        LimitsDialog dialog(Form1());
+        LimitsDialog dialog(TheMainWindow());
         dialog.show();
         if (!QTest::qWaitForWindowExposed(&dialog))
             return 1;
@@ -34,10 +34,10 @@ int main(int argc, char** argv) {
         QTest::qWait(50);
         dialog.grab().save(QDir(folder).filePath(QString::fromLatin1(shot.name)));
     }
-    MainMenu* menu = MainMenuOf(Form1());
-    menu->editMenu->popup(Form1()->mapToGlobal(QPoint(60, menu->ClientTop())));
+    MainMenu* menu = MainMenuOf(TheMainWindow());
+    menu->editMenu->popup(TheMainWindow()->mapToGlobal(QPoint(60, menu->ClientTop())));
     QTest::qWait(100);
-    Form1()->grab().save(QDir(folder).filePath(QStringLiteral("main-edit-menu.png")));
+    TheMainWindow()->grab().save(QDir(folder).filePath(QStringLiteral("main-edit-menu.png")));
     menu->editMenu->grab().save(QDir(folder).filePath(QStringLiteral("edit-menu.png")));
     DestroyWindows();
     return 0;

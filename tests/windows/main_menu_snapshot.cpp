@@ -26,7 +26,7 @@ void GrabLater(const QString& file, bool withWindow = false) {
             return;
         QRect area = shown->frameGeometry();
         if (withWindow)
-            area = area.united(Form1()->frameGeometry());
+            area = area.united(TheMainWindow()->frameGeometry());
         QGuiApplication::primaryScreen()
             ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
             .save(file);
@@ -40,13 +40,13 @@ int main(int argc, char** argv) {
     KelvornApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     CreateWindows();
-    MainMenu* menu = MainMenuOf(Form1());
-    if (!QTest::qWaitForWindowExposed(Form1()))
+    MainMenu* menu = MainMenuOf(TheMainWindow());
+    if (!QTest::qWaitForWindowExposed(TheMainWindow()))
         return 1;
     QTest::qWait(300);
 
     GrabLater(out.filePath(QStringLiteral("menu_file.png")), true);
-    menu->fileMenu->exec(Form1()->mapToGlobal(QPoint(0, menu->ClientTop())));
+    menu->fileMenu->exec(TheMainWindow()->mapToGlobal(QPoint(0, menu->ClientTop())));
     GrabLater(out.filePath(QStringLiteral("help.png")));
     menu->ShowHelp();
     GrabLater(out.filePath(QStringLiteral("about.png")));

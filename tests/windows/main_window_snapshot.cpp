@@ -12,14 +12,13 @@
 
 #include "tests/support/Choose.h"
 #include "tests/support/TestWindows.h"
-#include "ui_MainWindow.h"
+#include "tests/support/WindowControls.h"
 #include "windows/Application.h"
 #include "windows/ChartWindow.h"
 #include "windows/MainWindow.h"
 #include "windows/ResultsWindow.h"
 
 #include "chart/Chart.h"
-#include "ui_ChartWindow.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -58,80 +57,87 @@ int main(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
     CreateWindows();
     QTest::qWait(300);
-    bool saved = Form1()->grab().save(folder + QStringLiteral("main_before.png"));
+    bool saved = TheMainWindow()->grab().save(folder + QStringLiteral("main_before.png"));
 
-    Ui::TForm1& ui = *Form1()->ui;
+    MainWindowControls ui = ControlsOf(TheMainWindow());
     const QString mode = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (mode == QLatin1String("first-run")) {
-        QTest::mouseClick(ui.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui.calculateButton, Qt::LeftButton);
         QTest::qWait(300);
-        saved = SaveScreenAround(Form1(), folder + QStringLiteral("first_run.png")) && saved;
+        saved =
+            SaveScreenAround(TheMainWindow(), folder + QStringLiteral("first_run.png")) && saved;
         DestroyWindows();
         return saved ? 0 : 1;
     }
     if (mode == QLatin1String("slip")) {
-        Choose(ui.ComboBox4, SurfaceExternal);
-        Choose(ui.ComboBox2, 0);
+        Choose(ui.surfaceList, SurfaceExternal);
+        Choose(ui.methodList, 0);
         QTest::qWait(100);
-        Choose(ui.ComboBox3, 1);
-        ui.Edit6->setText(QStringLiteral("Петренко І. В."));
-        ui.Edit2->setText(QStringLiteral("397,7"));
-        ui.BitBtn1->click();
+        Choose(ui.divisionList, 1);
+        ui.userEdit->setText(QStringLiteral("Петренко І. В."));
+        ui.part2Edit->setText(QStringLiteral("397,7"));
+        ui.calculateButton->click();
         QTest::qWait(100);
-        Hover(ui.Edit2, ui.Edit2->rect().center());
+        Hover(ui.part2Edit, ui.part2Edit->rect().center());
         QTest::qWait(500);
         saved =
-            SaveScreenAround(Form1(), folder + QStringLiteral("main_slip_tooltip.png")) && saved;
+            SaveScreenAround(TheMainWindow(), folder + QStringLiteral("main_slip_tooltip.png")) &&
+            saved;
         DestroyWindows();
         return saved ? 0 : 1;
     }
     if (mode == QLatin1String("no-surface")) {
-        Choose(ui.ComboBox2, 0);
+        Choose(ui.methodList, 0);
         QTest::qWait(100);
-        Choose(ui.ComboBox3, 1);
-        ui.Edit6->setText(QStringLiteral("Петренко І. В."));
-        QTest::mouseClick(ui.BitBtn1, Qt::LeftButton);
+        Choose(ui.divisionList, 1);
+        ui.userEdit->setText(QStringLiteral("Петренко І. В."));
+        QTest::mouseClick(ui.calculateButton, Qt::LeftButton);
         QTest::qWait(200);
-        saved = Form1()->grab().save(folder + QStringLiteral("main_no_surface.png")) && saved;
-        ui.Edit6->setFocus();
-        QTest::qWait(100);
         saved =
-            Form1()->grab().save(folder + QStringLiteral("main_no_surface_unfocused.png")) && saved;
+            TheMainWindow()->grab().save(folder + QStringLiteral("main_no_surface.png")) && saved;
+        ui.userEdit->setFocus();
+        QTest::qWait(100);
+        saved = TheMainWindow()->grab().save(folder +
+                                              QStringLiteral("main_no_surface_unfocused.png")) &&
+                saved;
         DestroyWindows();
         return saved ? 0 : 1;
     }
-    Choose(ui.ComboBox4, mode.isEmpty() ? SurfaceExternal : SurfaceInternal);
-    Choose(ui.ComboBox2, 0);
+    Choose(ui.surfaceList, mode.isEmpty() ? SurfaceExternal : SurfaceInternal);
+    Choose(ui.methodList, 0);
     QTest::qWait(100);
-    Choose(ui.ComboBox3, 1);
-    ui.Edit6->setText(QStringLiteral("Петренко І. В."));
-    ui.BitBtn1->click();
+    Choose(ui.divisionList, 1);
+    ui.userEdit->setText(QStringLiteral("Петренко І. В."));
+    ui.calculateButton->click();
     QTest::qWait(100);
-    saved = Form1()->grab().save(folder + QStringLiteral("main_after.png")) && saved;
+    saved = TheMainWindow()->grab().save(folder + QStringLiteral("main_after.png")) && saved;
 
-    ui.BitBtn2->click();
+    ui.qualityButton->click();
     QTest::qWait(200);
-    saved = Form3()->grab().save(folder + QStringLiteral("results.png")) && saved;
+    saved = TheResultsWindow()->grab().save(folder + QStringLiteral("results.png")) && saved;
     // A change on the main window marks the open results window as out of date.
-    const QString d3 = ui.Edit3->text();
-    ui.Edit3->setText(QStringLiteral("39,92"));
+    const QString d3 = ui.part3Edit->text();
+    ui.part3Edit->setText(QStringLiteral("39,92"));
     QTest::qWait(100);
-    saved = Form3()->grab().save(folder + QStringLiteral("results_stale.png")) && saved;
-    ui.Edit3->setText(d3);
-    ui.BitBtn1->click();
+    saved = TheResultsWindow()->grab().save(folder + QStringLiteral("results_stale.png")) && saved;
+    ui.part3Edit->setText(d3);
+    ui.calculateButton->click();
     QTest::qWait(100);
 
     QTimer::singleShot(500, [&] {
-        saved = Form2()->grab().save(folder + QStringLiteral("chart.png")) && saved;
+        saved = TheChartWindow()->grab().save(folder + QStringLiteral("chart.png")) && saved;
         // The pointer on the third test part's marker.
-        const TChartValues values =
-            ComputeChartValues(Form1()->SetupData, Form1()->SelectedSurfaceKind());
-        Hover(Form2()->ui->Image1, QPoint(AxisX, values.ValueRow(Form1()->SetupData.D[2])));
+        const TChartValues values = ComputeChartValues(TheMainWindow()->setupData(),
+                                                       TheMainWindow()->SelectedSurfaceKind());
+        Hover(ControlsOf(TheChartWindow()).workpieceImage,
+              QPoint(AxisX, values.ValueRow(TheMainWindow()->setupData().D[2])));
         QTest::qWait(500);
-        saved = SaveScreenAround(Form2(), folder + QStringLiteral("chart_tooltip.png"), 0) && saved;
-        Form2()->close();
+        saved =
+            SaveScreenAround(TheChartWindow(), folder + QStringLiteral("chart_tooltip.png"), 0) &&
+            saved;
+        TheChartWindow()->close();
     });
-    ui.BitBtn3->click();
+    ui.chartButton->click();
     DestroyWindows();
     return saved ? 0 : 1;
 }

@@ -9,7 +9,7 @@
 
 #include "tests/support/Choose.h"
 #include "tests/support/TestWindows.h"
-#include "ui_MainWindow.h"
+#include "tests/support/WindowControls.h"
 #include "windows/Application.h"
 #include "windows/ChartWindow.h"
 #include "windows/MainWindow.h"
@@ -55,12 +55,12 @@ int main(int argc, char** argv) {
     }
     CreateWindows();
     QTest::qWait(50);
-    Ui::TForm1& ui = *Form1()->ui;
-    Choose(ui.ComboBox4, SurfaceExternal);
-    Choose(ui.ComboBox2, 0);
+    MainWindowControls ui = ControlsOf(TheMainWindow());
+    Choose(ui.surfaceList, SurfaceExternal);
+    Choose(ui.methodList, 0);
     QTest::qWait(50);
-    Choose(ui.ComboBox3, 1);
-    ui.Edit6->setText(QStringLiteral("Петренко"));
+    Choose(ui.divisionList, 1);
+    ui.userEdit->setText(QStringLiteral("Петренко"));
 
     const long start = ResidentKb();
     long afterHundred = 0;
@@ -69,24 +69,24 @@ int main(int argc, char** argv) {
     QTimer closer;
     closer.setInterval(0);
     QObject::connect(&closer, &QTimer::timeout, [] {
-        if (Form2()->isVisible())
-            Form2()->close();
+        if (TheChartWindow()->isVisible())
+            TheChartWindow()->close();
     });
     closer.start();
     for (int run = 1; run <= runs; ++run) {
         // A change cancels the last results, as the user's next measurement does.
-        ui.Edit5->setText(run % 2 ? QStringLiteral("39,95") : QStringLiteral("39,96"));
-        ui.Edit1->repaint();
-        ui.BitBtn1->click();
+        ui.part5Edit->setText(run % 2 ? QStringLiteral("39,95") : QStringLiteral("39,96"));
+        ui.part1Edit->repaint();
+        ui.calculateButton->click();
         // The calculated button with its glyph, painted as on screen.
-        ui.BitBtn1->repaint();
-        if (!ui.BitBtn2->isEnabled()) {
+        ui.calculateButton->repaint();
+        if (!ui.qualityButton->isEnabled()) {
             ++failed;
             continue;
         }
-        ui.BitBtn2->click();
-        Form3()->repaint();
-        ui.BitBtn3->click();
+        ui.qualityButton->click();
+        TheResultsWindow()->repaint();
+        ui.chartButton->click();
         QCoreApplication::processEvents();
         if (run == 100)
             afterHundred = ResidentKb();

@@ -6,8 +6,7 @@
 
 #include "tests/support/Choose.h"
 #include "tests/support/TestWindows.h"
-#include "ui_MainWindow.h"
-#include "ui_ResultsWindow.h"
+#include "tests/support/WindowControls.h"
 #include "windows/Application.h"
 #include "windows/MainWindow.h"
 #include "windows/ProtocolActions.h"
@@ -33,29 +32,31 @@ int main(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
     CreateWindows();
     QTest::qWait(300);
-    Ui::TForm1& ui = *Form1()->ui;
-    Choose(ui.ComboBox4, SurfaceExternal);
-    Choose(ui.ComboBox2, 0);
+    MainWindowControls ui = ControlsOf(TheMainWindow());
+    Choose(ui.surfaceList, SurfaceExternal);
+    Choose(ui.methodList, 0);
     QTest::qWait(100);
-    Choose(ui.ComboBox3, 1);
-    ui.Edit6->setText(QStringLiteral("Петренко І. В."));
+    Choose(ui.divisionList, 1);
+    ui.userEdit->setText(QStringLiteral("Петренко І. В."));
 
     bool saved = true;
     const auto snap = [&](const QString& name) {
-        ui.BitBtn1->click();
-        ui.BitBtn2->click();
+        ui.calculateButton->click();
+        ui.qualityButton->click();
         QTest::qWait(200);
-        saved = Form3()->grab().save(folder + QStringLiteral("results_%1.png").arg(name)) && saved;
-        Form3()->ui->Btn_khid_rozvyazku->click();
+        saved =
+            TheResultsWindow()->grab().save(folder + QStringLiteral("results_%1.png").arg(name)) &&
+            saved;
+        ControlsOf(TheResultsWindow()).solutionButton->click();
         QTest::qWait(200);
-        saved = Form3()->SolutionWindow()->grab().save(
+        saved = TheResultsWindow()->solutionWindow()->grab().save(
                     folder + QStringLiteral("solution_%1.png").arg(name)) &&
                 saved;
     };
     snap(QStringLiteral("default"));
 
     // The protocol's print preview, from Ctrl+P's menu entry.
-    auto* protocol = Form1()->findChild<ProtocolActions*>();
+    auto* protocol = TheMainWindow()->findChild<ProtocolActions*>();
     QTimer::singleShot(1500, [&] {
         if (QWidget* preview = QApplication::activeModalWidget()) {
             saved = preview->grab().save(folder + QStringLiteral("print_preview.png")) && saved;
@@ -66,16 +67,17 @@ int main(int argc, char** argv) {
     });
     protocol->printAction->trigger();
 
-    const QList<QLineEdit*> edits{ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5, ui.Edit10};
+    const QList<QLineEdit*> edits{ui.part1Edit, ui.part2Edit, ui.part3Edit,
+                                  ui.part4Edit, ui.part5Edit, ui.part6Edit};
     const QStringList failing{"39,74", "397,7", "39,75", "39,77", "39,76", "39,76"};
     for (int i = 0; i < edits.size(); ++i)
         edits[i]->setText(failing[i]);
     snap(QStringLiteral("failing"));
 
     // A changed input: the shown run is out of date.
-    ui.Edit12->setText(QStringLiteral("0,04"));
+    ui.divisionEdit->setText(QStringLiteral("0,04"));
     QTest::qWait(100);
-    saved = Form3()->grab().save(folder + QStringLiteral("results_stale.png")) && saved;
+    saved = TheResultsWindow()->grab().save(folder + QStringLiteral("results_stale.png")) && saved;
     DestroyWindows();
     return saved ? 0 : 1;
 }

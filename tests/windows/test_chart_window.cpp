@@ -5,8 +5,8 @@
 #include "tests/chart/ChartTestData.h"
 #include "tests/support/ModalAnswer.h"
 #include "windows/ChartWindow.h"
-#include "windows/Image.h"
 #include "windows/MainWindow.h"
+#include "windows/WorkpieceImage.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -20,9 +20,9 @@ class TestChartWindow : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        form = new TForm2;
+        form = new ChartWindow;
         // The chart reads what it draws from its source at each opening, as from the main window.
-        source = TForm2::ChartSource{};
+        source = ChartWindow::ChartSource{};
         source.record = DefaultRecord(source.surfaceKind == SurfaceExternal ? SurfaceExternal
                                                                             : SurfaceInternal);
         form->SetSource([this] { return source; });
@@ -30,7 +30,7 @@ private slots:
     void cleanup() {
         delete form;
         form = nullptr;
-        source = TForm2::ChartSource{};
+        source = ChartWindow::ChartSource{};
     }
 
     void frame() {
@@ -47,25 +47,27 @@ private slots:
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<bool>("visible");
-        QTest::newRow("Image1") << "Image1" << QRect(8, 0, 1012, 641) << QSize(1200, 650) << true;
-        QTest::newRow("Img_D_nalag")
-            << "Img_D_nalag" << QRect(392, 136, 17, 40) << QSize(17, 40) << true;
-        QTest::newRow("Img_T_nalag")
-            << "Img_T_nalag" << QRect(56, 392, 17, 41) << QSize(17, 41) << true;
-        QTest::newRow("Img_D_nb") << "Img_D_nb" << QRect(456, 152, 17, 23) << QSize(17, 23) << true;
-        QTest::newRow("Img_D_nm") << "Img_D_nm" << QRect(336, 152, 17, 25) << QSize(17, 25) << true;
-        QTest::newRow("Img_T") << "Img_T" << QRect(16, 440, 14, 11) << QSize(14, 11) << true;
-        QTest::newRow("Img_riz_zovn")
-            << "Img_riz_zovn" << QRect(482, 360, 589, 714) << QSize(589, 714) << false;
-        QTest::newRow("Img_riz_vnutr")
-            << "Img_riz_vnutr" << QRect(552, -104, 489, 432) << QSize(489, 432) << false;
+        QTest::newRow("workpieceImage")
+            << "workpieceImage" << QRect(8, 0, 1012, 641) << QSize(1200, 650) << true;
+        QTest::newRow("setupSizeSign")
+            << "setupSizeSign" << QRect(392, 136, 17, 40) << QSize(17, 40) << true;
+        QTest::newRow("setupToleranceSign")
+            << "setupToleranceSign" << QRect(56, 392, 17, 41) << QSize(17, 41) << true;
+        QTest::newRow("dMaxSign") << "dMaxSign" << QRect(456, 152, 17, 23) << QSize(17, 23) << true;
+        QTest::newRow("dMinSign") << "dMinSign" << QRect(336, 152, 17, 25) << QSize(17, 25) << true;
+        QTest::newRow("toleranceSign")
+            << "toleranceSign" << QRect(16, 440, 14, 11) << QSize(14, 11) << true;
+        QTest::newRow("externalCutter")
+            << "externalCutter" << QRect(482, 360, 589, 714) << QSize(589, 714) << false;
+        QTest::newRow("internalCutter")
+            << "internalCutter" << QRect(552, -104, 489, 432) << QSize(489, 432) << false;
     }
     void controls() {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QFETCH(QSize, picture);
         QFETCH(bool, visible);
-        auto* image = form->findChild<TImage*>(name);
+        auto* image = form->findChild<WorkpieceImage*>(name);
         QVERIFY(image);
         QCOMPARE(image->geometry(), geometry);
         QCOMPARE(image->Bitmap().size(), picture);
@@ -73,17 +75,17 @@ private slots:
     }
 
     void picturesAsShipped() {
-        QCOMPARE(img("Image1")->Bitmap(), ShippedBackground());
-        QVERIFY(img("Img_riz_zovn")->Transparent());
-        QVERIFY(img("Img_riz_vnutr")->Transparent());
+        QCOMPARE(img("workpieceImage")->Bitmap(), ShippedBackground());
+        QVERIFY(img("externalCutter")->Transparent());
+        QVERIFY(img("internalCutter")->Transparent());
         // The cutters' tips are where the set-up line ends.
-        const QImage& ext = img("Img_riz_zovn")->Bitmap();
+        const QImage& ext = img("externalCutter")->Bitmap();
         QCOMPARE(ext.pixel(410, 0), qRgb(0, 0, 0));
         for (int x = 0; x < ext.width(); ++x)
             QVERIFY(x == 410 || ext.pixel(x, 0) == qRgb(255, 255, 255));
         QCOMPARE(ext.pixel(0, 410), qRgb(0, 0, 0));
         QCOMPARE(ext.pixel(0, 411), qRgb(0, 0, 0));
-        const QImage& inner = img("Img_riz_vnutr")->Bitmap();
+        const QImage& inner = img("internalCutter")->Bitmap();
         for (int x = 0; x < inner.width(); ++x)
             QCOMPARE(inner.pixel(x, 431) == qRgb(0, 0, 0), x >= 191 && x <= 194);
     }
@@ -112,7 +114,7 @@ private slots:
         palette.setColor(QPalette::Window, below);
         parent.setPalette(palette);
         parent.resize(600, 720);
-        auto* image = new TImage(&parent);
+        auto* image = new WorkpieceImage(&parent);
         image->setGeometry(0, 0, 600, 720);
         image->SetTransparent(transparent);
         image->LoadPicture(file);
@@ -135,7 +137,7 @@ private slots:
 
     void openDrawsOnceAndCloseRestores() {
         const int kind = source.surfaceKind;
-        const QImage clean = img("Image1")->Bitmap();
+        const QImage clean = img("workpieceImage")->Bitmap();
 
         QImage expected = clean;
         TCanvas canvas(expected);
@@ -143,47 +145,47 @@ private slots:
             DrawChart(canvas, ComputeChartValues(source.record, kind), source.record, kind);
 
         form->show();
-        QCOMPARE(img("Image1")->Bitmap(), expected);
-        QCOMPARE(img("Img_T")->pos(), place.Img_T);
-        QCOMPARE(img("Img_T_nalag")->pos(), place.Img_T_nalag);
-        QCOMPARE(img("Img_D_nm")->pos(), QPoint(292, 108));
-        QCOMPARE(img("Img_D_nalag")->pos(), QPoint(332, 93));
-        QCOMPARE(img("Img_D_nb")->pos(), QPoint(372, 110));
-        QCOMPARE(img("Img_riz_zovn")->pos(), QPoint(482, place.Img_riz_zovn_Top));
-        QCOMPARE(img("Img_riz_vnutr")->pos(), QPoint(552, place.Img_riz_vnutr_Top));
-        QCOMPARE(img("Img_riz_zovn")->isVisible(), place.ExternalCutterVisible);
-        QCOMPARE(img("Img_riz_vnutr")->isVisible(), place.InternalCutterVisible);
-        const QImage first = img("Image1")->Bitmap().copy();
+        QCOMPARE(img("workpieceImage")->Bitmap(), expected);
+        QCOMPARE(img("toleranceSign")->pos(), place.Img_T);
+        QCOMPARE(img("setupToleranceSign")->pos(), place.Img_T_nalag);
+        QCOMPARE(img("dMinSign")->pos(), QPoint(292, 108));
+        QCOMPARE(img("setupSizeSign")->pos(), QPoint(332, 93));
+        QCOMPARE(img("dMaxSign")->pos(), QPoint(372, 110));
+        QCOMPARE(img("externalCutter")->pos(), QPoint(482, place.Img_riz_zovn_Top));
+        QCOMPARE(img("internalCutter")->pos(), QPoint(552, place.Img_riz_vnutr_Top));
+        QCOMPARE(img("externalCutter")->isVisible(), place.ExternalCutterVisible);
+        QCOMPARE(img("internalCutter")->isVisible(), place.InternalCutterVisible);
+        const QImage first = img("workpieceImage")->Bitmap().copy();
         const QImage firstGrab = form->grab().toImage();
 
         form->close();
         QVERIFY(!form->isVisible());
-        QCOMPARE(img("Image1")->Bitmap(), clean);
-        QVERIFY(!img("Img_riz_zovn")->isVisibleTo(form));
-        QVERIFY(!img("Img_riz_vnutr")->isVisibleTo(form));
+        QCOMPARE(img("workpieceImage")->Bitmap(), clean);
+        QVERIFY(!img("externalCutter")->isVisibleTo(form));
+        QVERIFY(!img("internalCutter")->isVisibleTo(form));
 
         form->show();
-        QCOMPARE(img("Image1")->Bitmap(), first);
+        QCOMPARE(img("workpieceImage")->Bitmap(), first);
         QCOMPARE(form->grab().toImage(), firstGrab);
         form->hide();
-        QCOMPARE(img("Image1")->Bitmap(), clean);
+        QCOMPARE(img("workpieceImage")->Bitmap(), clean);
     }
 
     void emptyRangeDrawsNothing() {
-        source = TForm2::ChartSource{};
-        const QImage clean = img("Image1")->Bitmap();
+        source = ChartWindow::ChartSource{};
+        const QImage clean = img("workpieceImage")->Bitmap();
         QVERIFY_THROWS_EXCEPTION(FloatingPointError, form->FormActivate());
-        QCOMPARE(img("Image1")->Bitmap(), clean);
+        QCOMPARE(img("workpieceImage")->Bitmap(), clean);
         form->FormClose();
-        QCOMPARE(img("Image1")->Bitmap(), clean);
+        QCOMPARE(img("workpieceImage")->Bitmap(), clean);
     }
 
     // Opening the window shows a drawing error from inside the window's own handler: no exception
     // leaves show(), so none passes through Qt's frames. The window stays open on the clean
     // picture.
     void drawingErrorDoesNotUnwindThroughQt() {
-        source = TForm2::ChartSource{};
-        const QImage clean = img("Image1")->Bitmap();
+        source = ChartWindow::ChartSource{};
+        const QImage clean = img("workpieceImage")->Bitmap();
         ModalAnswer box;
         bool escaped = false;
         try {
@@ -195,9 +197,9 @@ private slots:
         QVERIFY2(box.wait(), qPrintable(box.failure()));
         QCOMPARE(box.text, QStringLiteral("Floating point division by zero."));
         QVERIFY(form->isVisible());
-        QCOMPARE(img("Image1")->Bitmap(), clean);
+        QCOMPARE(img("workpieceImage")->Bitmap(), clean);
         form->close();
-        QCOMPARE(img("Image1")->Bitmap(), clean);
+        QCOMPARE(img("workpieceImage")->Bitmap(), clean);
     }
 
     // Resting the pointer on a mark says what it stands for; the picture itself is not touched.
@@ -206,7 +208,7 @@ private slots:
         const int kind = source.surfaceKind;
         const TChartValues values = ComputeChartValues(source.record, kind);
         const QString sep = QLocale().decimalPoint();
-        TImage* picture = img("Image1");
+        WorkpieceImage* picture = img("workpieceImage");
         const QImage drawn = picture->Bitmap().copy();
         const auto tipAt = [&](int x, int y) {
             // The last tooltip first goes away (it fades out).
@@ -249,10 +251,12 @@ private slots:
     }
 
 private:
-    TImage* img(const char* name) const { return form->findChild<TImage*>(QLatin1String(name)); }
+    WorkpieceImage* img(const char* name) const {
+        return form->findChild<WorkpieceImage*>(QLatin1String(name));
+    }
 
-    TForm2* form = nullptr;
-    TForm2::ChartSource source;
+    ChartWindow* form = nullptr;
+    ChartWindow::ChartSource source;
 };
 
 QTEST_MAIN(TestChartWindow)

@@ -10,8 +10,7 @@
 #include "tests/support/FakeInstrument.h"
 #include "tests/support/OffscreenScreen.h"
 #include "tests/support/TestWindows.h"
-#include "tests/support/Ticks.h"
-#include "ui_MainWindow.h"
+#include "tests/support/WindowControls.h"
 #include "windows/Application.h"
 #include "windows/Colours.h"
 #include "windows/InstrumentActions.h"
@@ -34,44 +33,43 @@ namespace {
 
 constexpr int kWait = 10000;
 
-Ui::TForm1& Main() {
-    return *Form1()->ui;
+MainWindowControls Main() {
+    return ControlsOf(TheMainWindow());
 }
 
 InstrumentActions* Actions() {
-    return InstrumentActionsOf(Form1());
+    return InstrumentActionsOf(TheMainWindow());
 }
 
 QStringList FieldTexts() {
     QStringList texts;
-    for (QLineEdit* edit : Form1()->MeasurementEdits())
+    for (QLineEdit* edit : TheMainWindow()->partEdits())
         texts << edit->text();
     return texts;
 }
 
 QStringList ResultTexts() {
-    Ui::TForm1& ui = Main();
+    MainWindowControls ui = Main();
     QStringList texts;
     for (QLabel* label :
-         {ui.Lbl_result_T, ui.Lbl_result_S, ui.Lbl_result_tcina, ui.Lbl_result_E_rozr,
-          ui.Lbl_result_T_nalag, ui.Lbl_result_D_nalag, ui.Lbl_result_D_ser})
+         {ui.toleranceResult, ui.deviationResult, ui.measurementErrorResult,
+          ui.calculationErrorResult, ui.setupToleranceResult, ui.setupSizeResult, ui.meanResult})
         texts << (label->isHidden() ? QStringLiteral("(hidden)") : label->text());
     return texts;
 }
 
 // The default example's lists and name (its limits and c are the window's defaults).
 void ChooseDefaultExample() {
-    Choose(Main().ComboBox4, 0);
-    Choose(Main().ComboBox2, 0);
-    Form1()->Timer1Timer();
-    Choose(Main().ComboBox3, 1);
-    Main().Edit6->setText(QStringLiteral("Петренко"));
+    Choose(Main().surfaceList, 0);
+    Choose(Main().methodList, 0);
+    Choose(Main().divisionList, 1);
+    Main().userEdit->setText(QStringLiteral("Петренко"));
 }
 
 // Empties D1 … D10 as "Очистити" does, and switches D6 … D10 off.
 void ClearMeasurements() {
-    Main().CheckBox1->setChecked(false);
-    QTest::mouseClick(Main().Button2, Qt::LeftButton);
+    Main().part6Check->setChecked(false);
+    QTest::mouseClick(Main().clearButton, Qt::LeftButton);
     for (const QString& text : FieldTexts())
         QVERIFY(text.isEmpty());
 }
@@ -128,9 +126,9 @@ void TestInstrumentWindow::initTestCase() {
 void TestInstrumentWindow::init() {
     QSettings(QStringLiteral("Kelvorn"), QStringLiteral("Kelvorn")).clear();
     CreateWindows();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1()));
-    Form1()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1()));
+    QVERIFY(QTest::qWaitForWindowExposed(TheMainWindow()));
+    TheMainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(TheMainWindow()));
     fake_ = std::make_unique<FakeInstrument>();
     QVERIFY2(fake_->Plug(), qPrintable(fake_->Error()));
 }
@@ -153,48 +151,48 @@ void TestInstrumentWindow::Connect(const QString& request) {
 void TestInstrumentWindow::defaultExampleFromInstrument() {
     // The typed example first: its results are what the instrument's readings must give.
     ChooseDefaultExample();
-    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
     const QStringList typed = ResultTexts();
     QCOMPARE(typed.first(), QStringLiteral("= 0,160 мм"));
-    const auto typedSetUp = Form1()->SetupData.D_nalag;
+    const auto typedSetUp = TheMainWindow()->setupData().D_nalag;
 
     ClearMeasurements();
     Connect();
     // Both shapes, a line in pieces, noise and an error line between the readings.
     fake_->Send("01A+00039.870\r");
-    QTRY_COMPARE_WITH_TIMEOUT(Main().Edit1->text(), QStringLiteral("39,870"), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(Main().part1Edit->text(), QStringLiteral("39,870"), kWait);
     QCOMPARE(Actions()->Status(), QStringLiteral("D1 ← 39,870 мм"));
-    QCOMPARE(QApplication::focusWidget(), Main().Edit1);
+    QCOMPARE(QApplication::focusWidget(), Main().part1Edit);
     fake_->SendInPieces("+039.950\r\n");
-    QTRY_COMPARE_WITH_TIMEOUT(Main().Edit2->text(), QStringLiteral("39,950"), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(Main().part2Edit->text(), QStringLiteral("39,950"), kWait);
     fake_->Send(QByteArray("\x11\x00#@!\r", 6));
     QTRY_VERIFY_WITH_TIMEOUT(Actions()->Status().contains(QStringLiteral("не число")), kWait);
     fake_->Send("39,91 mm\n01A E01\r");
     QTRY_VERIFY_WITH_TIMEOUT(Actions()->Status().contains(QStringLiteral("помилку")), kWait);
-    QCOMPARE(Main().Edit3->text(), QStringLiteral("39,91"));
-    QCOMPARE(Main().Edit4->text(), QString());
+    QCOMPARE(Main().part3Edit->text(), QStringLiteral("39,91"));
+    QCOMPARE(Main().part4Edit->text(), QString());
     fake_->SendInPieces("39.89\r01A+00039.970\r", 5);
-    QTRY_COMPARE_WITH_TIMEOUT(Main().Edit5->text(), QStringLiteral("39,970"), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(Main().part5Edit->text(), QStringLiteral("39,970"), kWait);
     // The sixth goes into D6, switched on as the user would.
-    QVERIFY(!Main().Edit10->isEnabled());
+    QVERIFY(!Main().part6Edit->isEnabled());
     fake_->Send("01A+00039.960\r");
-    QTRY_COMPARE_WITH_TIMEOUT(Main().Edit10->text(), QStringLiteral("39,960"), kWait);
-    QVERIFY(Main().CheckBox1->isChecked());
-    QVERIFY(Main().Edit10->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), Main().Edit10);
+    QTRY_COMPARE_WITH_TIMEOUT(Main().part6Edit->text(), QStringLiteral("39,960"), kWait);
+    QVERIFY(Main().part6Check->isChecked());
+    QVERIFY(Main().part6Edit->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), Main().part6Edit);
     QCOMPARE(Actions()->Status(), QStringLiteral("D6 ← 39,960 мм"));
     QCOMPARE(FieldTexts(), (QStringList{"39,870", "39,950", "39,91", "39,89", "39,970", "39,960",
                                         "", "", "", ""}));
     // Typed in: the results of the earlier run are cancelled as by typing.
-    QVERIFY(Main().BitBtn1->isEnabled());
-    QVERIFY(WaitForTicks(Form1()));
+    QVERIFY(Main().calculateButton->isEnabled());
 
-    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
     QCOMPARE(ResultTexts(), typed);
-    QCOMPARE(Form1()->SetupData.N, 6);
-    QCOMPARE(Form1()->SetupData.D_nalag, typedSetUp);
+    QCOMPARE(TheMainWindow()->setupData().N, 6);
+    QCOMPARE(TheMainWindow()->setupData().D_nalag, typedSetUp);
     if (qEnvironmentVariableIsSet("KELVORN_GRABS"))
-        Form1()->grab().save(qEnvironmentVariable("KELVORN_GRABS") + "/instrument-filled.png");
+        TheMainWindow()->grab().save(qEnvironmentVariable("KELVORN_GRABS") +
+                                      "/instrument-filled.png");
 }
 
 void TestInstrumentWindow::refusedLineChangesNothing_data() {
@@ -211,7 +209,7 @@ void TestInstrumentWindow::refusedLineChangesNothing() {
     QFETCH(QByteArray, line);
     QFETCH(QString, says);
     Connect();
-    Main().Edit1->clear();
+    Main().part1Edit->clear();
     const QStringList before = FieldTexts();
     QWidget* focus = QApplication::focusWidget();
     fake_->Send(line);
@@ -224,7 +222,7 @@ void TestInstrumentWindow::refusedLineChangesNothing() {
     QVERIFY(DrawnInRed(Actions()->statusLabel));
     // The next good reading still goes where it belongs, said in the normal colour.
     fake_->Send("39.93\r");
-    QTRY_COMPARE_WITH_TIMEOUT(Main().Edit1->text(), QStringLiteral("39,93"), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(Main().part1Edit->text(), QStringLiteral("39,93"), kWait);
     QVERIFY(FontColour(Actions()->statusLabel) != ToQColor(clRed));
     QVERIFY(!DrawnInRed(Actions()->statusLabel));
 }
@@ -234,10 +232,10 @@ void TestInstrumentWindow::allTenFull() {
     Connect();
     // D1 … D5 typed; D6 … D10 switched on and filled by readings.
     for (int i = 0; i < 5; ++i)
-        Form1()->MeasurementEdits()[std::size_t(i)]->setText(QStringLiteral("39,9"));
+        TheMainWindow()->partEdits()[std::size_t(i)]->setText(QStringLiteral("39,9"));
     for (int i = 0; i < 5; ++i)
         fake_->Send(QByteArray::number(40 + i) + ".01\r");
-    QTRY_COMPARE_WITH_TIMEOUT(Main().Edit16->text(), QStringLiteral("44,01"), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(Main().part10Edit->text(), QStringLiteral("44,01"), kWait);
     const QStringList full = FieldTexts();
     fake_->Send("39.99\r");
     QTRY_VERIFY_WITH_TIMEOUT(Actions()->Status().contains(QStringLiteral("заповнені")), kWait);
@@ -250,12 +248,12 @@ void TestInstrumentWindow::undoLikeTyping() {
     ClearMeasurements();
     Connect();
     fake_->Send("39.950\r");
-    QTRY_COMPARE_WITH_TIMEOUT(Main().Edit1->text(), QStringLiteral("39,950"), kWait);
-    QTest::keyClick(Main().Edit1, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Main().Edit1->text(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(Main().part1Edit->text(), QStringLiteral("39,950"), kWait);
+    QTest::keyClick(Main().part1Edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Main().part1Edit->text(), QString());
     // D1 is empty again: the next reading goes there.
     fake_->Send("39.951\r");
-    QTRY_COMPARE_WITH_TIMEOUT(Main().Edit1->text(), QStringLiteral("39,951"), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(Main().part1Edit->text(), QStringLiteral("39,951"), kWait);
 }
 
 void TestInstrumentWindow::requestKeyAndButton() {
@@ -263,18 +261,18 @@ void TestInstrumentWindow::requestKeyAndButton() {
     // Without a request text there is no button, and F2 asks nothing.
     Connect();
     QVERIFY(Actions()->requestButton->isHidden());
-    QTest::keyClick(Form1(), Qt::Key_F2);
+    QTest::keyClick(TheMainWindow(), Qt::Key_F2);
     QTest::qWait(50);
     QCOMPARE(fake_->Received(), QByteArray());
 
     fake_->AnswerRequests("?", {"01A+00039.950\r", "+039.910\r"});
     Connect(QStringLiteral("?"));
     QVERIFY(Actions()->requestButton->isVisible());
-    QTest::keyClick(Form1(), Qt::Key_F2);
-    QTRY_COMPARE_WITH_TIMEOUT(Main().Edit1->text(), QStringLiteral("39,950"), kWait);
+    QTest::keyClick(TheMainWindow(), Qt::Key_F2);
+    QTRY_COMPARE_WITH_TIMEOUT(Main().part1Edit->text(), QStringLiteral("39,950"), kWait);
     QCOMPARE(fake_->Received(), QByteArray("?\r"));
     QTest::mouseClick(Actions()->requestButton, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(Main().Edit2->text(), QStringLiteral("39,910"), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(Main().part2Edit->text(), QStringLiteral("39,910"), kWait);
     QCOMPARE(fake_->Received(), QByteArray("?\r?\r"));
 }
 
@@ -282,7 +280,7 @@ void TestInstrumentWindow::unplugAndPlugBack() {
     ClearMeasurements();
     Connect();
     fake_->Send("39.87\r");
-    QTRY_COMPARE_WITH_TIMEOUT(Main().Edit1->text(), QStringLiteral("39,87"), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(Main().part1Edit->text(), QStringLiteral("39,87"), kWait);
 
     fake_->Unplug();
     QTRY_COMPARE_WITH_TIMEOUT(Actions()->Port()->CurrentState(), InstrumentPort::State::Waiting,
@@ -294,17 +292,18 @@ void TestInstrumentWindow::unplugAndPlugBack() {
     QCOMPARE(Actions()->statusLabel->toolTip(), Actions()->Status());
     QCOMPARE(FieldTexts().first(), QStringLiteral("39,87"));
     if (qEnvironmentVariableIsSet("KELVORN_GRABS"))
-        Form1()->grab().save(qEnvironmentVariable("KELVORN_GRABS") + "/instrument-unplugged.png");
+        TheMainWindow()->grab().save(qEnvironmentVariable("KELVORN_GRABS") +
+                                      "/instrument-unplugged.png");
 
     QVERIFY2(fake_->Plug(), qPrintable(fake_->Error()));
     QTRY_COMPARE_WITH_TIMEOUT(Actions()->Port()->CurrentState(), InstrumentPort::State::Connected,
                               kWait);
     QVERIFY(Actions()->Status().startsWith(QStringLiteral("Прилад знову під'єднано: ")));
     fake_->Send("39.95\r");
-    QTRY_COMPARE_WITH_TIMEOUT(Main().Edit2->text(), QStringLiteral("39,95"), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(Main().part2Edit->text(), QStringLiteral("39,95"), kWait);
     if (qEnvironmentVariableIsSet("KELVORN_GRABS"))
-        Form1()->grab().save(qEnvironmentVariable("KELVORN_GRABS") +
-                             "/instrument-plugged-back.png");
+        TheMainWindow()->grab().save(qEnvironmentVariable("KELVORN_GRABS") +
+                                      "/instrument-plugged-back.png");
 }
 
 void TestInstrumentWindow::settingsDialogChecksAndConnects() {
@@ -361,7 +360,7 @@ void TestInstrumentWindow::settingsKeptAndConnectedAtStart() {
     ClearMeasurements();
     // "Прилад…" in the menu bar; OK keeps the settings and connects.
     QAction* entry = Actions()->settingsAction;
-    QVERIFY(Form1()->findChild<QMenuBar*>()->actions().contains(entry));
+    QVERIFY(TheMainWindow()->findChild<QMenuBar*>()->actions().contains(entry));
     QTimer::singleShot(0, [this] {
         auto* dialog = qobject_cast<InstrumentDialog*>(QApplication::activeModalWidget());
         if (!dialog)
@@ -376,7 +375,7 @@ void TestInstrumentWindow::settingsKeptAndConnectedAtStart() {
     // The next start connects to the kept instrument by itself.
     DestroyWindows();
     CreateWindows();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1()));
+    QVERIFY(QTest::qWaitForWindowExposed(TheMainWindow()));
     QCOMPARE(Actions()->Port()->CurrentState(), InstrumentPort::State::Off);
     Actions()->ConnectAtStart(std::nullopt);
     QCOMPARE(Actions()->Port()->CurrentState(), InstrumentPort::State::Connected);
@@ -396,10 +395,10 @@ void TestInstrumentWindow::keyboardInstrument_data() {
     QTest::addColumn<bool>("calculated");
     // Before the first complete run Enter in a field does nothing more; after it, Enter presses
     // "Розрахувати". Tab goes on to the next field of the tab order.
-    QTest::newRow("Enter, first run") << int(Qt::Key_Return) << false << "Edit1" << false;
-    QTest::newRow("Enter after a run") << int(Qt::Key_Return) << true << "BitBtn2" << true;
-    QTest::newRow("Tab, first run") << int(Qt::Key_Tab) << false << "Edit2" << false;
-    QTest::newRow("Tab after a run") << int(Qt::Key_Tab) << true << "Edit2" << false;
+    QTest::newRow("Enter, first run") << int(Qt::Key_Return) << false << "part1Edit" << false;
+    QTest::newRow("Enter after a run") << int(Qt::Key_Return) << true << "qualityButton" << true;
+    QTest::newRow("Tab, first run") << int(Qt::Key_Tab) << false << "part2Edit" << false;
+    QTest::newRow("Tab after a run") << int(Qt::Key_Tab) << true << "part2Edit" << false;
 }
 
 void TestInstrumentWindow::keyboardInstrument() {
@@ -409,18 +408,18 @@ void TestInstrumentWindow::keyboardInstrument() {
     QFETCH(bool, calculated);
     ChooseDefaultExample();
     if (afterRun)
-        QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
-    Main().Edit1->clear();
-    Main().Edit1->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), Main().Edit1);
+        QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
+    Main().part1Edit->clear();
+    Main().part1Edit->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), Main().part1Edit);
     // The cable types the value and its end key as a keyboard would.
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("39,87"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(endKey));
-    QCOMPARE(Main().Edit1->text(), QStringLiteral("39,87"));
+    QCOMPARE(Main().part1Edit->text(), QStringLiteral("39,87"));
     QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
-    QCOMPARE(!Main().BitBtn1->isEnabled(), calculated);
+    QCOMPARE(!Main().calculateButton->isEnabled(), calculated);
     if (calculated)
-        QCOMPARE(Main().Lbl_result_D_nalag->text(), QStringLiteral("= 39,918 мм"));
+        QCOMPARE(Main().setupSizeResult->text(), QStringLiteral("= 39,918 мм"));
 }
 
 int main(int argc, char** argv) {

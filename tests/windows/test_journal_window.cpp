@@ -6,7 +6,7 @@
 #include "tests/journal/JournalTestData.h"
 #include "tests/support/SilentServer.h"
 #include "tests/support/TestWindows.h"
-#include "ui_MainWindow.h"
+#include "tests/support/WindowControls.h"
 #include "windows/Application.h"
 #include "windows/JournalActions.h"
 #include "windows/JournalLocationDialog.h"
@@ -45,7 +45,7 @@
 namespace {
 
 JournalActions& Actions() {
-    return *Form1()->findChild<JournalActions*>(QStringLiteral("JournalActions"));
+    return *TheMainWindow()->findChild<JournalActions*>(QStringLiteral("JournalActions"));
 }
 
 QString JournalFile() {
@@ -64,9 +64,10 @@ void CloseBoxLater(QString* text) {
 
 // A run of the inputs on screen; the first one opens the default example.
 void Run() {
-    if (Form1()->ui->Edit6->text().isEmpty())
-        FillControls(*Form1(), LoadInputFile(KELVORN_EXAMPLES_DIR "/example.kelvorn.json").data);
-    Form1()->ui->BitBtn1->click();
+    if (ControlsOf(TheMainWindow()).userEdit->text().isEmpty())
+        TheMainWindow()->setInputs(
+            LoadInputFile(KELVORN_EXAMPLES_DIR "/example.kelvorn.json").data);
+    ControlsOf(TheMainWindow()).calculateButton->click();
 }
 
 // Answers the modal windows that open one after another, each with its own step, from a timer that
@@ -146,15 +147,15 @@ private slots:
         QFile::remove(JournalFile());
         QSettings(QStringLiteral("Kelvorn"), QStringLiteral("Kelvorn")).clear();
         CreateWindows();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1()));
+        QVERIFY(QTest::qWaitForWindowExposed(TheMainWindow()));
     }
     void cleanup() {
-        Form1()->removeEventFilter(MainMenuOf(Form1()));
+        TheMainWindow()->removeEventFilter(MainMenuOf(TheMainWindow()));
         DestroyWindows();
     }
 
     void menuBesideTheDesign() {
-        QMenuBar* bar = MainMenuOf(Form1())->MenuBar();
+        QMenuBar* bar = MainMenuOf(TheMainWindow())->MenuBar();
         QStringList titles;
         for (QAction* a : bar->actions())
             titles.append(a->text());
@@ -170,16 +171,18 @@ private slots:
         QCOMPARE(Actions().recordAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_J));
         QVERIFY(Actions().recordEveryRun->isCheckable());
         // The menu bar's height is what the client area was moved down by.
-        QCOMPARE(Form1()->ui->BitBtn1->mapTo(Form1(), QPoint()).y() -
-                     MainMenuOf(Form1())->ClientTop(),
-                 Form1()->ui->BitBtn1->y() - MainMenuOf(Form1())->ClientTop());
+        QCOMPARE(
+            ControlsOf(TheMainWindow()).calculateButton->mapTo(TheMainWindow(), QPoint()).y() -
+                MainMenuOf(TheMainWindow())->ClientTop(),
+            ControlsOf(TheMainWindow()).calculateButton->y() -
+                MainMenuOf(TheMainWindow())->ClientTop());
     }
 
     void recordOnlyACurrentCompleteRun() {
         QVERIFY(!Actions().recordAction->isEnabled());
         Run();
         QVERIFY(Actions().recordAction->isEnabled());
-        Form1()->ui->Edit1->setText("39,88");
+        ControlsOf(TheMainWindow()).part1Edit->setText("39,88");
         QVERIFY(!Actions().recordAction->isEnabled());
         QVERIFY(!Actions().RecordCurrent("16К20", "Вал", ""));
         Run();
@@ -191,8 +194,8 @@ private slots:
         QVERIFY(db.OpenFile(JournalFile()));
         const QList<JournalRecord> records = db.Page({}, 10, std::nullopt, true);
         QCOMPARE(records.size(), 1);
-        QCOMPARE(ParseInputFile(records[0].inputs, "j").data, ReadControls(*Form1()));
-        QCOMPARE(records[0].person, Form1()->ui->Edit6->text());
+        QCOMPARE(ParseInputFile(records[0].inputs, "j").data, TheMainWindow()->inputs());
+        QCOMPARE(records[0].person, ControlsOf(TheMainWindow()).userEdit->text());
         QCOMPARE(records[0].note, "перша");
     }
 
@@ -228,16 +231,16 @@ private slots:
         Run();
         QVERIFY(Actions().RecordCurrent("16К20", "Вал", ""));
         Actions().recordEveryRun->setChecked(true);
-        Form1()->ui->Edit2->setText("39,92");
+        ControlsOf(TheMainWindow()).part2Edit->setText("39,92");
         Run();
-        Form1()->ui->Edit2->setText("39,94");
+        ControlsOf(TheMainWindow()).part2Edit->setText("39,94");
         Run();
         JournalDatabase db;
         QVERIFY(db.OpenFile(JournalFile()));
         QCOMPARE(db.Count({}), 3);
         QCOMPARE(db.Page({}, 1).first().machine, "16К20");
         Actions().recordEveryRun->setChecked(false);
-        Form1()->ui->Edit2->setText("39,93");
+        ControlsOf(TheMainWindow()).part2Edit->setText("39,93");
         Run();
         QCOMPARE(db.Count({}), 3);
     }
@@ -263,7 +266,7 @@ private slots:
             if (modal)
                 modal->close();
         });
-        Form1()->ui->Edit2->setText("39,94");
+        ControlsOf(TheMainWindow()).part2Edit->setText("39,94");
         Run();
         QVERIFY(!modal);
         JournalDatabase db;
@@ -363,7 +366,7 @@ private slots:
     void correctWithdrawAndHistory() {
         Run();
         QVERIFY(Actions().RecordCurrent("1К62", "Вал", "перша"));
-        Form1()->ui->Edit2->setText("39,94");
+        ControlsOf(TheMainWindow()).part2Edit->setText("39,94");
         Run();
         QVERIFY(Actions().RecordCurrent("1К62", "Вал", "друга"));
         Actions().openAction->trigger();
@@ -461,7 +464,7 @@ private slots:
     void mainProtocolNamesTheRecordedSetup() {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
-        auto* protocol = Form1()->findChild<ProtocolActions*>();
+        auto* protocol = TheMainWindow()->findChild<ProtocolActions*>();
         QVERIFY(protocol);
         QTemporaryDir dir;
         auto text = [&](const QString& name) {
@@ -479,7 +482,7 @@ private slots:
         for (const char* line : {"Верстат 16К20 №3", "Деталь (креслення) Вал 40h9",
                                  "Примітка після заміни різця", "Оператор", "Перевірив"})
             QVERIFY2(recorded.contains(QString::fromUtf8(line)), line);
-        Form1()->ui->Edit2->setText("39,94");
+        ControlsOf(TheMainWindow()).part2Edit->setText("39,94");
         Run();
         const QString blank = text("new run.pdf");
         QVERIFY(!blank.contains("16К20"));
@@ -490,10 +493,10 @@ private slots:
     void journalWindowShowsFiltersAndReopens() {
         Run();
         QVERIFY(Actions().RecordCurrent("16К20", "Вал", ""));
-        const InputFileData first = ReadControls(*Form1());
-        Form1()->ui->Edit1->setText("39,74");
-        Form1()->ui->Edit2->setText("39,75");
-        Form1()->ui->Edit3->setText("39,76");
+        const InputFileData first = TheMainWindow()->inputs();
+        ControlsOf(TheMainWindow()).part1Edit->setText("39,74");
+        ControlsOf(TheMainWindow()).part2Edit->setText("39,75");
+        ControlsOf(TheMainWindow()).part3Edit->setText("39,76");
         Run();
         QVERIFY(Actions().RecordCurrent("1К62", "Вал", ""));
         Actions().openAction->trigger();
@@ -524,8 +527,8 @@ private slots:
 
         // Double-click: the older record's inputs back in the main window, no file, no results.
         emit window->Table()->doubleClicked(model->index(1, 0));
-        QCOMPARE(ReadControls(*Form1()), first);
-        QVERIFY(MainMenuOf(Form1())->CurrentFile().isEmpty());
+        QCOMPARE(TheMainWindow()->inputs(), first);
+        QVERIFY(MainMenuOf(TheMainWindow())->CurrentFile().isEmpty());
         QVERIFY(!Actions().recordAction->isEnabled());
 
         QTemporaryDir dir;
@@ -861,7 +864,7 @@ private slots:
             Actions().locationAction->trigger();
             QVERIFY(!Actions().Window());
         } else {
-            Form1()->removeEventFilter(MainMenuOf(Form1()));
+            TheMainWindow()->removeEventFilter(MainMenuOf(TheMainWindow()));
             DestroyWindows();
             CreateWindows();
         }
@@ -891,7 +894,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("не журнал"));
         // The program goes on: the next run works as before.
-        Form1()->ui->Edit1->setText("39,88");
+        ControlsOf(TheMainWindow()).part1Edit->setText("39,88");
         Run();
         QVERIFY(Actions().recordAction->isEnabled());
     }

@@ -11,12 +11,11 @@
 #include "tests/support/Choose.h"
 #include "tests/support/OffscreenScreen.h"
 #include "tests/support/TestWindows.h"
+#include "tests/support/WindowControls.h"
 #include "texts/Language.h"
 #include "ui_MainWindow.h"
-#include "ui_ResultsWindow.h"
 #include "windows/Application.h"
 #include "windows/FormulaRows.h"
-#include "windows/Image.h"
 #include "windows/InstrumentDialog.h"
 #include "windows/JournalActions.h"
 #include "windows/JournalLocationDialog.h"
@@ -26,6 +25,7 @@
 #include "windows/SavePath.h"
 #include "windows/SolutionWindow.h"
 #include "windows/VariantsDialog.h"
+#include "windows/WorkpieceImage.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -62,12 +62,16 @@ const QStringList kUkrainianEverywhere{QStringLiteral("Мова / Language"),
 
 // The calculation's own texts (units and verdicts of the results, the advice) come from the
 // calculation core's catalogue; the windows' check covers the windows' texts.
-const QStringList kCalculationTexts{
-    QStringLiteral("Lbl_result_T"),       QStringLiteral("Lbl_result_S"),
-    QStringLiteral("Lbl_result_tcina"),   QStringLiteral("Lbl_result_E_rozr"),
-    QStringLiteral("Lbl_result_T_nalag"), QStringLiteral("Lbl_result_D_nalag"),
-    QStringLiteral("Lbl_result_D_ser"),   QStringLiteral("Label16"),
-    QStringLiteral("Label106"),           QStringLiteral("Lbl_stale")};
+const QStringList kCalculationTexts{QStringLiteral("toleranceResult"),
+                                    QStringLiteral("deviationResult"),
+                                    QStringLiteral("measurementErrorResult"),
+                                    QStringLiteral("calculationErrorResult"),
+                                    QStringLiteral("setupToleranceResult"),
+                                    QStringLiteral("setupSizeResult"),
+                                    QStringLiteral("meanResult"),
+                                    QStringLiteral("qualityVerdict"),
+                                    QStringLiteral("accuracyVerdict"),
+                                    QStringLiteral("staleNotice")};
 
 QString Plain(QString text) {
     // "&Файл" shows as "Файл"; "&&" as "&".
@@ -310,16 +314,16 @@ ModalWalk WalkModals(Language language, const std::function<void()>& open,
     return walk;
 }
 
-void RunDefaultExample(Ui::TForm1& ui) {
-    Choose(ui.ComboBox4, 0);
-    Choose(ui.ComboBox2, 0);
-    Choose(ui.ComboBox3, 1);
-    ui.Edit6->setText(QStringLiteral("Петренко І. В."));
-    ui.BitBtn1->click();
+void RunDefaultExample(const MainWindowControls& ui) {
+    Choose(ui.surfaceList, 0);
+    Choose(ui.methodList, 0);
+    Choose(ui.divisionList, 1);
+    ui.userEdit->setText(QStringLiteral("Петренко І. В."));
+    ui.calculateButton->click();
 }
 
 MainMenu* Menu() {
-    return MainMenuOf(Form1());
+    return MainMenuOf(TheMainWindow());
 }
 
 } // namespace
@@ -403,57 +407,60 @@ void TestLanguages::languageCodes() {
 
 void TestLanguages::liveSwitch() {
     CreateWindows();
-    Ui::TForm1& ui = *Form1()->ui;
+    MainWindowControls ui = ControlsOf(TheMainWindow());
     RunDefaultExample(ui);
-    ui.BitBtn2->click();
-    QTRY_VERIFY(Form3()->isVisible());
-    Form3()->ui->Btn_khid_rozvyazku->click();
-    QTRY_VERIFY(Form3()->SolutionWindow() && Form3()->SolutionWindow()->isVisible());
+    ui.qualityButton->click();
+    QTRY_VERIFY(TheResultsWindow()->isVisible());
+    ControlsOf(TheResultsWindow()).solutionButton->click();
+    QTRY_VERIFY(TheResultsWindow()->solutionWindow() &&
+                TheResultsWindow()->solutionWindow()->isVisible());
     // A value typed after the run (the results go out of date) and one typed before stay.
-    ui.Edit6->setText(QStringLiteral("Петренко І. В."));
-    const QString d3 = ui.Edit3->text();
-    const QString result = ui.Lbl_result_D_nalag->text();
-    const QString qualityLine = Form3()->ui->Label107->text();
-    const QString calculate = ui.BitBtn1->text();
-    const QString resultsTitle = Form3()->windowTitle();
-    const QString solutionTitle = Form3()->SolutionWindow()->windowTitle();
+    ui.userEdit->setText(QStringLiteral("Петренко І. В."));
+    const QString d3 = ui.part3Edit->text();
+    const QString result = ui.setupSizeResult->text();
+    const QString qualityLine = ControlsOf(TheResultsWindow()).qualityCondition->text();
+    const QString calculate = ui.calculateButton->text();
+    const QString resultsTitle = TheResultsWindow()->windowTitle();
+    const QString solutionTitle = TheResultsWindow()->solutionWindow()->windowTitle();
     const QString fileMenu = Menu()->fileMenu->title();
-    const QString surface = ui.ComboBox4->currentText();
+    const QString surface = ui.surfaceList->currentText();
 
     Menu()->englishAction->trigger();
     QCOMPARE(CurrentLanguage(), Language::English);
     QVERIFY(Menu()->englishAction->isChecked());
     // The windows hear of the change from the event loop.
-    QTRY_COMPARE(ui.BitBtn1->text(), QStringLiteral("Calculated"));
-    QCOMPARE(ui.GroupBox1->title(), QStringLiteral("Measurements"));
-    QCOMPARE(ui.ComboBox4->currentText(), QStringLiteral("external"));
-    QCOMPARE(ui.ComboBox4->currentIndex(), 0);
-    QCOMPARE(ui.ComboBox2->currentText(), QStringLiteral("by the dial"));
+    QTRY_COMPARE(ui.calculateButton->text(), QStringLiteral("Calculated"));
+    QCOMPARE(ui.measurementsBox->title(), QStringLiteral("Measurements"));
+    QCOMPARE(ui.surfaceList->currentText(), QStringLiteral("external"));
+    QCOMPARE(ui.surfaceList->currentIndex(), 0);
+    QCOMPARE(ui.methodList->currentText(), QStringLiteral("by the dial"));
     QCOMPARE(Menu()->fileMenu->title(), QStringLiteral("&File"));
-    QCOMPARE(Form3()->windowTitle(), QStringLiteral("Kelvorn. Set-up quality and accuracy"));
-    QCOMPARE(Form3()->SolutionWindow()->windowTitle(), QStringLiteral("Kelvorn. Worked solution"));
-    QCOMPARE(Form3()->ui->GroupBox20->title(), QStringLiteral("Advice"));
-    QCOMPARE(ui.Lbl_result_T->accessibleName().left(11), QStringLiteral("Tolerance T"));
+    QCOMPARE(TheResultsWindow()->windowTitle(),
+             QStringLiteral("Kelvorn. Set-up quality and accuracy"));
+    QCOMPARE(TheResultsWindow()->solutionWindow()->windowTitle(),
+             QStringLiteral("Kelvorn. Worked solution"));
+    QCOMPARE(ControlsOf(TheResultsWindow()).adviceBox->title(), QStringLiteral("Advice"));
+    QCOMPARE(ui.toleranceResult->accessibleName().left(11), QStringLiteral("Tolerance T"));
     // Nothing typed or computed is lost: the values, the results and the run's condition line.
-    QCOMPARE(ui.Edit3->text(), d3);
-    QCOMPARE(ui.Edit6->text(), QStringLiteral("Петренко І. В."));
-    QCOMPARE(ui.Lbl_result_D_nalag->text(), result);
-    QVERIFY(ui.Lbl_result_D_nalag->isVisible());
-    QTRY_COMPARE(Form3()->ui->Label107->text(), qualityLine);
-    QVERIFY(!ui.BitBtn1->isEnabled());
-    QVERIFY(ui.BitBtn2->isEnabled());
+    QCOMPARE(ui.part3Edit->text(), d3);
+    QCOMPARE(ui.userEdit->text(), QStringLiteral("Петренко І. В."));
+    QCOMPARE(ui.setupSizeResult->text(), result);
+    QVERIFY(ui.setupSizeResult->isVisible());
+    QTRY_COMPARE(ControlsOf(TheResultsWindow()).qualityCondition->text(), qualityLine);
+    QVERIFY(!ui.calculateButton->isEnabled());
+    QVERIFY(ui.qualityButton->isEnabled());
     // A calculation in English reads the choices as the Ukrainian ones: the same results.
-    ui.Edit3->setText(d3);
-    ui.BitBtn1->click();
-    QCOMPARE(ui.Lbl_result_D_nalag->text(), result);
+    ui.part3Edit->setText(d3);
+    ui.calculateButton->click();
+    QCOMPARE(ui.setupSizeResult->text(), result);
 
     Menu()->ukrainianAction->trigger();
-    QTRY_COMPARE(ui.BitBtn1->text(), calculate);
-    QCOMPARE(Form3()->windowTitle(), resultsTitle);
-    QCOMPARE(Form3()->SolutionWindow()->windowTitle(), solutionTitle);
+    QTRY_COMPARE(ui.calculateButton->text(), calculate);
+    QCOMPARE(TheResultsWindow()->windowTitle(), resultsTitle);
+    QCOMPARE(TheResultsWindow()->solutionWindow()->windowTitle(), solutionTitle);
     QCOMPARE(Menu()->fileMenu->title(), fileMenu);
-    QCOMPARE(ui.ComboBox4->currentText(), surface);
-    QCOMPARE(ui.Lbl_result_D_nalag->text(), result);
+    QCOMPARE(ui.surfaceList->currentText(), surface);
+    QCOMPARE(ui.setupSizeResult->text(), result);
 }
 
 void TestLanguages::menuKeepsChoice() {
@@ -500,43 +507,43 @@ void TestLanguages::everyWindowFits() {
     SetLanguage(language);
     QCoreApplication::processEvents();
     CreateWindows();
-    Ui::TForm1& ui = *Form1()->ui;
-    QStringList faults = Faults(Form1(), language);
+    MainWindowControls ui = ControlsOf(TheMainWindow());
+    QStringList faults = Faults(TheMainWindow(), language);
     faults << MenuFaults(Menu()->MenuBar(), language);
     RunDefaultExample(ui);
-    faults << Faults(Form1(), language);
-    ui.BitBtn2->click();
-    QTRY_VERIFY(Form3()->isVisible());
-    faults << Faults(Form3(), language);
-    ui.Edit3->setText(QStringLiteral("39,92"));
-    faults << Faults(Form3(), language);
+    faults << Faults(TheMainWindow(), language);
+    ui.qualityButton->click();
+    QTRY_VERIFY(TheResultsWindow()->isVisible());
+    faults << Faults(TheResultsWindow(), language);
+    ui.part3Edit->setText(QStringLiteral("39,92"));
+    faults << Faults(TheResultsWindow(), language);
     // The dialogs of the menus, each as it opens.
-    LimitsDialog limits(Form1());
+    LimitsDialog limits(TheMainWindow());
     limits.show();
     faults << Faults(&limits, language);
-    VariantsDialog variants(Form1());
+    VariantsDialog variants(TheMainWindow());
     variants.show();
     faults << Faults(&variants, language);
-    InstrumentDialog instrument(InstrumentSettings{}, Form1());
+    InstrumentDialog instrument(InstrumentSettings{}, TheMainWindow());
     instrument.show();
     faults << Faults(&instrument, language);
-    JournalLocationDialog location(JournalLocation{}, Form1());
+    JournalLocationDialog location(JournalLocation{}, TheMainWindow());
     location.show();
     faults << Faults(&location, language);
     // The worked solution and the chart window's title.
-    Form3()->ui->Btn_khid_rozvyazku->click();
-    QTRY_VERIFY(Form3()->SolutionWindow());
-    faults << Faults(Form3()->SolutionWindow(), language);
-    faults << Faults(Form2(), language);
+    ControlsOf(TheResultsWindow()).solutionButton->click();
+    QTRY_VERIFY(TheResultsWindow()->solutionWindow());
+    faults << Faults(TheResultsWindow()->solutionWindow(), language);
+    faults << Faults(TheChartWindow(), language);
     // The methods' lists: the division list follows the method.
-    for (int method = 0; method < ui.ComboBox2->count(); ++method) {
-        Choose(ui.ComboBox2, method);
-        faults << Faults(Form1(), language);
+    for (int method = 0; method < ui.methodList->count(); ++method) {
+        Choose(ui.methodList, method);
+        faults << Faults(TheMainWindow(), language);
     }
     // The set-up size formula of an internal surface: D max in it.
-    Choose(ui.ComboBox4, 1);
-    QTRY_VERIFY(ui.Label115->text().contains(QStringLiteral("- 3S - 0,5T")));
-    faults << Faults(Form1(), language);
+    Choose(ui.surfaceList, 1);
+    QTRY_VERIFY(ui.setupSizeFormula->text().contains(QStringLiteral("- 3S - 0,5T")));
+    faults << Faults(TheMainWindow(), language);
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
@@ -555,7 +562,7 @@ void TestLanguages::dialogsAndBoxesFit() {
     location.file = dir.filePath(QStringLiteral("journal.sqlite"));
     location.Save();
     CreateWindows();
-    RunDefaultExample(*Form1()->ui);
+    RunDefaultExample(ControlsOf(TheMainWindow()));
     QStringList faults;
     QStringList seen;
     const auto add = [&](const ModalWalk& walk) {
@@ -564,7 +571,7 @@ void TestLanguages::dialogsAndBoxesFit() {
     };
 
     // The record's dialog, and the journal's refusal of a machine name too long to keep.
-    auto* journal = Form1()->findChild<JournalActions*>(QStringLiteral("JournalActions"));
+    auto* journal = TheMainWindow()->findChild<JournalActions*>(QStringLiteral("JournalActions"));
     QVERIFY(journal);
     int step = 0;
     add(WalkModals(
@@ -584,7 +591,7 @@ void TestLanguages::dialogsAndBoxesFit() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("{\n\"format\": 1,\n\"user\": \"x\",\n\"parts\": [\"1\", \"2\", \"3\", \"4\"]\n}\n");
     file.close();
-    add(WalkModals(language, [&] { MainMenuOf(Form1())->OpenFile(refused); }));
+    add(WalkModals(language, [&] { MainMenuOf(TheMainWindow())->OpenFile(refused); }));
 
     // The question before a file is replaced: a name with a suffix of its own gets the document's,
     // and that file exists.
@@ -594,7 +601,7 @@ void TestLanguages::dialogsAndBoxesFit() {
     add(WalkModals(
         language,
         [&] {
-            AskSavePath(Form1(), QStringLiteral("Kelvorn"), QStringLiteral("SaveDialog"),
+            AskSavePath(TheMainWindow(), QStringLiteral("Kelvorn"), QStringLiteral("SaveDialog"),
                         dir.filePath(QStringLiteral("protocol.txt")), {PdfKind()});
         },
         [](QWidget* window) {
@@ -622,50 +629,50 @@ void TestLanguages::formulaRowsMakeRoom() {
         return places;
     };
     CreateWindows();
-    Ui::TForm1& ui = *Form1()->ui;
+    MainWindowControls ui = ControlsOf(TheMainWindow());
     RunDefaultExample(ui);
-    ui.BitBtn2->click();
-    QTRY_VERIFY(Form3()->isVisible());
-    // The set-up size formula takes the surface's text once its timer has run.
-    QTRY_COMPARE(ui.Label115->text(), QStringLiteral("D        = D     + 3S + 0,5T"));
-    const QMap<QString, QRect> main = geometry(Form1());
-    const QMap<QString, QRect> results = geometry(Form3());
+    ui.qualityButton->click();
+    QTRY_VERIFY(TheResultsWindow()->isVisible());
+    // The set-up size formula takes the surface's text.
+    QTRY_COMPARE(ui.setupSizeFormula->text(), QStringLiteral("D        = D     + 3S + 0,5T"));
+    const QMap<QString, QRect> main = geometry(TheMainWindow());
+    const QMap<QString, QRect> results = geometry(TheResultsWindow());
     // The designed places themselves.
     QWidget bare;
-    Ui::TForm1 designed;
+    Ui::MainWindow designed;
     designed.setupUi(&bare);
     for (const QLabel* label : bare.findChildren<QLabel*>()) {
-        if (label->objectName() != QStringLiteral("Label134") &&
-            label->objectName() != QStringLiteral("Lbl_result_D_nalag"))
+        if (label->objectName() != QStringLiteral("setupSizeToleranceIndex") &&
+            label->objectName() != QStringLiteral("setupSizeResult"))
             QCOMPARE(main.value(Where(label)).topLeft(), label->pos());
     }
 
     SetLanguage(Language::English);
-    QTRY_COMPARE(ui.BitBtn1->text(), QStringLiteral("Calculated"));
-    QTRY_COMPARE(Form3()->ui->GroupBox20->title(), QStringLiteral("Advice"));
+    QTRY_COMPARE(ui.calculateButton->text(), QStringLiteral("Calculated"));
+    QTRY_COMPARE(ControlsOf(TheResultsWindow()).adviceBox->title(), QStringLiteral("Advice"));
     // "T = D max - D min": the subscript "max" is wider than its Ukrainian; the row moved on.
-    QVERIFY(ui.Label36->x() > main.value(Where(ui.Label36)).x());
-    QVERIFY(ui.Lbl_result_T->x() > main.value(Where(ui.Lbl_result_T)).x());
-    QVERIFY(ui.Label61->x() > main.value(Where(ui.Label61)).x());
+    QVERIFY(ui.toleranceMinus->x() > main.value(Where(ui.toleranceMinus)).x());
+    QVERIFY(ui.toleranceResult->x() > main.value(Where(ui.toleranceResult)).x());
+    QVERIFY(ui.firstTermPlus->x() > main.value(Where(ui.firstTermPlus)).x());
     // Labels of other rows stay.
-    QCOMPARE(ui.Label39->pos(), main.value(Where(ui.Label39)).topLeft());
-    QStringList faults = Faults(Form1(), Language::English);
-    faults << Faults(Form3(), Language::English);
+    QCOMPARE(ui.deviationFormula->pos(), main.value(Where(ui.deviationFormula)).topLeft());
+    QStringList faults = Faults(TheMainWindow(), Language::English);
+    faults << Faults(TheResultsWindow(), Language::English);
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     // Every row stays inside its group box.
-    for (const QLabel* label : Form1()->findChildren<QLabel*>()) {
-        if (label->isVisibleTo(Form1()) && !label->text().isEmpty())
+    for (const QLabel* label : TheMainWindow()->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(TheMainWindow()) && !label->text().isEmpty())
             QVERIFY2(label->parentWidget()->rect().contains(label->geometry()),
                      qPrintable(Where(label)));
     }
 
     SetLanguage(Language::Ukrainian);
-    QTRY_COMPARE(ui.BitBtn1->text(), QStringLiteral("Розраховано"));
+    QTRY_COMPARE(ui.calculateButton->text(), QStringLiteral("Розраховано"));
     QCoreApplication::processEvents();
     QStringList moved;
-    for (const auto& [now, before] :
-         {std::pair{geometry(Form1()), main}, std::pair{geometry(Form3()), results}}) {
+    for (const auto& [now, before] : {std::pair{geometry(TheMainWindow()), main},
+                                      std::pair{geometry(TheResultsWindow()), results}}) {
         for (auto place = before.begin(); place != before.end(); ++place) {
             if (now.value(place.key()) != place.value())
                 moved << QStringLiteral("%1 at %2,%3 %4×%5, designed %6,%7 %8×%9")
@@ -685,27 +692,30 @@ void TestLanguages::formulaRowsMakeRoom() {
 
 void TestLanguages::chartLetteringFollows_data() {
     QTest::addColumn<QString>("picture");
-    QTest::newRow("D min") << QStringLiteral("Img_D_nm");
-    QTest::newRow("D max") << QStringLiteral("Img_D_nb");
-    QTest::newRow("D set") << QStringLiteral("Img_D_nalag");
-    QTest::newRow("T set") << QStringLiteral("Img_T_nalag");
+    QTest::newRow("D min") << QStringLiteral("dMinSign");
+    QTest::newRow("D max") << QStringLiteral("dMaxSign");
+    QTest::newRow("D set") << QStringLiteral("setupSizeSign");
+    QTest::newRow("T set") << QStringLiteral("setupToleranceSign");
 }
 
 void TestLanguages::chartLetteringFollows() {
     QFETCH(QString, picture);
     CreateWindows();
-    RunDefaultExample(*Form1()->ui);
-    Form2()->show();
+    RunDefaultExample(ControlsOf(TheMainWindow()));
+    TheChartWindow()->show();
     const auto grab = [] {
-        return Form2()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return TheChartWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
     const auto lettered = [] {
         QRegion region;
-        for (const char* name : {"Img_D_nm", "Img_D_nb", "Img_D_nalag", "Img_T_nalag", "Img_T"})
-            region += Form2()->findChild<TImage*>(QString::fromLatin1(name))->geometry();
+        for (const char* name :
+             {"dMinSign", "dMaxSign", "setupSizeSign", "setupToleranceSign", "toleranceSign"})
+            region += TheChartWindow()
+                          ->findChild<WorkpieceImage*>(QString::fromLatin1(name))
+                          ->geometry();
         return region;
     };
-    auto* label = Form2()->findChild<TImage*>(picture);
+    auto* label = TheChartWindow()->findChild<WorkpieceImage*>(picture);
     QVERIFY(label);
     const QImage ukrainian = grab();
     QRegion letters = lettered();

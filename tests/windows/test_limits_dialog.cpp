@@ -3,7 +3,7 @@
 
 #include "files/InputFile.h"
 #include "tests/support/TestWindows.h"
-#include "ui_MainWindow.h"
+#include "tests/support/WindowControls.h"
 #include "windows/Application.h"
 #include "windows/LimitsDialog.h"
 #include "windows/MainMenu.h"
@@ -24,12 +24,12 @@
 
 namespace {
 
-Ui::TForm1& Main() {
-    return *Form1()->ui;
+MainWindowControls Main() {
+    return ControlsOf(TheMainWindow());
 }
 
 MainMenu& Menu() {
-    return *MainMenuOf(Form1());
+    return *MainMenuOf(TheMainWindow());
 }
 
 // Once the dialog is open (modal, in its own event loop), does `work` with it; the work must
@@ -82,7 +82,7 @@ private slots:
 
 void TestLimitsDialog::init() {
     CreateWindows();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1()));
+    QVERIFY(QTest::qWaitForWindowExposed(TheMainWindow()));
 }
 
 void TestLimitsDialog::cleanup() {
@@ -199,7 +199,7 @@ void TestLimitsDialog::previewAsTyped() {
     QFETCH(QString, deviations);
     QFETCH(QString, limits);
     QFETCH(QString, refusal);
-    LimitsDialog dialog(Form1());
+    LimitsDialog dialog(TheMainWindow());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QSize size = dialog.size();
@@ -248,13 +248,13 @@ void TestLimitsDialog::okWritesTheLimitsAsTyping() {
     // A complete run first, with the internal surface chosen for the written deviations' case.
     const InputFileData example =
         LoadInputFile(QStringLiteral(KELVORN_EXAMPLES_DIR "/example.kelvorn.json")).data;
-    FillControls(*Form1(), example);
-    Main().BitBtn1->click();
-    QVERIFY(Main().BitBtn2->isEnabled());
-    const QString surfaceBefore = Main().ComboBox4->currentText();
-    QSignalSpy dNmTyped(Main().Edit17, &QLineEdit::textChanged);
-    QSignalSpy dNbTyped(Main().Edit18, &QLineEdit::textChanged);
-    QSignalSpy surfaceChosen(Main().ComboBox4, &QComboBox::activated);
+    TheMainWindow()->setInputs(example);
+    Main().calculateButton->click();
+    QVERIFY(Main().qualityButton->isEnabled());
+    const QString surfaceBefore = Main().surfaceList->currentText();
+    QSignalSpy dNmTyped(Main().dMinEdit, &QLineEdit::textChanged);
+    QSignalSpy dNbTyped(Main().dMaxEdit, &QLineEdit::textChanged);
+    QSignalSpy surfaceChosen(Main().surfaceList, &QComboBox::activated);
 
     bool opened = false;
     WithDialogLater(
@@ -268,22 +268,22 @@ void TestLimitsDialog::okWritesTheLimitsAsTyping() {
     Menu().limitsAction->trigger();
     QVERIFY(opened);
 
-    QCOMPARE(Main().Edit17->text(), dNm);
-    QCOMPARE(Main().Edit18->text(), dNb);
+    QCOMPARE(Main().dMinEdit->text(), dNm);
+    QCOMPARE(Main().dMaxEdit->text(), dNb);
     QCOMPARE(dNmTyped.count(), 1);
     QCOMPARE(dNbTyped.count(), 1);
-    QCOMPARE(Main().ComboBox4->currentText(), surface.isEmpty() ? surfaceBefore : surface);
+    QCOMPARE(Main().surfaceList->currentText(), surface.isEmpty() ? surfaceBefore : surface);
     QCOMPARE(surfaceChosen.count(), surface.isEmpty() ? 0 : 1);
     // The results are cancelled, as typing does; a new run takes the new limits.
-    QCOMPARE(Main().BitBtn1->text(), QStringLiteral("Розрахувати"));
-    QVERIFY(!Main().BitBtn2->isEnabled());
-    QVERIFY(Main().Lbl_result_T->isHidden());
+    QCOMPARE(Main().calculateButton->text(), QStringLiteral("Розрахувати"));
+    QVERIFY(!Main().qualityButton->isEnabled());
+    QVERIFY(Main().toleranceResult->isHidden());
 }
 
 void TestLimitsDialog::cancelChangesNothing() {
-    const QString dNm = Main().Edit17->text();
-    const QString dNb = Main().Edit18->text();
-    const int surface = Main().ComboBox4->currentIndex();
+    const QString dNm = Main().dMinEdit->text();
+    const QString dNb = Main().dMaxEdit->text();
+    const int surface = Main().surfaceList->currentIndex();
     bool opened = false;
     WithDialogLater(
         [](LimitsDialog& dialog) {
@@ -293,9 +293,9 @@ void TestLimitsDialog::cancelChangesNothing() {
         &opened);
     Menu().ShowLimits();
     QVERIFY(opened);
-    QCOMPARE(Main().Edit17->text(), dNm);
-    QCOMPARE(Main().Edit18->text(), dNb);
-    QCOMPARE(Main().ComboBox4->currentIndex(), surface);
+    QCOMPARE(Main().dMinEdit->text(), dNm);
+    QCOMPARE(Main().dMaxEdit->text(), dNb);
+    QCOMPARE(Main().surfaceList->currentIndex(), surface);
 }
 
 int main(int argc, char** argv) {

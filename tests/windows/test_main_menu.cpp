@@ -8,9 +8,8 @@
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/PinnedLanguage.h"
 #include "tests/support/TestWindows.h"
-#include "tests/support/Ticks.h"
+#include "tests/support/WindowControls.h"
 #include "texts/CoreTexts.h"
-#include "ui_MainWindow.h"
 #include "windows/Application.h"
 #include "windows/ChartWindow.h"
 #include "windows/Colours.h"
@@ -43,12 +42,12 @@
 
 namespace {
 
-Ui::TForm1& Main() {
-    return *Form1()->ui;
+MainWindowControls Main() {
+    return ControlsOf(TheMainWindow());
 }
 
 MainMenu& Menu() {
-    return *MainMenuOf(Form1());
+    return *MainMenuOf(TheMainWindow());
 }
 
 QString Example() {
@@ -132,12 +131,12 @@ void TestMainMenu::initTestCase() {
 void TestMainMenu::init() {
     QSettings(QStringLiteral("Kelvorn"), QStringLiteral("Kelvorn")).clear();
     CreateWindows();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1()));
+    QVERIFY(QTest::qWaitForWindowExposed(TheMainWindow()));
 }
 
 void TestMainMenu::cleanup() {
     // Nothing may stop the window from closing between tests.
-    Form1()->removeEventFilter(&Menu());
+    TheMainWindow()->removeEventFilter(&Menu());
     DestroyWindows();
 }
 
@@ -177,7 +176,8 @@ void TestMainMenu::menuEntries() {
     QVERIFY(item);
     QCOMPARE(item->shortcut(), shortcut);
     QVERIFY(Menu().MenuBar()->isVisible());
-    QCOMPARE(Menu().MenuBar()->geometry(), QRect(0, 0, Form1()->width(), Menu().ClientTop()));
+    QCOMPARE(Menu().MenuBar()->geometry(),
+             QRect(0, 0, TheMainWindow()->width(), Menu().ClientTop()));
 }
 
 void TestMainMenu::moreFileEntriesGoBeforeQuit() {
@@ -192,8 +192,8 @@ void TestMainMenu::moreFileEntriesGoBeforeQuit() {
 
 void TestMainMenu::clientAreaKeepsEveryControlInPlace() {
     // The same window without the menu, as it was designed, against the window with it.
-    TForm1 designed;
-    TForm1 withMenu;
+    MainWindow designed;
+    MainWindow withMenu;
     auto* menu = new MainMenu(&withMenu);
     const int top = menu->ClientTop();
     QVERIFY(top > 10);
@@ -208,9 +208,8 @@ void TestMainMenu::clientAreaKeepsEveryControlInPlace() {
         QCOMPARE(actual.value(it.key()), it.value());
 
     // What the user sees below the menu bar is the designed window, pixel for pixel.
-    // Both windows' timers settle their controls.
-    QVERIFY(WaitForTicks(&designed));
-    QVERIFY(WaitForTicks(&withMenu));
+    // Both windows' check boxes settle once the event loop runs.
+    QCoreApplication::processEvents();
     const QImage before = designed.grab().toImage();
     const QImage after =
         withMenu.grab(QRect(0, top, designed.width(), designed.height())).toImage();
@@ -229,14 +228,13 @@ void TestMainMenu::listsAreTheWindowsOwn() {
             texts << combo->itemText(i);
         return texts;
     };
-    QCOMPARE(items(Main().ComboBox4), InputLists::SurfaceItems());
-    QCOMPARE(items(Main().ComboBox2), InputLists::MethodItems());
+    QCOMPARE(items(Main().surfaceList), InputLists::SurfaceItems());
+    QCOMPARE(items(Main().methodList), InputLists::MethodItems());
     for (int method = 0; method < 3; ++method) {
-        Main().ComboBox2->setCurrentIndex(method);
-        emit Main().ComboBox2->activated(method);
-        Form1()->Timer1Timer();
-        QCOMPARE(items(Main().ComboBox3), InputLists::DivisionItems(method));
-        QCOMPARE(Main().ComboBox3->isHidden(), InputLists::DivisionItems(method).isEmpty());
+        Main().methodList->setCurrentIndex(method);
+        emit Main().methodList->activated(method);
+        QCOMPARE(items(Main().divisionList), InputLists::DivisionItems(method));
+        QCOMPARE(Main().divisionList->isHidden(), InputLists::DivisionItems(method).isEmpty());
     }
 }
 
@@ -249,56 +247,56 @@ void TestMainMenu::openFillsTheControlsAsTyping() {
     ten.method = QStringLiteral("за індикаторним упором");
     ten.division = QStringLiteral("0,01");
     QVERIFY(Menu().OpenFile(Write(dir, QStringLiteral("ten.kelvorn.json"), ten)));
-    QVERIFY(WaitForTicks(Form1()));
-    QVERIFY(Main().CheckBox5->isChecked());
-    QVERIFY(Main().Edit16->isEnabled());
-    QCOMPARE(Main().Edit16->text(), QStringLiteral("39,94"));
-    QCOMPARE(Main().ComboBox3->currentText(), QStringLiteral("0,01"));
-    QCOMPARE(Main().Label135->text(), QStringLiteral("нб"));
-    Main().BitBtn1->click();
-    QVERIFY(Main().BitBtn2->isEnabled());
+    QVERIFY(Main().part10Check->isChecked());
+    QVERIFY(Main().part10Edit->isEnabled());
+    QCOMPARE(Main().part10Edit->text(), QStringLiteral("39,94"));
+    QCOMPARE(Main().divisionList->currentText(), QStringLiteral("0,01"));
+    QCOMPARE(Main().setupSizeLimitIndex->text(), QStringLiteral("нб"));
+    Main().calculateButton->click();
+    QVERIFY(Main().qualityButton->isEnabled());
 
     QVERIFY(Menu().OpenFile(Example()));
-    QVERIFY(WaitForTicks(Form1()));
     // The results are cancelled, as any typing does.
-    QCOMPARE(Main().BitBtn1->text(), QStringLiteral("Розрахувати"));
-    QVERIFY(Main().BitBtn1->isEnabled());
-    QVERIFY(!Main().BitBtn2->isEnabled());
-    QVERIFY(Main().Lbl_result_T->isHidden());
+    QCOMPARE(Main().calculateButton->text(), QStringLiteral("Розрахувати"));
+    QVERIFY(Main().calculateButton->isEnabled());
+    QVERIFY(!Main().qualityButton->isEnabled());
+    QVERIFY(Main().toleranceResult->isHidden());
     // The optional fields follow the number of parts: D6 on, D7..D10 off and greyed.
-    QVERIFY(Main().CheckBox1->isChecked());
-    QVERIFY(Main().CheckBox2->isEnabled());
-    for (QCheckBox* box : {Main().CheckBox2, Main().CheckBox3, Main().CheckBox4, Main().CheckBox5})
+    QVERIFY(Main().part6Check->isChecked());
+    QVERIFY(Main().part7Check->isEnabled());
+    for (QCheckBox* box :
+         {Main().part7Check, Main().part8Check, Main().part9Check, Main().part10Check})
         QVERIFY(!box->isChecked());
-    for (QLineEdit* edit : {Main().Edit13, Main().Edit14, Main().Edit15, Main().Edit16}) {
+    for (QLineEdit* edit :
+         {Main().part7Edit, Main().part8Edit, Main().part9Edit, Main().part10Edit}) {
         QVERIFY(!edit->isEnabled());
         QVERIFY(edit->text().isEmpty());
         QCOMPARE(ControlColour(edit), clBtnFace());
     }
-    QCOMPARE(Main().Edit10->text(), QStringLiteral("39,96"));
-    QCOMPARE(Main().Edit6->text(), QStringLiteral("Оператор"));
-    QCOMPARE(Main().ComboBox4->currentIndex(), 0);
-    QCOMPARE(Main().Label135->text(), QStringLiteral("нм")); // the formula follows the surface
-    QCOMPARE(Main().ComboBox2->currentIndex(), 0);
-    QVERIFY(!Main().ComboBox3->isHidden());
-    QCOMPARE(Main().ComboBox3->currentText(), QStringLiteral("0,05"));
-    QVERIFY(!Form1()->Timer1->isActive());
+    QCOMPARE(Main().part6Edit->text(), QStringLiteral("39,96"));
+    QCOMPARE(Main().userEdit->text(), QStringLiteral("Оператор"));
+    QCOMPARE(Main().surfaceList->currentIndex(), 0);
+    QCOMPARE(Main().setupSizeLimitIndex->text(),
+             QStringLiteral("нм")); // the formula follows the surface
+    QCOMPARE(Main().methodList->currentIndex(), 0);
+    QVERIFY(!Main().divisionList->isHidden());
+    QCOMPARE(Main().divisionList->currentText(), QStringLiteral("0,05"));
 
     // The window computes what the command line computes for the same file.
-    Main().BitBtn1->click();
-    QVERIFY(!Main().BitBtn1->isEnabled());
+    Main().calculateButton->click();
+    QVERIFY(!Main().calculateButton->isEnabled());
     const BatchResult batch = RunFile(Example(), QLocale().decimalPoint());
     QVERIFY(batch.outcome.go);
-    QCOMPARE(Main().Lbl_result_T->text(),
+    QCOMPARE(Main().toleranceResult->text(),
              CoreTexts::Text(batch.outcome.resultT, batch.report.decimalSeparator));
-    QCOMPARE(Main().Lbl_result_T_nalag->text(),
+    QCOMPARE(Main().setupToleranceResult->text(),
              CoreTexts::Text(batch.outcome.resultT_nalag, batch.report.decimalSeparator));
-    QCOMPARE(Main().Lbl_result_D_nalag->text(), QStringLiteral("= 39,918 мм"));
-    QCOMPARE(Main().Lbl_result_D_nalag->text(),
+    QCOMPARE(Main().setupSizeResult->text(), QStringLiteral("= 39,918 мм"));
+    QCOMPARE(Main().setupSizeResult->text(),
              CoreTexts::Text(batch.outcome.resultD_nalag, batch.report.decimalSeparator));
-    QCOMPARE(Main().Lbl_result_D_ser->text(),
+    QCOMPARE(Main().meanResult->text(),
              CoreTexts::Text(batch.outcome.resultD_ser, batch.report.decimalSeparator));
-    QCOMPARE(Form1()->SetupData.t_rozr, batch.outcome.record.t_rozr);
+    QCOMPARE(TheMainWindow()->setupData().t_rozr, batch.outcome.record.t_rozr);
 }
 
 void TestMainMenu::openThenSaveGivesTheSameFile_data() {
@@ -331,8 +329,7 @@ void TestMainMenu::openThenSaveGivesTheSameFile() {
     QFETCH(InputFileData, data);
     const QString original = Write(dir, QStringLiteral("original.kelvorn.json"), data);
     QVERIFY(Menu().OpenFile(original));
-    QVERIFY(WaitForTicks(Form1())); // nothing the timers do may change the inputs
-    QVERIFY(ReadControls(*Form1()) == data);
+    QVERIFY(TheMainWindow()->inputs() == data);
     const QString copy = dir.filePath(QStringLiteral("copy.kelvorn.json"));
     QVERIFY(Menu().SaveFile(copy));
     QFile a(original), b(copy);
@@ -344,9 +341,9 @@ void TestMainMenu::openThenSaveGivesTheSameFile() {
 }
 
 void TestMainMenu::refusedFileChangesNothing() {
-    Main().Edit1->setText(QStringLiteral("12,5"));
-    const InputFileData before = ReadControls(*Form1());
-    const QString title = Form1()->windowTitle();
+    Main().part1Edit->setText(QStringLiteral("12,5"));
+    const InputFileData before = TheMainWindow()->inputs();
+    const QString title = TheMainWindow()->windowTitle();
     const QString path = dir.filePath(QStringLiteral("four.kelvorn.json"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -359,8 +356,8 @@ void TestMainMenu::refusedFileChangesNothing() {
     QCOMPARE(box.text,
              QStringLiteral("«%1», рядок 4, ключ «parts»: має бути від 5 до 10 вимірів, а є 4")
                  .arg(path));
-    QVERIFY(ReadControls(*Form1()) == before);
-    QCOMPARE(Form1()->windowTitle(), title);
+    QVERIFY(TheMainWindow()->inputs() == before);
+    QCOMPARE(TheMainWindow()->windowTitle(), title);
     QVERIFY(Menu().CurrentFile().isEmpty());
 }
 
@@ -388,41 +385,41 @@ void TestMainMenu::refusalOfAHugeKeyStaysReadable() {
 }
 
 void TestMainMenu::titleAndUnsavedChanges() {
-    QCOMPARE(Form1()->windowTitle(), QStringLiteral("Kelvorn"));
+    QCOMPARE(TheMainWindow()->windowTitle(), QStringLiteral("Kelvorn"));
     QVERIFY(!Menu().IsModified());
-    Main().Edit1->setText(QStringLiteral("1"));
+    Main().part1Edit->setText(QStringLiteral("1"));
     // Without a file the inputs are the program's start-up example: nothing to save.
     QVERIFY(!Menu().IsModified());
 
     const QString path = Write(dir, QStringLiteral("title.kelvorn.json"), ExampleData());
     QVERIFY(Menu().OpenFile(path));
-    QCOMPARE(Form1()->windowTitle(), QStringLiteral("Kelvorn — title.kelvorn.json[*]"));
-    QVERIFY(!Form1()->isWindowModified());
-    Main().Edit17->setText(QStringLiteral("39,8"));
+    QCOMPARE(TheMainWindow()->windowTitle(), QStringLiteral("Kelvorn — title.kelvorn.json[*]"));
+    QVERIFY(!TheMainWindow()->isWindowModified());
+    Main().dMinEdit->setText(QStringLiteral("39,8"));
     QVERIFY(Menu().IsModified());
-    QVERIFY(Form1()->isWindowModified());
-    Main().Edit17->setText(QStringLiteral("39,84"));
-    QVERIFY(!Form1()->isWindowModified()); // back as saved
-    Main().CheckBox1->click();
-    QVERIFY(Form1()->isWindowModified());
+    QVERIFY(TheMainWindow()->isWindowModified());
+    Main().dMinEdit->setText(QStringLiteral("39,84"));
+    QVERIFY(!TheMainWindow()->isWindowModified()); // back as saved
+    Main().part6Check->click();
+    QVERIFY(TheMainWindow()->isWindowModified());
     Menu().Save(); // the window's own file: no dialog
-    QVERIFY(!Form1()->isWindowModified());
+    QVERIFY(!TheMainWindow()->isWindowModified());
     QCOMPARE(LoadInputFile(path).data.parts.size(), 5);
 }
 
 void TestMainMenu::closingAsksToSave() {
     const QString path = Write(dir, QStringLiteral("close.kelvorn.json"), ExampleData());
     QVERIFY(Menu().OpenFile(path));
-    Main().Edit2->setText(QStringLiteral("39,99"));
+    Main().part2Edit->setText(QStringLiteral("39,99"));
 
     {
         ModalAnswer box(QMessageBox::Cancel);
-        QVERIFY(!Form1()->close());
+        QVERIFY(!TheMainWindow()->close());
         QVERIFY2(box.answered(), qPrintable(box.failure()));
         QCOMPARE(box.objectName, QStringLiteral("SaveChangesBox"));
         QCOMPARE(box.text, QStringLiteral("Зберегти зміни у «close.kelvorn.json»?"));
     }
-    QVERIFY(Form1()->isVisible());
+    QVERIFY(TheMainWindow()->isVisible());
     QCOMPARE(LoadInputFile(path).data.parts.at(1), QStringLiteral("39,95"));
 
     {
@@ -430,14 +427,14 @@ void TestMainMenu::closingAsksToSave() {
         Menu().quitAction->trigger();
         QVERIFY2(box.answered(), qPrintable(box.failure()));
     }
-    QVERIFY(!Form1()->isVisible());
+    QVERIFY(!TheMainWindow()->isVisible());
     QCOMPARE(LoadInputFile(path).data.parts.at(1), QStringLiteral("39,99"));
 
-    Form1()->show();
-    Main().Edit2->setText(QStringLiteral("1"));
+    TheMainWindow()->show();
+    Main().part2Edit->setText(QStringLiteral("1"));
     {
         ModalAnswer box(QMessageBox::Discard);
-        QVERIFY(Form1()->close());
+        QVERIFY(TheMainWindow()->close());
         QVERIFY2(box.answered(), qPrintable(box.failure()));
     }
     QCOMPARE(LoadInputFile(path).data.parts.at(1), QStringLiteral("39,99"));
@@ -466,9 +463,9 @@ void TestMainMenu::recentFilesAndLastFolder() {
     CreateWindows();
     QCOMPARE(Menu().RecentFiles(), expected);
     QVERIFY(Menu().recentMenu->isEnabled());
-    QCOMPARE(Main().Edit6->text(), QString());
-    QCOMPARE(Main().ComboBox4->currentIndex(), -1);
-    QCOMPARE(Form1()->windowTitle(), QStringLiteral("Kelvorn"));
+    QCOMPARE(Main().userEdit->text(), QString());
+    QCOMPARE(Main().surfaceList->currentIndex(), -1);
+    QCOMPARE(TheMainWindow()->windowTitle(), QStringLiteral("Kelvorn"));
     // Choosing a recent file opens it.
     Menu().recentMenu->actions().at(1)->trigger();
     QCOMPARE(Menu().CurrentFile(), opened.at(0));
@@ -491,10 +488,10 @@ void TestMainMenu::helpAndAbout() {
     }
 
     // F1 opens the help page.
-    Form1()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1()));
+    TheMainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(TheMainWindow()));
     ModalAnswer help;
-    QTest::keyClick(Main().Edit1, Qt::Key_F1);
+    QTest::keyClick(Main().part1Edit, Qt::Key_F1);
     QVERIFY2(help.answered(), qPrintable(help.failure()));
     QCOMPARE(help.objectName, QStringLiteral("HelpDialog"));
     QVERIFY(MainMenu::HelpText().contains(QStringLiteral("Розрахувати")));
@@ -536,7 +533,7 @@ void TestMainMenu::helpNamesWhatTheWindowsOffer() {
     if (!menuEntry)
         return;
     QAction* entry = nullptr;
-    for (QAction* action : Form1()->findChildren<QAction*>()) {
+    for (QAction* action : TheMainWindow()->findChildren<QAction*>()) {
         if (action->text().remove(QLatin1Char('&')) == phrase)
             entry = action;
     }
@@ -556,9 +553,9 @@ void TestMainMenu::oneFontEverywhere() {
     QCOMPARE(QFontInfo(QToolTip::font()).family(), carried);
     QCOMPARE(QFontInfo(Menu().fileMenu->font()).family(), carried);
     QCOMPARE(QFontInfo(Menu().MenuBar()->font()).family(), carried);
-    QCOMPARE(QFontInfo(Main().Edit1->font()).family(), carried);
-    TForm4 solution;
-    QCOMPARE(QFontInfo(solution.Memo_rozvyazok->font()).family(), carried);
+    QCOMPARE(QFontInfo(Main().part1Edit->font()).family(), carried);
+    SolutionWindow solution;
+    QCOMPARE(QFontInfo(solution.solutionView->font()).family(), carried);
 
     QStringList families;
     QTimer::singleShot(0, [&families] {
@@ -596,13 +593,15 @@ void TestMainMenu::chartFromTheCommandLineIsTheWindowsPicture() {
     data.surface = surface;
     const QString path = Write(dir, QStringLiteral("chart.kelvorn.json"), data);
     QVERIFY(Menu().OpenFile(path));
-    Main().BitBtn1->click();
-    QVERIFY(Main().BitBtn3->isEnabled());
-    Form2()->show(); // opening draws the chart
-    QVERIFY(QTest::qWaitForWindowExposed(Form2()));
-    const QImage window =
-        Form2()->grab(QRect(8, 0, 1012, 641)).toImage().convertToFormat(QImage::Format_RGB32);
-    Form2()->hide();
+    Main().calculateButton->click();
+    QVERIFY(Main().chartButton->isEnabled());
+    TheChartWindow()->show(); // opening draws the chart
+    QVERIFY(QTest::qWaitForWindowExposed(TheChartWindow()));
+    const QImage window = TheChartWindow()
+                              ->grab(QRect(8, 0, 1012, 641))
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    TheChartWindow()->hide();
 
     const QString png = dir.filePath(QStringLiteral("chart.png"));
     QProcess process;
@@ -618,7 +617,7 @@ void TestMainMenu::chartFromTheCommandLineIsTheWindowsPicture() {
     QCOMPARE(picture.size(), window.size());
     QCOMPARE(picture, window);
     // The same picture as the chart drawn in this process.
-    QCOMPARE(ChartPicture(Form1()->SetupData, Main().ComboBox4->currentIndex())
+    QCOMPARE(ChartPicture(TheMainWindow()->setupData(), Main().surfaceList->currentIndex())
                  .convertToFormat(QImage::Format_RGB32),
              window);
 }
@@ -641,8 +640,8 @@ void TestMainMenu::saveOnAFullDiskKeepsTheFileAndTheMark() {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     QVERIFY(Menu().OpenFile(path));
-    Main().Edit6->setText(QString(5000, QLatin1Char('x'))); // more than any free block holds
-    QVERIFY(Form1()->isWindowModified());
+    Main().userEdit->setText(QString(5000, QLatin1Char('x'))); // more than any free block holds
+    QVERIFY(TheMainWindow()->isWindowModified());
     const QString reason = disk.Fill();
 
     QString text, name, question;
@@ -657,9 +656,9 @@ void TestMainMenu::saveOnAFullDiskKeepsTheFileAndTheMark() {
             box->button(QMessageBox::Save)->click();
             refusal = std::make_unique<ModalAnswer>(QMessageBox::Ok);
         });
-        QVERIFY2(!Form1()->close(), "the window closed though its inputs were not saved");
+        QVERIFY2(!TheMainWindow()->close(), "the window closed though its inputs were not saved");
         QCOMPARE(question, QStringLiteral("SaveChangesBox"));
-        QVERIFY(Form1()->isVisible());
+        QVERIFY(TheMainWindow()->isVisible());
         QVERIFY(refusal);
         refusal->wait();
         QVERIFY2(refusal->answered(), qPrintable(refusal->failure()));
@@ -667,15 +666,15 @@ void TestMainMenu::saveOnAFullDiskKeepsTheFileAndTheMark() {
         name = refusal->objectName;
     } else {
         ModalAnswer refusal(QMessageBox::Ok);
-        QTest::keyClick(Main().Edit1, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(Main().part1Edit, Qt::Key_S, Qt::ControlModifier);
         QVERIFY2(refusal.answered(), qPrintable(refusal.failure()));
         text = refusal.text;
         name = refusal.objectName;
     }
     QCOMPARE(name, QStringLiteral("FileRefusedBox"));
     QCOMPARE(text, WriteFailureText(path, reason));
-    QVERIFY(Form1()->isWindowModified());
-    QVERIFY(Form1()->windowTitle().endsWith(QStringLiteral("[*]")));
+    QVERIFY(TheMainWindow()->isWindowModified());
+    QVERIFY(TheMainWindow()->windowTitle().endsWith(QStringLiteral("[*]")));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
@@ -693,8 +692,8 @@ void TestMainMenu::protocolOnAFullDiskKeepsTheOldFile() {
         file.write(old);
     }
     QVERIFY(Menu().OpenFile(Write(dir, QStringLiteral("p.kelvorn.json"), ExampleData())));
-    Main().BitBtn1->click();
-    auto* actions = Form1()->findChild<ProtocolActions*>();
+    Main().calculateButton->click();
+    auto* actions = TheMainWindow()->findChild<ProtocolActions*>();
     QVERIFY(actions && actions->saveAction->isEnabled());
     const QString reason = disk.Fill();
     ModalAnswer refusal(QMessageBox::Ok);
@@ -726,10 +725,10 @@ void TestMainMenu::saveDialogsAskBeforeReplacing() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(old);
     }
-    auto* actions = Form1()->findChild<ProtocolActions*>();
+    auto* actions = TheMainWindow()->findChild<ProtocolActions*>();
     QVERIFY(actions);
     if (protocol)
-        Main().BitBtn1->click();
+        Main().calculateButton->click();
 
     // The user types "b" and presses Save; the question about replacing is answered "No", and
     // the dialog is closed.

@@ -8,10 +8,8 @@
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/OffscreenScreen.h"
 #include "tests/support/TestWindows.h"
-#include "tests/support/Ticks.h"
+#include "tests/support/WindowControls.h"
 #include "texts/Language.h"
-#include "ui_MainWindow.h"
-#include "ui_ResultsWindow.h"
 #include "windows/Application.h"
 #include "windows/ChartWindow.h"
 #include "windows/Colours.h"
@@ -39,26 +37,25 @@
 
 namespace {
 
-Ui::TForm1& Main() {
-    return *Form1()->ui;
+MainWindowControls Main() {
+    return ControlsOf(TheMainWindow());
 }
-Ui::TForm3& Results() {
-    return *Form3()->ui;
+ResultsWindowControls Results() {
+    return ControlsOf(TheResultsWindow());
 }
 
-// Lets the three 10 ms timers tick a few times.
-void Ticks() {
-    QVERIFY(WaitForTicks(Form1()));
+// Lets queued work run: the check boxes' chain settles once the event loop runs.
+void Settle() {
+    QCoreApplication::processEvents();
 }
 
 // The selections the default example needs: external surface, the dial with the 0,05 division,
 // and a user name.
 void ChooseDefaultExample() {
-    Choose(Main().ComboBox4, 0);
-    Choose(Main().ComboBox2, 0);
-    Form1()->Timer1Timer();
-    Choose(Main().ComboBox3, 1);
-    Main().Edit6->setText(QStringLiteral("Петренко"));
+    Choose(Main().surfaceList, 0);
+    Choose(Main().methodList, 0);
+    Choose(Main().divisionList, 1);
+    Main().userEdit->setText(QStringLiteral("Петренко"));
 }
 
 // Whether the field's face, as drawn, shows the colour of a refused input.
@@ -67,34 +64,40 @@ bool Painted(QWidget* control) {
 }
 
 QList<QWidget*> InputControls() {
-    Ui::TForm1& ui = Main();
-    return {ui.Edit6,  ui.ComboBox4, ui.Edit17, ui.Edit18,    ui.Edit1,    ui.Edit2,
-            ui.Edit3,  ui.Edit4,     ui.Edit5,  ui.Edit10,    ui.Edit13,   ui.Edit14,
-            ui.Edit15, ui.Edit16,    ui.Edit12, ui.ComboBox2, ui.ComboBox3};
+    MainWindowControls ui = Main();
+    return {ui.userEdit,   ui.surfaceList, ui.dMinEdit,  ui.dMaxEdit,   ui.part1Edit,
+            ui.part2Edit,  ui.part3Edit,   ui.part4Edit, ui.part5Edit,  ui.part6Edit,
+            ui.part7Edit,  ui.part8Edit,   ui.part9Edit, ui.part10Edit, ui.divisionEdit,
+            ui.methodList, ui.divisionList};
 }
 
 QList<QLabel*> ResultLabels() {
-    Ui::TForm1& ui = Main();
-    return {ui.Lbl_result_T,       ui.Lbl_result_S,       ui.Lbl_result_tcina, ui.Lbl_result_E_rozr,
-            ui.Lbl_result_T_nalag, ui.Lbl_result_D_nalag, ui.Lbl_result_D_ser};
+    MainWindowControls ui = Main();
+    return {ui.toleranceResult,
+            ui.deviationResult,
+            ui.measurementErrorResult,
+            ui.calculationErrorResult,
+            ui.setupToleranceResult,
+            ui.setupSizeResult,
+            ui.meanResult};
 }
 
 void VerifyNotCalculated() {
-    QVERIFY(Main().BitBtn1->isEnabled());
-    QCOMPARE(Main().BitBtn1->text(), QStringLiteral("Розрахувати"));
-    QVERIFY(Main().BitBtn1->icon().isNull());
-    QVERIFY(!Main().BitBtn2->isEnabled());
-    QVERIFY(!Main().BitBtn3->isEnabled());
+    QVERIFY(Main().calculateButton->isEnabled());
+    QCOMPARE(Main().calculateButton->text(), QStringLiteral("Розрахувати"));
+    QVERIFY(Main().calculateButton->icon().isNull());
+    QVERIFY(!Main().qualityButton->isEnabled());
+    QVERIFY(!Main().chartButton->isEnabled());
     for (QLabel* label : ResultLabels())
         QVERIFY2(label->isHidden(), qPrintable(label->objectName()));
 }
 
 void VerifyCalculated() {
-    QVERIFY(!Main().BitBtn1->isEnabled());
-    QCOMPARE(Main().BitBtn1->text(), QStringLiteral("Розраховано"));
-    QVERIFY(!Main().BitBtn1->icon().isNull());
-    QVERIFY(Main().BitBtn2->isEnabled());
-    QVERIFY(Main().BitBtn3->isEnabled());
+    QVERIFY(!Main().calculateButton->isEnabled());
+    QCOMPARE(Main().calculateButton->text(), QStringLiteral("Розраховано"));
+    QVERIFY(!Main().calculateButton->icon().isNull());
+    QVERIFY(Main().qualityButton->isEnabled());
+    QVERIFY(Main().chartButton->isEnabled());
     for (QLabel* label : ResultLabels())
         QVERIFY2(!label->isHidden(), qPrintable(label->objectName()));
 }
@@ -186,7 +189,7 @@ private slots:
 
 void TestMainWindow::init() {
     CreateWindows();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1()));
+    QVERIFY(QTest::qWaitForWindowExposed(TheMainWindow()));
 }
 
 void TestMainWindow::cleanup() {
@@ -196,97 +199,102 @@ void TestMainWindow::cleanup() {
 void TestMainWindow::defaultRun() {
     ChooseDefaultExample();
     VerifyNotCalculated();
-    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
 
     for (QWidget* control : InputControls())
         QVERIFY2(!Painted(control), qPrintable(control->objectName()));
     VerifyCalculated();
-    QCOMPARE(Main().Lbl_result_T->text(), QStringLiteral("= 0,160 мм"));
-    QCOMPARE(Main().Lbl_result_S->text(), QStringLiteral("= 0,0160 мм"));
-    QCOMPARE(Main().Lbl_result_tcina->text(), QStringLiteral("= ± 0,050 мм"));
-    QCOMPARE(Main().Lbl_result_E_rozr->text(), QStringLiteral("= 0,0065 мм"));
-    QCOMPARE(Main().Lbl_result_T_nalag->text(), QStringLiteral("= 0,061 мм"));
-    QCOMPARE(Main().Lbl_result_D_nalag->text(), QStringLiteral("= 39,918 мм"));
-    QCOMPARE(Main().Lbl_result_D_ser->text(), QStringLiteral("= 39,925 мм"));
+    QCOMPARE(Main().toleranceResult->text(), QStringLiteral("= 0,160 мм"));
+    QCOMPARE(Main().deviationResult->text(), QStringLiteral("= 0,0160 мм"));
+    QCOMPARE(Main().measurementErrorResult->text(), QStringLiteral("= ± 0,050 мм"));
+    QCOMPARE(Main().calculationErrorResult->text(), QStringLiteral("= 0,0065 мм"));
+    QCOMPARE(Main().setupToleranceResult->text(), QStringLiteral("= 0,061 мм"));
+    QCOMPARE(Main().setupSizeResult->text(), QStringLiteral("= 39,918 мм"));
+    QCOMPARE(Main().meanResult->text(), QStringLiteral("= 39,925 мм"));
     // Screen readers read each result by its name and value.
-    QCOMPARE(AccessibleName(Main().Lbl_result_T), QStringLiteral("Допуск T = 0,160 мм"));
-    QCOMPARE(AccessibleName(Main().Lbl_result_E_rozr),
+    QCOMPARE(AccessibleName(Main().toleranceResult), QStringLiteral("Допуск T = 0,160 мм"));
+    QCOMPARE(AccessibleName(Main().calculationErrorResult),
              QStringLiteral("Похибка розрахунку ε розр = 0,0065 мм"));
-    QCOMPARE(AccessibleName(Main().Lbl_result_D_ser),
+    QCOMPARE(AccessibleName(Main().meanResult),
              QStringLiteral("Середній розмір пробних деталей D̄ = 39,925 мм"));
     // Labels size themselves to their text.
-    QCOMPARE(Main().Lbl_result_T->width(), Main().Lbl_result_T->sizeHint().width());
+    QCOMPARE(Main().toleranceResult->width(), Main().toleranceResult->sizeHint().width());
 
-    Ui::TForm3& r = Results();
-    QCOMPARE(r.Label107->text(), QStringLiteral("39,858 < 39,925 < 39,979"));
-    QCOMPARE(r.Label107->x(), RoundEven(r.GroupBox18->width() / 2.0 - r.Label107->width() / 2.0));
-    QCOMPARE(r.Label108->text(), QStringLiteral("0,397 < 2,570"));
-    QCOMPARE(r.Label108->x(), RoundEven(132 - r.Label108->width() / 2.0));
-    QCOMPARE(r.Label16->text(), QStringLiteral("Унова виконується, отже налагоджування якісне!"));
-    QCOMPARE(FontColour(r.Label16), QColor(0, 128, 0));
-    QVERIFY(!r.Label16->isHidden());
-    QCOMPARE(r.Label16->x(), RoundEven(r.GroupBox18->width() / 2.0 - r.Label16->width() / 2.0));
-    QCOMPARE(r.Label106->text(),
+    ResultsWindowControls r = Results();
+    QCOMPARE(r.qualityCondition->text(), QStringLiteral("39,858 < 39,925 < 39,979"));
+    QCOMPARE(r.qualityCondition->x(),
+             RoundEven(r.qualityBox->width() / 2.0 - r.qualityCondition->width() / 2.0));
+    QCOMPARE(r.accuracyCondition->text(), QStringLiteral("0,397 < 2,570"));
+    QCOMPARE(r.accuracyCondition->x(), RoundEven(132 - r.accuracyCondition->width() / 2.0));
+    QCOMPARE(r.qualityVerdict->text(),
+             QStringLiteral("Унова виконується, отже налагоджування якісне!"));
+    QCOMPARE(FontColour(r.qualityVerdict), QColor(0, 128, 0));
+    QVERIFY(!r.qualityVerdict->isHidden());
+    QCOMPARE(r.qualityVerdict->x(),
+             RoundEven(r.qualityBox->width() / 2.0 - r.qualityVerdict->width() / 2.0));
+    QCOMPARE(r.accuracyVerdict->text(),
              QStringLiteral("Умова виконується, отже точність налагоджування достатня!"));
-    QCOMPARE(FontColour(r.Label106), QColor(0, 128, 0));
-    QVERIFY(!r.Label106->isHidden());
-    QCOMPARE(r.Label106->x(), RoundEven(r.GroupBox19->width() / 2.0 - r.Label106->width() / 2.0));
+    QCOMPARE(FontColour(r.accuracyVerdict), QColor(0, 128, 0));
+    QVERIFY(!r.accuracyVerdict->isHidden());
+    QCOMPARE(r.accuracyVerdict->x(),
+             RoundEven(r.accuracyBox->width() / 2.0 - r.accuracyVerdict->width() / 2.0));
 
-    QCOMPARE(Form1()->SetupData.N, 6);
-    QCOMPARE(Form1()->SetupData.D_nalag, 39.918369347896636);
+    QCOMPARE(TheMainWindow()->setupData().N, 6);
+    QCOMPARE(TheMainWindow()->setupData().D_nalag, 39.918369347896636);
 
     // The results window opens from its button and shows the run.
-    QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
-    QVERIFY(Form3()->isVisible());
-    Form3()->close();
+    QTest::mouseClick(Main().qualityButton, Qt::LeftButton);
+    QVERIFY(TheResultsWindow()->isVisible());
+    TheResultsWindow()->close();
 }
 
 void TestMainWindow::internalSurfaceFormula() {
-    // External first, then internal: the formula, its subscript and the result follow within a
-    // tick.
-    Choose(Main().ComboBox4, 0);
-    Ticks();
-    QCOMPARE(Main().Label115->text(), QStringLiteral("D        = D     + 3S + 0,5T"));
-    QCOMPARE(Main().Label135->text(), QStringLiteral("нм"));
-    QCOMPARE(Main().Label134->x(), 187);
-    QCOMPARE(Main().Lbl_result_D_nalag->x(), 220);
+    // External first, then internal: the formula, its subscript and the result follow at once.
+    Choose(Main().surfaceList, 0);
+    QCOMPARE(Main().setupSizeFormula->text(), QStringLiteral("D        = D     + 3S + 0,5T"));
+    QCOMPARE(Main().setupSizeLimitIndex->text(), QStringLiteral("нм"));
+    QCOMPARE(Main().setupSizeToleranceIndex->x(), 187);
+    QCOMPARE(Main().setupSizeResult->x(), 220);
 
-    Choose(Main().ComboBox4, 1);
-    Ticks();
-    QCOMPARE(Main().Label115->text(), QStringLiteral("D        = D     - 3S - 0,5T"));
-    QCOMPARE(Main().Label135->text(), QStringLiteral("нб"));
-    QCOMPARE(Main().Label134->x(), 179);
-    QCOMPARE(Main().Lbl_result_D_nalag->x(), 212);
+    Choose(Main().surfaceList, 1);
+    QCOMPARE(Main().setupSizeFormula->text(), QStringLiteral("D        = D     - 3S - 0,5T"));
+    QCOMPARE(Main().setupSizeLimitIndex->text(), QStringLiteral("нб"));
+    QCOMPARE(Main().setupSizeToleranceIndex->x(), 179);
+    QCOMPARE(Main().setupSizeResult->x(), 212);
 
-    Choose(Main().ComboBox2, 0);
-    Form1()->Timer1Timer();
-    Choose(Main().ComboBox3, 1);
-    Main().Edit6->setText(QStringLiteral("Петренко"));
-    Main().BitBtn1->click();
-    QCOMPARE(Main().Lbl_result_D_nalag->text(), QStringLiteral("= 39,922 мм"));
-    QCOMPARE(Results().Label108->text(), QStringLiteral("0,202 < 2,570"));
+    Choose(Main().methodList, 0);
+    Choose(Main().divisionList, 1);
+    Main().userEdit->setText(QStringLiteral("Петренко"));
+    Main().calculateButton->click();
+    QCOMPARE(Main().setupSizeResult->text(), QStringLiteral("= 39,922 мм"));
+    QCOMPARE(Results().accuracyCondition->text(), QStringLiteral("0,202 < 2,570"));
 }
 
 void TestMainWindow::badInputs_data() {
     QTest::addColumn<QStringList>("changes"); // "Control=text", or "Control=#index" for a list
     QTest::addColumn<QStringList>("painted");
 
-    QTest::newRow("empty user field") << QStringList{"Edit6="} << QStringList{"Edit6"};
-    QTest::newRow("no surface kind") << QStringList{"ComboBox4=#-1"} << QStringList{"ComboBox4"};
-    QTest::newRow("no method") << QStringList{"ComboBox2=#-1", "ComboBox3=#-1"}
-                               << QStringList{"ComboBox2", "ComboBox3"};
-    QTest::newRow("trailing blank in D1") << QStringList{"Edit1=39,87 "} << QStringList{"Edit1"};
-    QTest::newRow("bad optional D6") << QStringList{"Edit10=abc"} << QStringList{"Edit10"};
-    QTest::newRow("empty division value") << QStringList{"Edit12="} << QStringList{"Edit12"};
+    QTest::newRow("empty user field") << QStringList{"userEdit="} << QStringList{"userEdit"};
+    QTest::newRow("no surface kind")
+        << QStringList{"surfaceList=#-1"} << QStringList{"surfaceList"};
+    QTest::newRow("no method") << QStringList{"methodList=#-1", "divisionList=#-1"}
+                               << QStringList{"methodList", "divisionList"};
+    QTest::newRow("trailing blank in D1")
+        << QStringList{"part1Edit=39,87 "} << QStringList{"part1Edit"};
+    QTest::newRow("bad optional D6") << QStringList{"part6Edit=abc"} << QStringList{"part6Edit"};
+    QTest::newRow("empty division value")
+        << QStringList{"divisionEdit="} << QStringList{"divisionEdit"};
     QTest::newRow("limits swapped")
-        << QStringList{"Edit17=40", "Edit18=39,84"} << QStringList{"Edit17", "Edit18"};
+        << QStringList{"dMinEdit=40", "dMaxEdit=39,84"} << QStringList{"dMinEdit", "dMaxEdit"};
     QTest::newRow("limit too large for a number")
-        << QStringList{"Edit18=1e400"} << QStringList{"Edit18"};
-    QTest::newRow("all at once") << QStringList{"Edit6=",      "ComboBox4=#-1", "Edit17=39,,84",
-                                                "Edit5=3 9",   "Edit10=",       "ComboBox3=#-1",
-                                                "Edit12=0,05 "}
-                                 << QStringList{"Edit6",  "ComboBox4", "Edit17", "Edit5",
-                                                "Edit10", "ComboBox3", "Edit12"};
+        << QStringList{"dMaxEdit=1e400"} << QStringList{"dMaxEdit"};
+    QTest::newRow("all at once") << QStringList{"userEdit=",         "surfaceList=#-1",
+                                                "dMinEdit=39,,84",   "part5Edit=3 9",
+                                                "part6Edit=",        "divisionList=#-1",
+                                                "divisionEdit=0,05 "}
+                                 << QStringList{"userEdit",    "surfaceList", "dMinEdit",
+                                                "part5Edit",   "part6Edit",   "divisionList",
+                                                "divisionEdit"};
 }
 
 void TestMainWindow::badInputs() {
@@ -298,72 +306,70 @@ void TestMainWindow::badInputs() {
         for (const QString& change : list) {
             const QString name = change.section(QLatin1Char('='), 0, 0);
             const QString value = change.section(QLatin1Char('='), 1);
-            if (auto* combo = Form1()->findChild<QComboBox*>(name))
+            if (auto* combo = TheMainWindow()->findChild<QComboBox*>(name))
                 combo->setCurrentIndex(value.mid(1).toInt());
             else
-                Form1()->findChild<QLineEdit*>(name)->setText(value);
+                TheMainWindow()->findChild<QLineEdit*>(name)->setText(value);
         }
     };
     apply(changes);
-    const TSetupData before = Form1()->SetupData;
-    Main().BitBtn1->click();
+    const TSetupData before = TheMainWindow()->setupData();
+    Main().calculateButton->click();
 
     for (QWidget* control : InputControls()) {
         QCOMPARE(Painted(control), painted.contains(control->objectName()));
     }
     VerifyNotCalculated();
-    QVERIFY(Results().Label16->isHidden());
-    QCOMPARE(Results().Label107->text(), QStringLiteral("52 < 65 <70"));
-    QCOMPARE(Form1()->SetupData.T, before.T);
+    QVERIFY(Results().qualityVerdict->isHidden());
+    QCOMPARE(Results().qualityCondition->text(), QStringLiteral("52 < 65 <70"));
+    QCOMPARE(TheMainWindow()->setupData().T, before.T);
 
     // Typing in a painted edit does not whiten it; an accepted run does.
-    QLineEdit* edit = Form1()->findChild<QLineEdit*>(painted.first());
-    if (edit && edit != Main().Edit6) {
+    QLineEdit* edit = TheMainWindow()->findChild<QLineEdit*>(painted.first());
+    if (edit && edit != Main().userEdit) {
         edit->setText(edit->text() + QLatin1Char('x'));
         QVERIFY(Painted(edit));
     }
     // Putting the defaults back, the next run accepts and repaints every field.
-    const QMap<QString, QString> defaults{
-        {"Edit6", "Петренко"}, {"ComboBox4", "#0"}, {"ComboBox2", "#0"}, {"ComboBox3", "#1"},
-        {"Edit1", "39,87"},    {"Edit5", "39,97"},  {"Edit10", "39,96"}, {"Edit12", "0,05"},
-        {"Edit17", "39,84"},   {"Edit18", "40"}};
+    const QMap<QString, QString> defaults{{"userEdit", "Петренко"}, {"surfaceList", "#0"},
+                                          {"methodList", "#0"},     {"divisionList", "#1"},
+                                          {"part1Edit", "39,87"},   {"part5Edit", "39,97"},
+                                          {"part6Edit", "39,96"},   {"divisionEdit", "0,05"},
+                                          {"dMinEdit", "39,84"},    {"dMaxEdit", "40"}};
     QStringList fixes;
     for (const QString& name : painted)
         fixes << name + QLatin1Char('=') + defaults.value(name);
     apply(fixes);
-    Main().BitBtn1->click();
+    Main().calculateButton->click();
     for (QWidget* control : InputControls())
         QVERIFY2(!Painted(control), qPrintable(control->objectName()));
     VerifyCalculated();
 }
 
 void TestMainWindow::optionalFieldChain() {
-    // CheckBox1 starts checked, so CheckBox2 becomes usable within the first ticks.
-    QTRY_VERIFY_WITH_TIMEOUT(Main().CheckBox2->isEnabled(), 1000);
+    // part6Check starts checked, so part7Check becomes usable once the event loop runs.
+    QTRY_VERIFY_WITH_TIMEOUT(Main().part7Check->isEnabled(), 1000);
 
     // Checking a box gives an empty, enabled field in the window colour.
-    Main().CheckBox2->setChecked(true);
-    QVERIFY(Main().Edit13->isEnabled());
-    QVERIFY(Main().Edit13->text().isEmpty());
-    QCOMPARE(ControlColour(Main().Edit13), clWindow());
-    Form1()->Timer2Timer();
-    Main().CheckBox3->setChecked(true);
-    Form1()->Timer2Timer();
-    Main().CheckBox4->setChecked(true);
-    Form1()->Timer2Timer();
-    Main().CheckBox5->setChecked(true);
-    for (QLineEdit* edit : {Main().Edit13, Main().Edit14, Main().Edit15, Main().Edit16})
+    Main().part7Check->setChecked(true);
+    QVERIFY(Main().part7Edit->isEnabled());
+    QVERIFY(Main().part7Edit->text().isEmpty());
+    QCOMPARE(ControlColour(Main().part7Edit), clWindow());
+    Main().part8Check->setChecked(true);
+    Main().part9Check->setChecked(true);
+    Main().part10Check->setChecked(true);
+    for (QLineEdit* edit :
+         {Main().part7Edit, Main().part8Edit, Main().part9Edit, Main().part10Edit})
         edit->setText(QStringLiteral("39,9"));
 
-    // Unchecking the first box switches the whole chain off in one tick.
-    Main().CheckBox1->setChecked(false);
-    Form1()->Timer2Timer();
+    // Unchecking the first box switches the whole chain off at once.
+    Main().part6Check->setChecked(false);
     for (QCheckBox* box :
-         {Main().CheckBox2, Main().CheckBox3, Main().CheckBox4, Main().CheckBox5}) {
+         {Main().part7Check, Main().part8Check, Main().part9Check, Main().part10Check}) {
         QVERIFY2(!box->isChecked() && !box->isEnabled(), qPrintable(box->objectName()));
     }
-    for (QLineEdit* edit :
-         {Main().Edit10, Main().Edit13, Main().Edit14, Main().Edit15, Main().Edit16}) {
+    for (QLineEdit* edit : {Main().part6Edit, Main().part7Edit, Main().part8Edit, Main().part9Edit,
+                            Main().part10Edit}) {
         QVERIFY2(!edit->isEnabled() && edit->text().isEmpty(), qPrintable(edit->objectName()));
         QCOMPARE(ControlColour(edit), clBtnFace());
     }
@@ -371,96 +377,98 @@ void TestMainWindow::optionalFieldChain() {
 
 void TestMainWindow::partsCountFollowsOptionalFields() {
     ChooseDefaultExample();
-    Ticks();
-    Main().CheckBox2->setChecked(true);
-    Main().Edit13->setText(QStringLiteral("39,93"));
-    Main().BitBtn1->click();
-    QCOMPARE(Form1()->SetupData.N, 7);
+    Settle();
+    Main().part7Check->setChecked(true);
+    Main().part7Edit->setText(QStringLiteral("39,93"));
+    Main().calculateButton->click();
+    QCOMPARE(TheMainWindow()->setupData().N, 7);
 
-    Main().CheckBox1->setChecked(false);
-    Ticks();
-    Main().BitBtn1->click();
+    Main().part6Check->setChecked(false);
+    Settle();
+    Main().calculateButton->click();
     VerifyCalculated();
-    QCOMPARE(Form1()->SetupData.N, 5);
-    QCOMPARE(Form1()->SetupData.D[5], 0.0);
-    QCOMPARE(Form1()->SetupData.D[6], 0.0);
+    QCOMPARE(TheMainWindow()->setupData().N, 5);
+    QCOMPARE(TheMainWindow()->setupData().D[5], 0.0);
+    QCOMPARE(TheMainWindow()->setupData().D[6], 0.0);
 }
 
 void TestMainWindow::methodChangesDivisionList() {
-    QVERIFY(Main().ComboBox3->isHidden());
-    QVERIFY(Main().Label17->isHidden());
-    QCOMPARE(Main().ComboBox2->y(), 40);
+    QVERIFY(Main().divisionList->isHidden());
+    QVERIFY(Main().divisionListLabel->isHidden());
+    QCOMPARE(Main().methodList->y(), 40);
 
-    Choose(Main().ComboBox2, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!Main().ComboBox3->isHidden(), 1000);
-    QVERIFY(!Main().Label17->isHidden());
-    QCOMPARE(Main().ComboBox2->y(), 27);
-    QCOMPARE(Main().ComboBox3->count(), 3);
-    QCOMPARE(Main().ComboBox3->itemText(2), QStringLiteral("0,1 - 0,5"));
-    QCOMPARE(Main().ComboBox3->currentIndex(), -1);
-    QVERIFY(!Form1()->Timer1->isActive());
+    Choose(Main().methodList, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!Main().divisionList->isHidden(), 1000);
+    QVERIFY(!Main().divisionListLabel->isHidden());
+    QCOMPARE(Main().methodList->y(), 27);
+    QCOMPARE(Main().divisionList->count(), 3);
+    QCOMPARE(Main().divisionList->itemText(2), QStringLiteral("0,1 - 0,5"));
+    QCOMPARE(Main().divisionList->currentIndex(), -1);
 
-    Choose(Main().ComboBox3, 2);
-    Choose(Main().ComboBox2, 1);
-    QVERIFY(Form1()->Timer1->isActive());
-    QTRY_COMPARE_WITH_TIMEOUT(Main().ComboBox3->count(), 2, 1000);
-    QCOMPARE(Main().ComboBox3->itemText(0), QStringLiteral("0,01"));
-    QCOMPARE(Main().ComboBox3->itemText(1), QStringLiteral("0,002"));
-    QCOMPARE(Main().ComboBox3->currentIndex(), -1);
+    Choose(Main().divisionList, 2);
+    Choose(Main().methodList, 1);
+    // The list follows the new method at once, with no division chosen.
+    QCOMPARE(Main().divisionList->count(), 2);
+    QCOMPARE(Main().divisionList->currentIndex(), -1);
+    QTRY_COMPARE_WITH_TIMEOUT(Main().divisionList->count(), 2, 1000);
+    QCOMPARE(Main().divisionList->itemText(0), QStringLiteral("0,01"));
+    QCOMPARE(Main().divisionList->itemText(1), QStringLiteral("0,002"));
+    QCOMPARE(Main().divisionList->currentIndex(), -1);
 
-    Choose(Main().ComboBox2, 2);
-    QTRY_VERIFY_WITH_TIMEOUT(Main().ComboBox3->isHidden(), 1000);
-    QVERIFY(Main().Label17->isHidden());
-    QCOMPARE(Main().ComboBox3->count(), 0);
-    QCOMPARE(Main().ComboBox2->y(), 40);
+    Choose(Main().methodList, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(Main().divisionList->isHidden(), 1000);
+    QVERIFY(Main().divisionListLabel->isHidden());
+    QCOMPARE(Main().divisionList->count(), 0);
+    QCOMPARE(Main().methodList->y(), 40);
 }
 
 void TestMainWindow::runRightAfterMethodChangeStopsOnDivision() {
     ChooseDefaultExample();
-    Main().BitBtn1->click();
+    Main().calculateButton->click();
     VerifyCalculated();
-    Choose(Main().ComboBox2, 1);
-    Ticks();
-    Main().BitBtn1->click();
+    Choose(Main().methodList, 1);
+    Settle();
+    Main().calculateButton->click();
     VerifyNotCalculated();
-    QVERIFY(Painted(Main().ComboBox3));
-    Choose(Main().ComboBox3, 0);
-    Main().BitBtn1->click();
+    QVERIFY(Painted(Main().divisionList));
+    Choose(Main().divisionList, 0);
+    Main().calculateButton->click();
     VerifyCalculated();
-    QVERIFY(!Painted(Main().ComboBox3));
-    QCOMPARE(Form1()->SetupData.E_reg, 0.0125);
+    QVERIFY(!Painted(Main().divisionList));
+    QCOMPARE(TheMainWindow()->setupData().E_reg, 0.0125);
 }
 
 void TestMainWindow::rigidStopIgnoresHiddenDivisionList() {
     ChooseDefaultExample();
-    Main().ComboBox3->setCurrentIndex(-1);
-    Main().BitBtn1->click();
-    QVERIFY(Painted(Main().ComboBox3));
+    Main().divisionList->setCurrentIndex(-1);
+    Main().calculateButton->click();
+    QVERIFY(Painted(Main().divisionList));
 
-    Choose(Main().ComboBox2, 2);
-    Ticks();
-    Main().BitBtn1->click();
+    Choose(Main().methodList, 2);
+    Settle();
+    Main().calculateButton->click();
     VerifyCalculated();
-    QCOMPARE(Form1()->SetupData.E_reg, 0.035);
+    QCOMPARE(TheMainWindow()->setupData().E_reg, 0.035);
     // Hidden, so neither examined nor repainted.
-    QVERIFY(Painted(Main().ComboBox3));
+    QVERIFY(Painted(Main().divisionList));
 }
 
 void TestMainWindow::anyChangeCancelsResults_data() {
     QTest::addColumn<QString>("control");
-    for (const char* name : {"Edit1", "Edit5", "Edit10", "Edit12", "Edit17", "Edit18", "Edit6",
-                             "CheckBox1", "ComboBox2", "ComboBox3", "ComboBox4"})
+    for (const char* name :
+         {"part1Edit", "part5Edit", "part6Edit", "divisionEdit", "dMinEdit", "dMaxEdit", "userEdit",
+          "part6Check", "methodList", "divisionList", "surfaceList"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
 void TestMainWindow::anyChangeCancelsResults() {
     QFETCH(QString, control);
     ChooseDefaultExample();
-    Main().BitBtn1->click();
-    QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
+    Main().calculateButton->click();
+    QTest::mouseClick(Main().qualityButton, Qt::LeftButton);
     VerifyCalculated();
 
-    QObject* target = Form1()->findChild<QObject*>(control);
+    QObject* target = TheMainWindow()->findChild<QObject*>(control);
     if (auto* edit = qobject_cast<QLineEdit*>(target)) {
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_1);
@@ -471,68 +479,68 @@ void TestMainWindow::anyChangeCancelsResults() {
     }
     VerifyNotCalculated();
     // The results window stays open with the previous run.
-    QVERIFY(Form3()->isVisible());
-    QCOMPARE(Results().Label107->text(), QStringLiteral("39,858 < 39,925 < 39,979"));
-    QVERIFY(!Results().Label16->isHidden());
-    QVERIFY(!Results().Label106->isHidden());
-    Form3()->close();
+    QVERIFY(TheResultsWindow()->isVisible());
+    QCOMPARE(Results().qualityCondition->text(), QStringLiteral("39,858 < 39,925 < 39,979"));
+    QVERIFY(!Results().qualityVerdict->isHidden());
+    QVERIFY(!Results().accuracyVerdict->isHidden());
+    TheResultsWindow()->close();
 }
 
 void TestMainWindow::clearFields() {
     ChooseDefaultExample();
-    Main().BitBtn1->click();
-    QTest::mouseClick(Main().Button2, Qt::LeftButton);
+    Main().calculateButton->click();
+    QTest::mouseClick(Main().clearButton, Qt::LeftButton);
 
-    for (QLineEdit* edit : Form1()->MeasurementEdits())
+    for (QLineEdit* edit : TheMainWindow()->partEdits())
         QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
-    QVERIFY(Main().Edit10->isEnabled());
-    QCOMPARE(Main().Edit17->text(), QStringLiteral("39,84"));
-    QCOMPARE(Main().Edit18->text(), QStringLiteral("40"));
-    QCOMPARE(Main().Edit12->text(), QStringLiteral("0,05"));
-    QCOMPARE(Main().Edit6->text(), QStringLiteral("Петренко"));
-    QCOMPARE(Main().ComboBox4->currentIndex(), 0);
-    QCOMPARE(Main().ComboBox2->currentIndex(), 0);
-    QCOMPARE(Main().ComboBox3->currentIndex(), 1);
+    QVERIFY(Main().part6Edit->isEnabled());
+    QCOMPARE(Main().dMinEdit->text(), QStringLiteral("39,84"));
+    QCOMPARE(Main().dMaxEdit->text(), QStringLiteral("40"));
+    QCOMPARE(Main().divisionEdit->text(), QStringLiteral("0,05"));
+    QCOMPARE(Main().userEdit->text(), QStringLiteral("Петренко"));
+    QCOMPARE(Main().surfaceList->currentIndex(), 0);
+    QCOMPARE(Main().methodList->currentIndex(), 0);
+    QCOMPARE(Main().divisionList->currentIndex(), 1);
     VerifyNotCalculated();
     // Only the quality verdict is hidden.
-    QVERIFY(Results().Label16->isHidden());
-    QVERIFY(!Results().Label106->isHidden());
-    QCOMPARE(Results().Label108->text(), QStringLiteral("0,397 < 2,570"));
+    QVERIFY(Results().qualityVerdict->isHidden());
+    QVERIFY(!Results().accuracyVerdict->isHidden());
+    QCOMPARE(Results().accuracyCondition->text(), QStringLiteral("0,397 < 2,570"));
 }
 
 void TestMainWindow::enterAfterFirstRun() {
     ChooseDefaultExample();
-    Main().Edit1->setFocus();
+    Main().part1Edit->setFocus();
     // Before any run Enter does nothing.
-    QTest::keyClick(Main().Edit1, Qt::Key_Return);
+    QTest::keyClick(Main().part1Edit, Qt::Key_Return);
     VerifyNotCalculated();
 
-    Main().BitBtn1->click();
+    Main().calculateButton->click();
     VerifyCalculated();
-    Main().Edit1->setText(QStringLiteral("39,88"));
+    Main().part1Edit->setText(QStringLiteral("39,88"));
     VerifyNotCalculated();
-    QTest::keyClick(Main().Edit1, Qt::Key_Return);
+    QTest::keyClick(Main().part1Edit, Qt::Key_Return);
     VerifyCalculated();
-    QCOMPARE(Form1()->SetupData.D[0], 39.88);
-    QTest::keyClick(Main().Edit1, Qt::Key_Enter);
+    QCOMPARE(TheMainWindow()->setupData().D[0], 39.88);
+    QTest::keyClick(Main().part1Edit, Qt::Key_Enter);
     VerifyCalculated();
 }
 
 void TestMainWindow::floatingPointErrorChangesNothing() {
     ChooseDefaultExample();
-    Main().BitBtn1->click();
-    QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
-    Main().Edit10->setText(QStringLiteral("x"));
-    Main().BitBtn1->click();
-    QVERIFY(Painted(Main().Edit10));
+    Main().calculateButton->click();
+    QTest::mouseClick(Main().qualityButton, Qt::LeftButton);
+    Main().part6Edit->setText(QStringLiteral("x"));
+    Main().calculateButton->click();
+    QVERIFY(Painted(Main().part6Edit));
 
-    for (QLineEdit* edit : Form1()->MeasurementEdits()) {
+    for (QLineEdit* edit : TheMainWindow()->partEdits()) {
         if (edit->isEnabled())
             edit->setText(QStringLiteral("39,9"));
     }
-    const TSetupData before = Form1()->SetupData;
+    const TSetupData before = TheMainWindow()->setupData();
     ModalAnswer box;
-    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
     QVERIFY2(box.answered(), qPrintable(box.failure()));
     const QString message = box.text;
     const QString explanation = box.informativeText;
@@ -544,31 +552,31 @@ void TestMainWindow::floatingPointErrorChangesNothing() {
     // The inputs were all accepted, so every examined field is repainted (D6 now holds a number);
     // no result label, button, results window or record changed.
     VerifyNotCalculated();
-    QVERIFY(!Painted(Main().Edit10));
-    QVERIFY(Main().Edit10->toolTip().isEmpty());
-    QCOMPARE(Results().Label107->text(), QStringLiteral("39,858 < 39,925 < 39,979"));
-    QCOMPARE(FontColour(Results().Label16), QColor(0, 128, 0));
-    QCOMPARE(Form1()->SetupData.D[0], before.D[0]);
-    QCOMPARE(Form1()->SetupData.T, before.T);
+    QVERIFY(!Painted(Main().part6Edit));
+    QVERIFY(Main().part6Edit->toolTip().isEmpty());
+    QCOMPARE(Results().qualityCondition->text(), QStringLiteral("39,858 < 39,925 < 39,979"));
+    QCOMPARE(FontColour(Results().qualityVerdict), QColor(0, 128, 0));
+    QCOMPARE(TheMainWindow()->setupData().D[0], before.D[0]);
+    QCOMPARE(TheMainWindow()->setupData().T, before.T);
     // The program carries on.
-    Main().Edit1->setText(QStringLiteral("39,87"));
-    Main().BitBtn1->click();
+    Main().part1Edit->setText(QStringLiteral("39,87"));
+    Main().calculateButton->click();
     VerifyCalculated();
-    Form3()->close();
+    TheResultsWindow()->close();
 }
 
 // The error is shown from inside the click handler: no exception leaves the button's signal, so
 // none passes through Qt's own frames (which skip their clean-up when unwound).
 void TestMainWindow::calculationErrorDoesNotUnwindThroughQt() {
     ChooseDefaultExample();
-    for (QLineEdit* edit : Form1()->MeasurementEdits()) {
+    for (QLineEdit* edit : TheMainWindow()->partEdits()) {
         if (edit->isEnabled())
             edit->setText(QStringLiteral("39,9"));
     }
     ModalAnswer box;
     bool escaped = false;
     try {
-        Main().BitBtn1->click();
+        Main().calculateButton->click();
     } catch (const FloatingPointError&) {
         escaped = true;
     }
@@ -581,18 +589,18 @@ void TestMainWindow::calculationErrorDoesNotUnwindThroughQt() {
 void TestMainWindow::listErrorColourOnScreen_data() {
     QTest::addColumn<QString>("list");
     QTest::addColumn<int>("choice"); // the item that makes the run complete again
-    QTest::newRow("surface kind") << "ComboBox4" << 0;
-    QTest::newRow("method") << "ComboBox2" << 0;
-    QTest::newRow("division") << "ComboBox3" << 1;
+    QTest::newRow("surface kind") << "surfaceList" << 0;
+    QTest::newRow("method") << "methodList" << 0;
+    QTest::newRow("division") << "divisionList" << 1;
 }
 
 void TestMainWindow::listErrorColourOnScreen() {
     QFETCH(QString, list);
     QFETCH(int, choice);
-    auto* combo = Form1()->findChild<QComboBox*>(list);
+    auto* combo = TheMainWindow()->findChild<QComboBox*>(list);
     ChooseDefaultExample();
     combo->setCurrentIndex(-1);
-    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
     VerifyNotCalculated();
 
     // What the screen shows over the list's face (inside its frame, left of the arrow button).
@@ -600,23 +608,22 @@ void TestMainWindow::listErrorColourOnScreen() {
     // over the colour, never the selection colour.
     const QRect face(4, 4, combo->width() - 24, combo->height() - 8);
     const QColor error = ToQColor(clInputError);
-    QCOMPARE(Form1()->focusWidget(), combo);
+    QCOMPARE(TheMainWindow()->focusWidget(), combo);
     QVERIFY(ShareOfColour(combo, error, face) > 0.85);
     QCOMPARE(ShareOfColour(combo, combo->palette().color(QPalette::Highlight), face), 0.0);
-    Main().Edit12->setFocus();
+    Main().divisionEdit->setFocus();
     QCOMPARE(ShareOfColour(combo, error, face), 1.0);
     // The arrow button keeps the button face.
     QCOMPARE(ShareOfColour(combo, error, QRect(combo->width() - 16, 4, 12, 4)), 0.0);
 
     // Accepted: the window colour again, around the item's text.
-    if (combo == Main().ComboBox2) {
+    if (combo == Main().methodList) {
         Choose(combo, choice);
-        Form1()->Timer1Timer();
-        Choose(Main().ComboBox3, 1);
+        Choose(Main().divisionList, 1);
     } else {
         Choose(combo, choice);
     }
-    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
     VerifyCalculated();
     const QImage image = combo->grab().toImage();
     QCOMPARE(image.pixelColor(3, 3), clWindow());
@@ -626,25 +633,25 @@ void TestMainWindow::listErrorColourOnScreen() {
 
 void TestMainWindow::reChoosingSelectedItemChangesNothing_data() {
     QTest::addColumn<QString>("list");
-    QTest::newRow("method") << "ComboBox2";
-    QTest::newRow("division") << "ComboBox3";
-    QTest::newRow("surface kind") << "ComboBox4";
+    QTest::newRow("method") << "methodList";
+    QTest::newRow("division") << "divisionList";
+    QTest::newRow("surface kind") << "surfaceList";
 }
 
 void TestMainWindow::reChoosingSelectedItemChangesNothing() {
     QFETCH(QString, list);
-    auto* combo = Form1()->findChild<QComboBox*>(list);
+    auto* combo = TheMainWindow()->findChild<QComboBox*>(list);
     ChooseDefaultExample();
-    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
     VerifyCalculated();
     const int selected = combo->currentIndex();
 
     ChooseInPopup(combo, selected);
-    Ticks();
+    Settle();
     QCOMPARE(combo->currentIndex(), selected);
     VerifyCalculated();
-    QCOMPARE(Main().ComboBox3->currentIndex(), 1);
-    QCOMPARE(Main().ComboBox3->count(), 3);
+    QCOMPARE(Main().divisionList->currentIndex(), 1);
+    QCOMPARE(Main().divisionList->count(), 3);
 
     // Another item is a change.
     ChooseInPopup(combo, selected == 0 ? 1 : 0);
@@ -654,13 +661,13 @@ void TestMainWindow::reChoosingSelectedItemChangesNothing() {
 void TestMainWindow::focusAfterRun_data() {
     QTest::addColumn<QStringList>("changes"); // "Control=text", or "Control=#index" for a list
     QTest::addColumn<QString>("focus");
-    QTest::newRow("complete run") << QStringList{} << "BitBtn2";
-    QTest::newRow("no surface kind") << QStringList{"ComboBox4=#-1"} << "ComboBox4";
+    QTest::newRow("complete run") << QStringList{} << "qualityButton";
+    QTest::newRow("no surface kind") << QStringList{"surfaceList=#-1"} << "surfaceList";
     QTest::newRow("first in tab order of several")
-        << QStringList{"Edit12=x", "Edit5=x", "Edit17=x"} << "Edit5";
+        << QStringList{"divisionEdit=x", "part5Edit=x", "dMinEdit=x"} << "part5Edit";
     QTest::newRow("division before surface kind")
-        << QStringList{"ComboBox4=#-1", "ComboBox3=#-1"} << "ComboBox3";
-    QTest::newRow("user field") << QStringList{"Edit6="} << "Edit6";
+        << QStringList{"surfaceList=#-1", "divisionList=#-1"} << "divisionList";
+    QTest::newRow("user field") << QStringList{"userEdit="} << "userEdit";
 }
 
 void TestMainWindow::focusAfterRun() {
@@ -670,74 +677,74 @@ void TestMainWindow::focusAfterRun() {
     for (const QString& change : changes) {
         const QString name = change.section(QLatin1Char('='), 0, 0);
         const QString value = change.section(QLatin1Char('='), 1);
-        if (auto* combo = Form1()->findChild<QComboBox*>(name))
+        if (auto* combo = TheMainWindow()->findChild<QComboBox*>(name))
             combo->setCurrentIndex(value.mid(1).toInt());
         else
-            Form1()->findChild<QLineEdit*>(name)->setText(value);
+            TheMainWindow()->findChild<QLineEdit*>(name)->setText(value);
     }
-    Form1()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1()));
-    Main().BitBtn1->setFocus();
-    QTest::keyClick(Main().BitBtn1, Qt::Key_Space);
+    TheMainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(TheMainWindow()));
+    Main().calculateButton->setFocus();
+    QTest::keyClick(Main().calculateButton, Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
 
     if (changes.isEmpty()) {
         // The next key the user types changes no input and keeps the results; Enter opens them.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
-        QCOMPARE(Main().Edit1->text(), QStringLiteral("39,87"));
+        QCOMPARE(Main().part1Edit->text(), QStringLiteral("39,87"));
         VerifyCalculated();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(Form3()->isVisible());
-        Form3()->close();
+        QVERIFY(TheResultsWindow()->isVisible());
+        TheResultsWindow()->close();
     }
 }
 
 void TestMainWindow::wheelChangesOnlyFocusedList() {
     ChooseDefaultExample();
-    Main().BitBtn1->click();
+    Main().calculateButton->click();
     VerifyCalculated();
-    Form1()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1()));
-    Main().Edit1->setFocus();
+    TheMainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(TheMainWindow()));
+    Main().part1Edit->setFocus();
 
     // Passing over closed lists with the wheel changes nothing.
-    for (QComboBox* combo : {Main().ComboBox2, Main().ComboBox3, Main().ComboBox4}) {
+    for (QComboBox* combo : {Main().methodList, Main().divisionList, Main().surfaceList}) {
         const int index = combo->currentIndex();
         TurnWheel(combo);
         QCOMPARE(combo->currentIndex(), index);
-        QCOMPARE(QApplication::focusWidget(), Main().Edit1);
+        QCOMPARE(QApplication::focusWidget(), Main().part1Edit);
     }
-    Ticks();
-    QCOMPARE(Main().ComboBox3->currentIndex(), 1);
+    Settle();
+    QCOMPARE(Main().divisionList->currentIndex(), 1);
     VerifyCalculated();
 
     // The list with the focus turns with the wheel, and that is a change.
-    Main().ComboBox4->setFocus();
-    TurnWheel(Main().ComboBox4);
-    QCOMPARE(Main().ComboBox4->currentIndex(), 1);
+    Main().surfaceList->setFocus();
+    TurnWheel(Main().surfaceList);
+    QCOMPARE(Main().surfaceList->currentIndex(), 1);
     VerifyNotCalculated();
 }
 
 void TestMainWindow::enterPressesFocusedButton_data() {
     QTest::addColumn<QString>("control");
-    QTest::newRow("clear fields") << "Button2";
-    QTest::newRow("results") << "BitBtn2";
-    QTest::newRow("chart") << "BitBtn3";
-    QTest::newRow("edit presses Розрахувати") << "Edit17";
-    QTest::newRow("list presses Розрахувати") << "ComboBox4";
+    QTest::newRow("clear fields") << "clearButton";
+    QTest::newRow("results") << "qualityButton";
+    QTest::newRow("chart") << "chartButton";
+    QTest::newRow("edit presses Розрахувати") << "dMinEdit";
+    QTest::newRow("list presses Розрахувати") << "surfaceList";
 }
 
 void TestMainWindow::enterPressesFocusedButton() {
     QFETCH(QString, control);
     ChooseDefaultExample();
-    Main().BitBtn1->click();
+    Main().calculateButton->click();
     VerifyCalculated();
-    auto* widget = Form1()->findChild<QWidget*>(control);
-    Form1()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1()));
-    if (control == QLatin1String("Button2") || !qobject_cast<QPushButton*>(widget)) {
+    auto* widget = TheMainWindow()->findChild<QWidget*>(control);
+    TheMainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(TheMainWindow()));
+    if (control == QLatin1String("clearButton") || !qobject_cast<QPushButton*>(widget)) {
         // After a change, so that "Розрахувати" is enabled again.
-        Main().Edit18->setText(QStringLiteral("40,0"));
+        Main().dMaxEdit->setText(QStringLiteral("40,0"));
         VerifyNotCalculated();
     }
     widget->setFocus();
@@ -745,22 +752,23 @@ void TestMainWindow::enterPressesFocusedButton() {
     bool chartShown = false;
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&] {
-        if (QApplication::activeModalWidget() == Form2() && Form2()->isVisible()) {
+        if (QApplication::activeModalWidget() == TheChartWindow() &&
+            TheChartWindow()->isVisible()) {
             chartShown = true;
-            Form2()->close();
+            TheChartWindow()->close();
         }
     });
     poll.start(5);
     QTest::keyClick(widget, Qt::Key_Return);
     poll.stop();
 
-    if (control == QLatin1String("Button2")) {
-        QVERIFY(Main().Edit1->text().isEmpty());
+    if (control == QLatin1String("clearButton")) {
+        QVERIFY(Main().part1Edit->text().isEmpty());
         VerifyNotCalculated();
-    } else if (control == QLatin1String("BitBtn2")) {
-        QVERIFY(Form3()->isVisible());
-        Form3()->close();
-    } else if (control == QLatin1String("BitBtn3")) {
+    } else if (control == QLatin1String("qualityButton")) {
+        QVERIFY(TheResultsWindow()->isVisible());
+        TheResultsWindow()->close();
+    } else if (control == QLatin1String("chartButton")) {
         QVERIFY(chartShown);
     } else {
         VerifyCalculated();
@@ -772,64 +780,64 @@ void TestMainWindow::tooltipSaysWhatIsWrong_data() {
     QTest::addColumn<QString>("text"); // "#index" for a list
     QTest::addColumn<QString>("fix");
     QTest::addColumn<QString>("tooltip");
-    QTest::newRow("trailing blank") << "Edit1"
+    QTest::newRow("trailing blank") << "part1Edit"
                                     << "39,87 "
                                     << "39,87"
                                     << "Не число: зайвий символ «␣» у позиції 6";
-    QTest::newRow("letter in D6") << "Edit10"
+    QTest::newRow("letter in D6") << "part6Edit"
                                   << "39,9б6"
                                   << "39,96"
                                   << "Не число: зайвий символ «б» у позиції 5";
-    QTest::newRow("empty c") << "Edit12"
+    QTest::newRow("empty c") << "divisionEdit"
                              << ""
                              << "0,05"
                              << "Порожнє поле";
-    QTest::newRow("too large") << "Edit18"
+    QTest::newRow("too large") << "dMaxEdit"
                                << "1e400"
                                << "40"
                                << "Число завелике";
-    QTest::newRow("limits out of order") << "Edit18"
+    QTest::newRow("limits out of order") << "dMaxEdit"
                                          << "39,8"
                                          << "40"
                                          << "D нб має бути більшим за D нм";
     // Numbers that their quantities cannot have; c = 0 is allowed.
-    QTest::newRow("negative c, fixed to 0") << "Edit12"
+    QTest::newRow("negative c, fixed to 0") << "divisionEdit"
                                             << "-0,05"
                                             << "0"
                                             << "Ціна поділки c не може бути від'ємною";
-    QTest::newRow("c = -0,01") << "Edit12"
+    QTest::newRow("c = -0,01") << "divisionEdit"
                                << "-0,01"
                                << "0,05"
                                << "Ціна поділки c не може бути від'ємною";
-    QTest::newRow("D1 = 0") << "Edit1"
+    QTest::newRow("D1 = 0") << "part1Edit"
                             << "0"
                             << "39,87"
                             << "Діаметр має бути більшим за нуль";
-    QTest::newRow("D3 = -5") << "Edit3"
+    QTest::newRow("D3 = -5") << "part3Edit"
                              << "-5"
                              << "39,91"
                              << "Діаметр має бути більшим за нуль";
-    QTest::newRow("D6 = 0") << "Edit10"
+    QTest::newRow("D6 = 0") << "part6Edit"
                             << "0"
                             << "39,96"
                             << "Діаметр має бути більшим за нуль";
-    QTest::newRow("D нм = 0") << "Edit17"
+    QTest::newRow("D нм = 0") << "dMinEdit"
                               << "0"
                               << "39,84"
                               << "Діаметр має бути більшим за нуль";
-    QTest::newRow("D нб = -1") << "Edit18"
+    QTest::newRow("D нб = -1") << "dMaxEdit"
                                << "-1"
                                << "40"
                                << "Діаметр має бути більшим за нуль";
-    QTest::newRow("user field") << "Edit6"
+    QTest::newRow("user field") << "userEdit"
                                 << ""
                                 << "Петренко"
                                 << "Порожнє поле: уведіть ім'я виконавця";
-    QTest::newRow("no surface kind") << "ComboBox4"
+    QTest::newRow("no surface kind") << "surfaceList"
                                      << "#-1"
                                      << "#0"
                                      << "Виберіть значення зі списку";
-    QTest::newRow("no division") << "ComboBox3"
+    QTest::newRow("no division") << "divisionList"
                                  << "#-1"
                                  << "#1"
                                  << "Виберіть значення зі списку";
@@ -841,7 +849,7 @@ void TestMainWindow::tooltipSaysWhatIsWrong() {
     QFETCH(QString, fix);
     QFETCH(QString, tooltip);
     ChooseDefaultExample();
-    auto* widget = Form1()->findChild<QWidget*>(control);
+    auto* widget = TheMainWindow()->findChild<QWidget*>(control);
     const auto set = [widget](const QString& value) {
         if (auto* combo = qobject_cast<QComboBox*>(widget))
             Choose(combo, value.mid(1).toInt());
@@ -850,7 +858,7 @@ void TestMainWindow::tooltipSaysWhatIsWrong() {
     };
     set(text);
     ModalAnswer box;
-    Main().BitBtn1->click();
+    Main().calculateButton->click();
     QVERIFY(Painted(widget));
     QCOMPARE(widget->toolTip(), tooltip);
     // The tooltip appears over the control when the mouse rests on it.
@@ -863,7 +871,7 @@ void TestMainWindow::tooltipSaysWhatIsWrong() {
 
     // The mark and its tooltip go together.
     set(fix);
-    Main().BitBtn1->click();
+    Main().calculateButton->click();
     VerifyCalculated();
     QVERIFY(!Painted(widget));
     QCOMPARE(widget->toolTip(), QString());
@@ -872,13 +880,13 @@ void TestMainWindow::tooltipSaysWhatIsWrong() {
 // The program's first press with its own default inputs stops; the newcomer reads why at once, at
 // the first painted control, without knowing that it would also tell under the pointer.
 void TestMainWindow::firstStoppedRunExplainsItself() {
-    Form1()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1()));
-    ControlNote* note = Form1()->Note();
+    TheMainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(TheMainWindow()));
+    ControlNote* note = TheMainWindow()->Note();
     QVERIFY(note->isHidden());
-    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
     VerifyNotCalculated();
-    QWidget* first = Form1()->focusWidget();
+    QWidget* first = TheMainWindow()->focusWidget();
     QVERIFY(first && Painted(first));
     QVERIFY(note->isVisible());
     QCOMPARE(note->Control(), first);
@@ -903,12 +911,12 @@ void TestMainWindow::firstStoppedRunExplainsItself() {
     QCOMPARE(note->Control(), nullptr);
 
     // So does the next click, after another stopped run; a complete run shows nothing.
-    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
     QVERIFY(note->isVisible());
-    QTest::mouseClick(Main().Edit1, Qt::LeftButton);
+    QTest::mouseClick(Main().part1Edit, Qt::LeftButton);
     QVERIFY(note->isHidden());
     ChooseDefaultExample();
-    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
     VerifyCalculated();
     QVERIFY(note->isHidden());
 
@@ -919,21 +927,21 @@ void TestMainWindow::firstStoppedRunExplainsItself() {
 
 void TestMainWindow::listPopupInNormalColours_data() {
     QTest::addColumn<QString>("list");
-    QTest::newRow("surface kind") << "ComboBox4";
-    QTest::newRow("method") << "ComboBox2";
-    QTest::newRow("division") << "ComboBox3";
+    QTest::newRow("surface kind") << "surfaceList";
+    QTest::newRow("method") << "methodList";
+    QTest::newRow("division") << "divisionList";
 }
 
 // A list painted in error opens its popup in the desktop's colours: only the closed list is red.
 void TestMainWindow::listPopupInNormalColours() {
     QFETCH(QString, list);
-    auto* combo = Form1()->findChild<QComboBox*>(list);
+    auto* combo = TheMainWindow()->findChild<QComboBox*>(list);
     ChooseDefaultExample();
     combo->setCurrentIndex(-1);
-    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
     QVERIFY(Painted(combo));
-    if (Form1()->Note())
-        Form1()->Note()->Dismiss();
+    if (TheMainWindow()->Note())
+        TheMainWindow()->Note()->Dismiss();
 
     combo->showPopup();
     QAbstractItemView* view = combo->view();
@@ -951,90 +959,90 @@ void TestMainWindow::listPopupInNormalColours() {
 
 void TestMainWindow::staleResultsWindow() {
     ChooseDefaultExample();
-    Main().BitBtn1->click();
-    QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(Form3()));
+    Main().calculateButton->click();
+    QTest::mouseClick(Main().qualityButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(TheResultsWindow()));
     const QColor green(0, 128, 0);
     const QColor red = ToQColor(clRed);
-    QLabel* notice = Form3()->StaleNotice();
-    QVERIFY(ShareOfColour(Results().Label16, green) > 0.01);
-    QVERIFY(ShareOfColour(Results().Label106, green) > 0.01);
-    QCOMPARE(ShareOfColour(Form3(), red), 0.0);
-    const QImage current = Results().Label107->grab().toImage();
+    QLabel* notice = TheResultsWindow()->StaleNotice();
+    QVERIFY(ShareOfColour(Results().qualityVerdict, green) > 0.01);
+    QVERIFY(ShareOfColour(Results().accuracyVerdict, green) > 0.01);
+    QCOMPARE(ShareOfColour(TheResultsWindow(), red), 0.0);
+    const QImage current = Results().qualityCondition->grab().toImage();
 
     // A change on the main window: the same content, greyed, and a line asking for a new run.
-    Main().Edit3->setText(QStringLiteral("39,92"));
-    QVERIFY(Form3()->IsStale());
-    QCOMPARE(Results().Label107->text(), QStringLiteral("39,858 < 39,925 < 39,979"));
-    QVERIFY(!Results().Label16->isHidden());
-    QCOMPARE(ShareOfColour(Results().Label16, green), 0.0);
-    QCOMPARE(ShareOfColour(Results().Label106, green), 0.0);
-    QVERIFY(Results().Label107->grab().toImage() != current);
+    Main().part3Edit->setText(QStringLiteral("39,92"));
+    QVERIFY(TheResultsWindow()->IsStale());
+    QCOMPARE(Results().qualityCondition->text(), QStringLiteral("39,858 < 39,925 < 39,979"));
+    QVERIFY(!Results().qualityVerdict->isHidden());
+    QCOMPARE(ShareOfColour(Results().qualityVerdict, green), 0.0);
+    QCOMPARE(ShareOfColour(Results().accuracyVerdict, green), 0.0);
+    QVERIFY(Results().qualityCondition->grab().toImage() != current);
     QVERIFY(notice->isVisible());
     QCOMPARE(notice->text(), QStringLiteral("Дані змінено: натисніть «Розрахувати»"));
     // Readable in free space: inside the window, clear of both group boxes.
     const QRect line = notice->geometry();
-    QVERIFY(Form3()->rect().contains(line));
-    QVERIFY(!line.intersects(Results().GroupBox18->geometry()));
-    QVERIFY(!line.intersects(Results().GroupBox19->geometry()));
-    QVERIFY(ShareOfColour(Form3(), red, line) > 0.01);
+    QVERIFY(TheResultsWindow()->rect().contains(line));
+    QVERIFY(!line.intersects(Results().qualityBox->geometry()));
+    QVERIFY(!line.intersects(Results().accuracyBox->geometry()));
+    QVERIFY(ShareOfColour(TheResultsWindow(), red, line) > 0.01);
 
     // A stopped run leaves it out of date; a complete one makes it current again.
-    Main().Edit3->setText(QStringLiteral("x"));
-    Main().BitBtn1->click();
+    Main().part3Edit->setText(QStringLiteral("x"));
+    Main().calculateButton->click();
     QVERIFY(notice->isVisible());
-    Main().Edit3->setText(QStringLiteral("39,91"));
-    Main().BitBtn1->click();
+    Main().part3Edit->setText(QStringLiteral("39,91"));
+    Main().calculateButton->click();
     VerifyCalculated();
-    QVERIFY(!Form3()->IsStale());
+    QVERIFY(!TheResultsWindow()->IsStale());
     QVERIFY(notice->isHidden());
-    QVERIFY(ShareOfColour(Results().Label16, green) > 0.01);
-    QVERIFY(ShareOfColour(Results().Label106, green) > 0.01);
-    QCOMPARE(Results().Label107->grab().toImage(), current);
-    Form3()->close();
+    QVERIFY(ShareOfColour(Results().qualityVerdict, green) > 0.01);
+    QVERIFY(ShareOfColour(Results().accuracyVerdict, green) > 0.01);
+    QCOMPARE(Results().qualityCondition->grab().toImage(), current);
+    TheResultsWindow()->close();
 }
 
 void TestMainWindow::accessibleNames_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("D1") << "Edit1"
+    QTest::newRow("D1") << "part1Edit"
                         << "D1, мм";
-    QTest::newRow("D5") << "Edit5"
+    QTest::newRow("D5") << "part5Edit"
                         << "D5, мм";
-    QTest::newRow("D6") << "Edit10"
+    QTest::newRow("D6") << "part6Edit"
                         << "D6, мм";
-    QTest::newRow("D10") << "Edit16"
+    QTest::newRow("D10") << "part10Edit"
                          << "D10, мм";
-    QTest::newRow("D nm") << "Edit17"
+    QTest::newRow("D nm") << "dMinEdit"
                           << "D нм, мм";
-    QTest::newRow("D nb") << "Edit18"
+    QTest::newRow("D nb") << "dMaxEdit"
                           << "D нб, мм";
-    QTest::newRow("c") << "Edit12"
+    QTest::newRow("c") << "divisionEdit"
                        << "Ціна поділки c, мм";
-    QTest::newRow("user") << "Edit6"
+    QTest::newRow("user") << "userEdit"
                           << "Виконавець";
-    QTest::newRow("method") << "ComboBox2"
+    QTest::newRow("method") << "methodList"
                             << "Спосіб регулювання";
-    QTest::newRow("surface") << "ComboBox4"
+    QTest::newRow("surface") << "surfaceList"
                              << "Вид поверхні";
-    QTest::newRow("check box D6") << "CheckBox1"
+    QTest::newRow("check box D6") << "part6Check"
                                   << "Використовувати D6";
-    QTest::newRow("check box D10") << "CheckBox5"
+    QTest::newRow("check box D10") << "part10Check"
                                    << "Використовувати D10";
-    QTest::newRow("nested group box D nm") << "GroupBox8"
+    QTest::newRow("nested group box D nm") << "dMinBox"
                                            << "Найменший діаметр за кресленням";
-    QTest::newRow("nested group box D nb") << "GroupBox9"
+    QTest::newRow("nested group box D nb") << "dMaxBox"
                                            << "Найбільший діаметр за кресленням";
-    QTest::newRow("nested result box") << "GroupBox12"
+    QTest::newRow("nested result box") << "toleranceBox"
                                        << "Допуск";
-    QTest::newRow("outer group box") << "GroupBox1"
+    QTest::newRow("outer group box") << "measurementsBox"
                                      << "Результати вимірювань";
 }
 
 void TestMainWindow::accessibleNames() {
     QFETCH(QString, control);
     QFETCH(QString, name);
-    QCOMPARE(AccessibleName(Form1()->findChild<QWidget*>(control)), name);
+    QCOMPARE(AccessibleName(TheMainWindow()->findChild<QWidget*>(control)), name);
 }
 
 void TestMainWindow::qtTextsAreUkrainian() {
@@ -1073,29 +1081,29 @@ void TestMainWindow::pasteFromSpreadsheet_data() {
                                "39,96", "",      "",      "",      ""};
     QStringList cellWithBreak = defaults;
     cellWithBreak[0] = "39,88";
-    QTest::newRow("D1, one cell with a line feed") << "Edit1"
+    QTest::newRow("D1, one cell with a line feed") << "part1Edit"
                                                    << "39,88\n"
                                                    << cellWithBreak << 1;
-    QTest::newRow("D1, one cell with CR LF") << "Edit1"
+    QTest::newRow("D1, one cell with CR LF") << "part1Edit"
                                              << "39,88\r\n"
                                              << cellWithBreak << 1;
-    QTest::newRow("D1, one cell with a tab") << "Edit1"
+    QTest::newRow("D1, one cell with a tab") << "part1Edit"
                                              << "39,88\t" << cellWithBreak << 1;
     QStringList d3 = defaults;
     d3[2] = "39,88";
-    QTest::newRow("D3, a column: only its first cell") << "Edit3"
+    QTest::newRow("D3, a column: only its first cell") << "part3Edit"
                                                        << "39,88\r\n39,90\r\n"
                                                        << d3 << 1;
     QTest::newRow("D1, a column of five")
-        << "Edit1"
+        << "part1Edit"
         << "40,01\n40,02\n40,03\n40,04\n40,05\n"
         << QStringList{"40,01", "40,02", "40,03", "40,04", "40,05", "39,96", "", "", "", ""} << 1;
     QTest::newRow("D1, a row of eight, tabs")
-        << "Edit1"
+        << "part1Edit"
         << "1\t2\t3\t4\t5\t6\t7\t8\r\n"
         << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "", ""} << 3;
     QTest::newRow("D1, twelve: ten fields")
-        << "Edit1"
+        << "part1Edit"
         << "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n"
         << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"} << 5;
 }
@@ -1106,37 +1114,37 @@ void TestMainWindow::pasteFromSpreadsheet() {
     QFETCH(QStringList, texts);
     QFETCH(int, checked);
     ChooseDefaultExample();
-    Main().BitBtn1->click();
+    Main().calculateButton->click();
     VerifyCalculated();
-    Ticks();
+    Settle();
 
-    auto* edit = Form1()->findChild<QLineEdit*>(target);
-    Form1()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1()));
+    auto* edit = TheMainWindow()->findChild<QLineEdit*>(target);
+    TheMainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(TheMainWindow()));
     edit->setFocus();
     edit->selectAll();
     QGuiApplication::clipboard()->setText(clipboard);
     QTest::keySequence(edit, QKeySequence::Paste);
 
-    const auto edits = Form1()->MeasurementEdits();
+    const auto edits = TheMainWindow()->partEdits();
     for (int i = 0; i < 10; ++i)
         QCOMPARE(edits[i]->text(), texts[i]);
-    const std::array<QCheckBox*, 5> boxes{Main().CheckBox1, Main().CheckBox2, Main().CheckBox3,
-                                          Main().CheckBox4, Main().CheckBox5};
+    const std::array<QCheckBox*, 5> boxes{Main().part6Check, Main().part7Check, Main().part8Check,
+                                          Main().part9Check, Main().part10Check};
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(boxes[i]->isChecked(), i < checked);
         QCOMPARE(edits[5 + i]->isEnabled(), i < checked);
     }
     // A change like any other; the pasted numbers are accepted.
     VerifyNotCalculated();
-    Ticks();
-    Main().BitBtn1->click();
+    Settle();
+    Main().calculateButton->click();
     VerifyCalculated();
-    QCOMPARE(Form1()->SetupData.N, 5 + checked);
+    QCOMPARE(TheMainWindow()->setupData().N, 5 + checked);
 }
 
 void TestMainWindow::pasteThroughContextMenu() {
-    QLineEdit* edit = Main().Edit12;
+    QLineEdit* edit = Main().divisionEdit;
     edit->selectAll();
     QGuiApplication::clipboard()->setText(QStringLiteral("0,01\r\n"));
     const QPoint centre = edit->rect().center();
@@ -1156,7 +1164,7 @@ void TestMainWindow::pasteThroughContextMenu() {
 }
 
 void TestMainWindow::dropKeepsFirstCell() {
-    QLineEdit* edit = Main().Edit17;
+    QLineEdit* edit = Main().dMinEdit;
     edit->clear();
     QMimeData data;
     data.setText(QStringLiteral("39,85\r\n39,86\r\n"));

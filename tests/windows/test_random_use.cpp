@@ -30,16 +30,14 @@
 #include "core/FloatingPointError.h"
 #include "tests/support/FaceColour.h"
 #include "tests/support/TestWindows.h"
-#include "ui_ChartWindow.h"
-#include "ui_MainWindow.h"
-#include "ui_ResultsWindow.h"
+#include "tests/support/WindowControls.h"
 #include "texts/CoreTexts.h"
 #include "windows/Application.h"
 #include "windows/ChartWindow.h"
 #include "windows/Colours.h"
-#include "windows/Image.h"
 #include "windows/MainWindow.h"
 #include "windows/ResultsWindow.h"
+#include "windows/WorkpieceImage.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -96,14 +94,14 @@ const QStringList kErrorMessages{QStringLiteral("Floating point division by zero
                                  QStringLiteral("Invalid floating point operation."),
                                  QStringLiteral("Floating point overflow.")};
 
-Ui::TForm1& Main() {
-    return *Form1()->ui;
+MainWindowControls Main() {
+    return ControlsOf(TheMainWindow());
 }
-Ui::TForm3& Results() {
-    return *Form3()->ui;
+ResultsWindowControls Results() {
+    return ControlsOf(TheResultsWindow());
 }
-TImage* ChartBackground() {
-    return Form2()->ui->Image1;
+WorkpieceImage* ChartBackground() {
+    return ControlsOf(TheChartWindow()).workpieceImage;
 }
 
 int EnvironmentNumber(const char* name, int fallback) {
@@ -113,38 +111,43 @@ int EnvironmentNumber(const char* name, int fallback) {
 }
 
 QList<QLineEdit*> AllEdits() {
-    Ui::TForm1& ui = Main();
-    return {ui.Edit6, ui.Edit17, ui.Edit18, ui.Edit1,  ui.Edit2,  ui.Edit3,  ui.Edit4,
-            ui.Edit5, ui.Edit10, ui.Edit13, ui.Edit14, ui.Edit15, ui.Edit16, ui.Edit12};
+    MainWindowControls ui = Main();
+    return {ui.userEdit,  ui.dMinEdit,  ui.dMaxEdit,   ui.part1Edit,   ui.part2Edit,
+            ui.part3Edit, ui.part4Edit, ui.part5Edit,  ui.part6Edit,   ui.part7Edit,
+            ui.part8Edit, ui.part9Edit, ui.part10Edit, ui.divisionEdit};
 }
 
 QList<QLineEdit*> MeasurementEdits() {
-    Ui::TForm1& ui = Main();
-    return {ui.Edit1,  ui.Edit2,  ui.Edit3,  ui.Edit4,  ui.Edit5,
-            ui.Edit10, ui.Edit13, ui.Edit14, ui.Edit15, ui.Edit16};
+    MainWindowControls ui = Main();
+    return {ui.part1Edit, ui.part2Edit, ui.part3Edit, ui.part4Edit, ui.part5Edit,
+            ui.part6Edit, ui.part7Edit, ui.part8Edit, ui.part9Edit, ui.part10Edit};
 }
 
 QList<QCheckBox*> CheckBoxes() {
-    Ui::TForm1& ui = Main();
-    return {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3, ui.CheckBox4, ui.CheckBox5};
+    MainWindowControls ui = Main();
+    return {ui.part6Check, ui.part7Check, ui.part8Check, ui.part9Check, ui.part10Check};
 }
 
 QList<QComboBox*> Lists() {
-    Ui::TForm1& ui = Main();
-    return {ui.ComboBox2, ui.ComboBox3, ui.ComboBox4};
+    MainWindowControls ui = Main();
+    return {ui.methodList, ui.divisionList, ui.surfaceList};
 }
 
 QList<QPushButton*> MainButtons() {
-    Ui::TForm1& ui = Main();
-    return {ui.BitBtn1, ui.BitBtn2, ui.BitBtn3, ui.Button2};
+    MainWindowControls ui = Main();
+    return {ui.calculateButton, ui.qualityButton, ui.chartButton, ui.clearButton};
 }
 
 // The result labels of the main window with the number of decimals each shows.
 QList<QPair<QLabel*, int>> ResultLabels() {
-    Ui::TForm1& ui = Main();
-    return {{ui.Lbl_result_T, 3},      {ui.Lbl_result_S, 4},       {ui.Lbl_result_tcina, 3},
-            {ui.Lbl_result_E_rozr, 4}, {ui.Lbl_result_T_nalag, 3}, {ui.Lbl_result_D_nalag, 3},
-            {ui.Lbl_result_D_ser, 3}};
+    MainWindowControls ui = Main();
+    return {{ui.toleranceResult, 3},
+            {ui.deviationResult, 4},
+            {ui.measurementErrorResult, 3},
+            {ui.calculationErrorResult, 4},
+            {ui.setupToleranceResult, 3},
+            {ui.setupSizeResult, 3},
+            {ui.meanResult, 3}};
 }
 
 // --- The number grammar, written again from its description -------------------------------------
@@ -274,11 +277,9 @@ public:
         // Closes every error box as soon as it shows, and the chart when its time has come.
         connect(&poll_, &QTimer::timeout, this, [this] { Poll(); });
         poll_.start(2);
-        connect(Form1()->Timer2, &QTimer::timeout, this, [this] { ++chainTicks_; });
-        connect(Form1()->Timer3, &QTimer::timeout, this, [this] { ++formulaTicks_; });
-        designLine107_ = Results().Label107->text();
-        designLine108_ = Results().Label108->text();
-        designFormula_ = Main().Label115->text();
+        designLine107_ = Results().qualityCondition->text();
+        designLine108_ = Results().accuracyCondition->text();
+        designFormula_ = Main().setupSizeFormula->text();
         for (QLineEdit* edit : AllEdits()) {
             looks_[edit] = edit->isEnabled() ? Look::Window : Look::ButtonFace;
             connect(edit, &QLineEdit::textChanged, this, [this, edit] { TextChanged(edit); });
@@ -297,19 +298,19 @@ public:
                 calculated_ = false;
             });
         }
-        connect(Main().BitBtn1, &QPushButton::pressed, this, [this] { BeforeRun(); });
-        connect(Main().BitBtn1, &QPushButton::clicked, this, [this] { AfterRun(); });
-        connect(Main().Button2, &QPushButton::clicked, this, [this] {
+        connect(Main().calculateButton, &QPushButton::pressed, this, [this] { BeforeRun(); });
+        connect(Main().calculateButton, &QPushButton::clicked, this, [this] { AfterRun(); });
+        connect(Main().clearButton, &QPushButton::clicked, this, [this] {
             cleared_ = true;
             calculated_ = false;
             qualityShown_ = false;
         });
         for (QPushButton* button : MainButtons())
             connect(button, &QPushButton::clicked, this, [this, button] { pressed_ << button; });
-        Form1()->activateWindow();
-        active_ = QTest::qWaitForWindowActive(Form1());
-        // The chain's first tick enables D7's box, D6 being switched on from the start.
-        WaitForTick(chainTicks_);
+        TheMainWindow()->activateWindow();
+        active_ = QTest::qWaitForWindowActive(TheMainWindow());
+        // The chain settles once the event loop runs: D7's box usable, D6 being on from the start.
+        QTRY_VERIFY(Main().part7Check->isEnabled());
     }
 
     bool active_ = false;
@@ -361,7 +362,7 @@ private:
 
     void TextChanged(QLineEdit* edit) {
         calculated_ = false;
-        if (edit == Main().Edit6)
+        if (edit == Main().userEdit)
             looks_[edit] = Look::White;
     }
 
@@ -370,27 +371,27 @@ private:
         if (kSameItemIsNoChange && index == lastSelected_.value(combo, previous))
             return;
         calculated_ = false;
-        if (combo == Main().ComboBox2)
+        if (combo == Main().methodList)
             divisionEmptied_ = true;
-        else if (combo == Main().ComboBox3)
+        else if (combo == Main().divisionList)
             divisionEmptied_ = false;
     }
 
     // The inputs at the moment "Розрахувати" goes down, as the calculation reads them.
     void BeforeRun() {
         runInput_ = CalculationInput{};
-        Ui::TForm1& ui = Main();
-        runInput_.user = ui.Edit6->text().toStdString();
-        runInput_.surface = ToComboInput(ui.ComboBox4);
-        runInput_.dNm = ToEditInput(ui.Edit17);
-        runInput_.dNb = ToEditInput(ui.Edit18);
+        MainWindowControls ui = Main();
+        runInput_.user = ui.userEdit->text().toStdString();
+        runInput_.surface = ToComboInput(ui.surfaceList);
+        runInput_.dNm = ToEditInput(ui.dMinEdit);
+        runInput_.dNb = ToEditInput(ui.dMaxEdit);
         const QList<QLineEdit*> edits = MeasurementEdits();
         for (int i = 0; i < edits.size(); ++i)
             runInput_.d[i] = ToEditInput(edits[i]);
-        runInput_.method = ToComboInput(ui.ComboBox2);
-        runInput_.division = ToComboInput(ui.ComboBox3);
-        runInput_.c = ToEditInput(ui.Edit12);
-        runRecord_ = Form1()->SetupData;
+        runInput_.method = ToComboInput(ui.methodList);
+        runInput_.division = ToComboInput(ui.divisionList);
+        runInput_.c = ToEditInput(ui.divisionEdit);
+        runRecord_ = TheMainWindow()->setupData();
         runTexts_.clear();
         for (QLineEdit* edit : AllEdits())
             runTexts_[edit] = edit->text();
@@ -399,7 +400,7 @@ private:
 
     // What the run should have done, from the reference grammar and the calculation core.
     void AfterRun() {
-        Ui::TForm1& ui = Main();
+        MainWindowControls ui = Main();
         QMap<QWidget*, bool> bad;
         bool stop = false;
         // A diameter must be above 0; the division value c may be 0, not below.
@@ -413,22 +414,22 @@ private:
             bad[combo] = in.index < 0;
             stop = stop || bad[combo];
         };
-        list(ui.ComboBox4, runInput_.surface);
-        number(ui.Edit17);
-        number(ui.Edit18);
+        list(ui.surfaceList, runInput_.surface);
+        number(ui.dMinEdit);
+        number(ui.dMaxEdit);
         const QList<QLineEdit*> edits = MeasurementEdits();
         for (int i = 0; i < edits.size(); ++i) {
             if (runInput_.d[i].enabled)
                 number(edits[i]);
         }
-        list(ui.ComboBox2, runInput_.method);
+        list(ui.methodList, runInput_.method);
         if (runInput_.division.visible)
-            list(ui.ComboBox3, runInput_.division);
-        number(ui.Edit12, false);
+            list(ui.divisionList, runInput_.division);
+        number(ui.divisionEdit, false);
         // D нб must lie above D нм: otherwise both limits are marked.
-        if (!bad[ui.Edit17] && !bad[ui.Edit18] &&
-            !(*ReferenceValue(runTexts_[ui.Edit18]) > *ReferenceValue(runTexts_[ui.Edit17]))) {
-            bad[ui.Edit17] = bad[ui.Edit18] = true;
+        if (!bad[ui.dMinEdit] && !bad[ui.dMaxEdit] &&
+            !(*ReferenceValue(runTexts_[ui.dMaxEdit]) > *ReferenceValue(runTexts_[ui.dMinEdit]))) {
+            bad[ui.dMinEdit] = bad[ui.dMaxEdit] = true;
             stop = true;
         }
         const bool noUser = runInput_.user.empty();
@@ -456,7 +457,7 @@ private:
         for (auto it = bad.cbegin(); it != bad.cend(); ++it)
             looks_[it.key()] = it.value() ? Look::Error : Look::Window;
         if (noUser)
-            looks_[ui.Edit6] = Look::Error;
+            looks_[ui.userEdit] = Look::Error;
         if (threw)
             return;
         if (stop) {
@@ -468,7 +469,7 @@ private:
             return;
         }
         ++completedRuns;
-        if (kFocusAfterRun && QApplication::focusWidget() != ui.BitBtn2)
+        if (kFocusAfterRun && QApplication::focusWidget() != ui.qualityButton)
             Fail(QStringLiteral("after a complete run the focus is on %1 (in %2)")
                      .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                       : QStringLiteral("nothing"),
@@ -666,7 +667,7 @@ private:
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* target = QApplication::focusWidget();
         if (!target)
-            target = QApplication::activeWindow() ? QApplication::activeWindow() : Form1();
+            target = QApplication::activeWindow() ? QApplication::activeWindow() : TheMainWindow();
         QTest::keyClick(target, Qt::Key(key), modifiers);
     }
 
@@ -736,7 +737,7 @@ private:
     }
 
     void PasteClipboard() {
-        QLineEdit* edit = Chance(30) ? Main().Edit1 : RandomEnabledEdit();
+        QLineEdit* edit = Chance(30) ? Main().part1Edit : RandomEnabledEdit();
         const QString clip = ClipboardText();
         const bool whole = Bounded(4) != 0;
         Note(QStringLiteral("paste \"%1\" into %2%3")
@@ -767,7 +768,7 @@ private:
     void CheckPaste(QLineEdit* edit, const QString& clip, const QString& before, int cursor) {
         static const QRegularExpression separator(QStringLiteral("[\r\n\t]"));
         const QStringList cells = Cells(clip);
-        if (kPasteFillsColumn && edit == Main().Edit1 && cells.size() > 1) {
+        if (kPasteFillsColumn && edit == Main().part1Edit && cells.size() > 1) {
             const QList<QLineEdit*> edits = MeasurementEdits();
             for (int i = 0; i < qMin<int>(cells.size(), edits.size()); ++i) {
                 if (edits[i]->text() != cells[i] || !edits[i]->isEnabled())
@@ -929,7 +930,7 @@ private:
         if (focused)
             FocusOn(combo);
         else if (QApplication::focusWidget() == combo)
-            FocusOn(Main().Edit6);
+            FocusOn(Main().userEdit);
         const int before = combo->currentIndex();
         lastSelected_[combo] = before;
         const QPoint at = combo->rect().center();
@@ -965,9 +966,9 @@ private:
         QPushButton* expected = nullptr;
         if (kEnterPressesFocusedButton && button)
             expected = button;
-        else if (enterPresses_ && Main().BitBtn1->isEnabled())
-            expected = Main().BitBtn1;
-        if (expected == Main().BitBtn3)
+        else if (enterPresses_ && Main().calculateButton->isEnabled())
+            expected = Main().calculateButton;
+        if (expected == Main().chartButton)
             PrepareChart();
         Key(key);
         QCoreApplication::processEvents();
@@ -986,7 +987,7 @@ private:
     void Press(QPushButton* button) {
         if (!button->isEnabled())
             return;
-        if (button == Main().BitBtn3)
+        if (button == Main().chartButton)
             PrepareChart();
         if (Bounded(3) != 0) {
             Note(QStringLiteral("click %1").arg(button->objectName()));
@@ -998,8 +999,8 @@ private:
         }
         if (!pressed_.contains(button))
             Fail(QStringLiteral("%1 was not pressed").arg(button->objectName()));
-        if (button == Main().BitBtn2 &&
-            (!Form3()->isVisible() || !QTest::qWaitForWindowActive(Form3())))
+        if (button == Main().qualityButton && (!TheResultsWindow()->isVisible() ||
+                                               !QTest::qWaitForWindowActive(TheResultsWindow())))
             Fail(QStringLiteral("the results window did not open in front"));
         FinishChart();
     }
@@ -1007,29 +1008,27 @@ private:
     // Inputs a calculation accepts (or now and then one that stops it) typed into every field
     // that needs it, missing choices made, and "Розрахувати" pressed one way or another.
     void FixAndRun() {
-        Ui::TForm1& ui = Main();
+        MainWindowControls ui = Main();
         Note(QStringLiteral("correct the inputs and calculate"));
-        if (ui.Edit6->text().isEmpty() || Chance(5))
-            Retype(ui.Edit6, Bounded(3) ? QStringLiteral("Петренко") : QStringLiteral(" "));
-        if (ui.ComboBox4->currentIndex() < 0 || Chance(15))
-            PickFromPopup(ui.ComboBox4, Bounded(2));
-        if (ui.ComboBox2->currentIndex() < 0 || Chance(10)) {
-            PickFromPopup(ui.ComboBox2, Bounded(3));
-            WaitForDivisionList();
-        }
-        if (!ui.ComboBox3->isHidden() && ui.ComboBox3->count() > 0 &&
-            (ui.ComboBox3->currentIndex() < 0 || Chance(10)))
-            PickFromPopup(ui.ComboBox3, Bounded(ui.ComboBox3->count()));
+        if (ui.userEdit->text().isEmpty() || Chance(5))
+            Retype(ui.userEdit, Bounded(3) ? QStringLiteral("Петренко") : QStringLiteral(" "));
+        if (ui.surfaceList->currentIndex() < 0 || Chance(15))
+            PickFromPopup(ui.surfaceList, Bounded(2));
+        if (ui.methodList->currentIndex() < 0 || Chance(10))
+            PickFromPopup(ui.methodList, Bounded(3));
+        if (!ui.divisionList->isHidden() && ui.divisionList->count() > 0 &&
+            (ui.divisionList->currentIndex() < 0 || Chance(10)))
+            PickFromPopup(ui.divisionList, Bounded(ui.divisionList->count()));
 
         // A number the run accepts: a diameter above 0, a division value c not below 0.
         const auto valid = [&ui](QLineEdit* edit) {
             const std::optional<double> value = ReferenceValue(edit->text());
             return value.has_value() &&
-                   (!kRangeChecked || (edit == ui.Edit12 ? *value >= 0 : *value > 0));
+                   (!kRangeChecked || (edit == ui.divisionEdit ? *value >= 0 : *value > 0));
         };
         const bool newLimits =
-            !valid(ui.Edit17) || !valid(ui.Edit18) ||
-            !(*ReferenceValue(ui.Edit18->text()) > *ReferenceValue(ui.Edit17->text())) ||
+            !valid(ui.dMinEdit) || !valid(ui.dMaxEdit) ||
+            !(*ReferenceValue(ui.dMaxEdit->text()) > *ReferenceValue(ui.dMinEdit->text())) ||
             lastRunFailed_ || Chance(10);
         if (newLimits) {
             static const double bases[] = {39.84, 0.5, 12345.678, 1e-3, 250, 1e300, 0};
@@ -1038,8 +1037,8 @@ private:
             base_ = b < int(std::size(bases)) ? bases[b] : Uniform(1.0, 500.0);
             const int t = Bounded(20);
             tolerance_ = t < int(std::size(tolerances)) ? tolerances[t] : Uniform(0.01, 1.0);
-            Retype(ui.Edit17, ValueText(base_));
-            Retype(ui.Edit18, ValueText(base_ + tolerance_));
+            Retype(ui.dMinEdit, ValueText(base_));
+            Retype(ui.dMaxEdit, ValueText(base_ + tolerance_));
         }
         const bool equal = Chance(3);
         // New limits or equal parts need every measurement again; otherwise the user measures
@@ -1055,11 +1054,11 @@ private:
             if (fresh || edit == again || !valid(edit))
                 Retype(edit, ValueText(equal ? base_ : base_ + tolerance_ * Uniform(-0.3, 1.3)));
         }
-        if (!valid(ui.Edit12) || Chance(5)) {
+        if (!valid(ui.divisionEdit) || Chance(5)) {
             static const QStringList divisions{QStringLiteral("0,05"), QStringLiteral("0,01"),
                                                QStringLiteral("0.1"), QStringLiteral("0,002"),
                                                QStringLiteral("0")};
-            Retype(ui.Edit12, divisions.at(Bounded(divisions.size())));
+            Retype(ui.divisionEdit, divisions.at(Bounded(divisions.size())));
         }
         // Now and then a slip of the hand, often at the edge of the grammar.
         if (Chance(15)) {
@@ -1071,32 +1070,32 @@ private:
                 QStringLiteral(" 39,9"), QStringLiteral("39,9 "), QStringLiteral("3,9e1"),
                 QStringLiteral("1e400")};
             QList<QLineEdit*> numbers = AllEdits();
-            numbers.removeOne(ui.Edit6);
+            numbers.removeOne(ui.userEdit);
             numbers.removeIf([](QLineEdit* edit) { return !edit->isEnabled(); });
             Retype(numbers.at(Bounded(numbers.size())),
                    Bounded(2) ? edges.at(Bounded(edges.size())) : AnyText().left(20));
         }
-        if (!ui.BitBtn1->isEnabled())
+        if (!ui.calculateButton->isEnabled())
             return;
         if (enterPresses_ && Bounded(2)) {
             FocusOn(RandomEnabledEdit());
             Key(Bounded(2) ? Qt::Key_Return : Qt::Key_Enter);
         } else {
-            Press(ui.BitBtn1);
+            Press(ui.calculateButton);
         }
-        if (ui.BitBtn3->isEnabled() && Chance(15))
-            Press(ui.BitBtn3);
+        if (ui.chartButton->isEnabled() && Chance(15))
+            Press(ui.chartButton);
     }
 
     // Every enabled measurement the same value: the run then divides by zero.
     void MakeMeasurementsEqual() {
-        const QString value = Bounded(2) ? Main().Edit17->text().left(20) : AnyText().left(20);
+        const QString value = Bounded(2) ? Main().dMinEdit->text().left(20) : AnyText().left(20);
         Note(QStringLiteral("make all measurements \"%1\"").arg(Shorten(value)));
         for (QLineEdit* edit : MeasurementEdits()) {
             if (edit->isEnabled())
                 Retype(edit, value);
         }
-        Press(Main().BitBtn1);
+        Press(Main().calculateButton);
     }
 
     void Escape() {
@@ -1119,7 +1118,7 @@ private:
         Note(QStringLiteral("minimise and restore %1").arg(window->objectName()));
         const QRect frame = window->geometry();
         const Inputs before = ReadInputs();
-        const bool calculated = !Main().BitBtn1->isEnabled();
+        const bool calculated = !Main().calculateButton->isEnabled();
         window->showMinimized();
         QCoreApplication::processEvents();
         window->showNormal();
@@ -1129,7 +1128,7 @@ private:
             Fail(QStringLiteral("%1 did not come back").arg(window->objectName()));
         if (window->geometry() != frame)
             Fail(QStringLiteral("%1 came back at another place or size").arg(window->objectName()));
-        if (ReadInputs() != before || calculated != !Main().BitBtn1->isEnabled())
+        if (ReadInputs() != before || calculated != !Main().calculateButton->isEnabled())
             Fail(QStringLiteral("minimising changed the main window's state"));
     }
 
@@ -1157,25 +1156,25 @@ private:
         ++chartOpenings;
         if (!chartChecked_)
             Fail(QStringLiteral("the chart did not open modally"));
-        if (Form2()->isVisible())
+        if (TheChartWindow()->isVisible())
             Fail(QStringLiteral("the chart is still open after closing"));
         if (ChartBackground()->Bitmap() != chartClean_)
             Fail(QStringLiteral("closing the chart did not restore the clean background"));
-        if (Form2()->ui->Img_riz_zovn->isVisibleTo(Form2()) ||
-            Form2()->ui->Img_riz_vnutr->isVisibleTo(Form2()))
+        if (ControlsOf(TheChartWindow()).externalCutter->isVisibleTo(TheChartWindow()) ||
+            ControlsOf(TheChartWindow()).internalCutter->isVisibleTo(TheChartWindow()))
             Fail(QStringLiteral("a cutter picture stayed visible after closing the chart"));
         chartClean_ = QImage();
     }
 
     void CheckOpenChart() {
         chartChecked_ = true;
-        if (!Form2()->isVisible() || !Form2()->isModal())
+        if (!TheChartWindow()->isVisible() || !TheChartWindow()->isModal())
             Fail(QStringLiteral("the chart is not shown modally"));
         if (errorBoxes == chartErrorsBefore_) {
             // A complete drawing: the cutter of the surface kind shows, the picture changed.
-            const bool external = Form1()->SelectedSurfaceKind() == 0;
-            if (Form2()->ui->Img_riz_zovn->isVisible() != external ||
-                Form2()->ui->Img_riz_vnutr->isVisible() == external)
+            const bool external = TheMainWindow()->SelectedSurfaceKind() == 0;
+            if (ControlsOf(TheChartWindow()).externalCutter->isVisible() != external ||
+                ControlsOf(TheChartWindow()).internalCutter->isVisible() == external)
                 Fail(QStringLiteral("the chart shows the wrong cutter"));
             if (ChartBackground()->Bitmap() == chartClean_)
                 Fail(QStringLiteral("the chart drew nothing"));
@@ -1186,25 +1185,25 @@ private:
     void CloseChart() {
         switch (chartClose_) {
         case 0:
-            QTest::keyClick(Form2(), Qt::Key_Escape);
+            QTest::keyClick(TheChartWindow(), Qt::Key_Escape);
             break;
         case 1: {
-            Form2()->showMinimized();
+            TheChartWindow()->showMinimized();
             QCoreApplication::processEvents();
-            Form2()->showNormal();
+            TheChartWindow()->showNormal();
             QCoreApplication::processEvents();
-            if (!Form2()->isVisible())
+            if (!TheChartWindow()->isVisible())
                 Fail(QStringLiteral("the chart did not come back after minimising"));
-            CloseButton(Form2());
+            CloseButton(TheChartWindow());
             break;
         }
         default:
-            CloseButton(Form2());
+            CloseButton(TheChartWindow());
             break;
         }
-        if (Form2()->isVisible()) {
+        if (TheChartWindow()->isVisible()) {
             Fail(QStringLiteral("the chart did not close"));
-            Form2()->close();
+            TheChartWindow()->close();
         }
     }
 
@@ -1217,10 +1216,10 @@ private:
             box->accept();
             return;
         }
-        if (modal == Form2()) {
+        if (modal == TheChartWindow()) {
             if (!chartExpected_) {
                 Fail(QStringLiteral("the chart opened unasked"));
-                Form2()->close();
+                TheChartWindow()->close();
                 return;
             }
             if (!chartClock_.isValid())
@@ -1244,7 +1243,7 @@ private:
             int weight;
             std::function<void()> act;
         };
-        Ui::TForm1& ui = Main();
+        MainWindowControls ui = Main();
         std::vector<Choice> choices{
             {55, [this] { FixAndRun(); }},
             {10, [this] { TypeIntoEdit(); }},
@@ -1256,24 +1255,24 @@ private:
             {2, [this] { ArrowOnList(); }},
             {3, [this] { WheelOverList(); }},
             {1, [this] { Escape(); }},
-            {1, [this] { MinimiseAndRestore(Form1()); }},
+            {1, [this] { MinimiseAndRestore(TheMainWindow()); }},
             {1, [this] { Wait(); }},
-            {2, [this] { Press(Main().Button2); }},
+            {2, [this] { Press(Main().clearButton); }},
         };
-        if (ui.BitBtn1->isEnabled())
-            choices.push_back({4, [this] { Press(Main().BitBtn1); }});
-        if (ui.BitBtn2->isEnabled())
-            choices.push_back({4, [this] { Press(Main().BitBtn2); }});
-        if (ui.BitBtn3->isEnabled())
-            choices.push_back({5, [this] { Press(Main().BitBtn3); }});
-        if (Form3()->isVisible()) {
+        if (ui.calculateButton->isEnabled())
+            choices.push_back({4, [this] { Press(Main().calculateButton); }});
+        if (ui.qualityButton->isEnabled())
+            choices.push_back({4, [this] { Press(Main().qualityButton); }});
+        if (ui.chartButton->isEnabled())
+            choices.push_back({5, [this] { Press(Main().chartButton); }});
+        if (TheResultsWindow()->isVisible()) {
             choices.push_back({2, [this] {
                                    Note(QStringLiteral("close button of the results window"));
-                                   CloseButton(Form3());
-                                   if (Form3()->isVisible())
+                                   CloseButton(TheResultsWindow());
+                                   if (TheResultsWindow()->isVisible())
                                        Fail(QStringLiteral("the results window did not close"));
                                }});
-            choices.push_back({1, [this] { MinimiseAndRestore(Form3()); }});
+            choices.push_back({1, [this] { MinimiseAndRestore(TheResultsWindow()); }});
         }
 
         int total = 0;
@@ -1291,40 +1290,10 @@ private:
 
     // --- Checks ------------------------------------------------------------------------------
 
-    // Lets the method's timer fill the division list.
-    void WaitForDivisionList() {
-        QElapsedTimer clock;
-        clock.start();
-        while (Form1()->Timer1->isActive() && Main().ComboBox2->currentIndex() >= 0 &&
-               clock.elapsed() < 5000)
-            QTest::qWait(1);
-    }
-
-    // Waits for one more tick of a timer counted in `ticks`.
-    static bool WaitForTick(const int& ticks) {
-        const int before = ticks;
-        QElapsedTimer clock;
-        clock.start();
-        while (ticks == before && clock.elapsed() < 5000)
-            QTest::qWait(1);
-        return ticks != before;
-    }
-
     void CheckAfterStep() {
         if (QWidget* modal = QApplication::activeModalWidget())
             Fail(QStringLiteral("window %1 left modal").arg(modal->objectName()));
-        const Inputs after = ReadInputs();
-        // The timers keep the dependent controls in step within one tick of a change.
-        if (after.checked != before_.checked || after.enabled != before_.enabled) {
-            if (!WaitForTick(chainTicks_))
-                Fail(QStringLiteral("the chain timer stopped"));
-        }
-        if (after.selected != before_.selected || divisionEmptied_) {
-            WaitForDivisionList();
-            if (!WaitForTick(formulaTicks_))
-                Fail(QStringLiteral("the formula timer stopped"));
-        }
-        if (divisionEmptied_ && Main().ComboBox3->currentIndex() != -1)
+        if (divisionEmptied_ && Main().divisionList->currentIndex() != -1)
             Fail(QStringLiteral("a new method kept a division chosen"));
         divisionEmptied_ = false;
         lastSelected_.clear();
@@ -1361,33 +1330,33 @@ private:
     }
 
     void CheckDivisionList() {
-        Ui::TForm1& ui = Main();
-        const int method = ui.ComboBox2->currentIndex();
-        if (method < 0 || Form1()->Timer1->isActive())
+        MainWindowControls ui = Main();
+        const int method = ui.methodList->currentIndex();
+        if (method < 0)
             return;
         static const QList<QStringList> divisions{
             {QStringLiteral("0,03"), QStringLiteral("0,05"), QStringLiteral("0,1 - 0,5")},
             {QStringLiteral("0,01"), QStringLiteral("0,002")},
             {}};
         QStringList items;
-        for (int i = 0; i < ui.ComboBox3->count(); ++i)
-            items << ui.ComboBox3->itemText(i);
+        for (int i = 0; i < ui.divisionList->count(); ++i)
+            items << ui.divisionList->itemText(i);
         const bool shown = method != 2;
-        if (items != divisions.value(method) || ui.ComboBox3->isHidden() == shown ||
-            ui.Label17->isHidden() == shown || ui.ComboBox2->y() != (shown ? 27 : 40))
+        if (items != divisions.value(method) || ui.divisionList->isHidden() == shown ||
+            ui.divisionListLabel->isHidden() == shown || ui.methodList->y() != (shown ? 27 : 40))
             Fail(QStringLiteral("method %1 shows the divisions [%2]%3 with the method list at %4")
                      .arg(method)
                      .arg(items.join(QStringLiteral("; ")))
-                     .arg(ui.ComboBox3->isHidden() ? " hidden" : "")
-                     .arg(ui.ComboBox2->y()));
+                     .arg(ui.divisionList->isHidden() ? " hidden" : "")
+                     .arg(ui.methodList->y()));
     }
 
     void CheckFormula() {
-        Ui::TForm1& ui = Main();
+        MainWindowControls ui = Main();
         QString formula = designFormula_;
         int x134 = -1, xResult = -1;
         QString index;
-        switch (ui.ComboBox4->currentIndex()) {
+        switch (ui.surfaceList->currentIndex()) {
         case 0:
             formula = QStringLiteral("D        = D     + 3S + 0,5T");
             x134 = 187;
@@ -1403,33 +1372,36 @@ private:
         default:
             break;
         }
-        if (ui.Label115->text() != formula ||
-            (x134 >= 0 && (ui.Label134->x() != x134 || ui.Lbl_result_D_nalag->x() != xResult ||
-                           ui.Label135->text() != index)))
+        if (ui.setupSizeFormula->text() != formula ||
+            (x134 >= 0 &&
+             (ui.setupSizeToleranceIndex->x() != x134 || ui.setupSizeResult->x() != xResult ||
+              ui.setupSizeLimitIndex->text() != index)))
             Fail(QStringLiteral("surface %1 shows the formula \"%2\" %3/%4 \"%5\"")
-                     .arg(ui.ComboBox4->currentIndex())
-                     .arg(ui.Label115->text())
-                     .arg(ui.Label134->x())
-                     .arg(ui.Lbl_result_D_nalag->x())
-                     .arg(ui.Label135->text()));
+                     .arg(ui.surfaceList->currentIndex())
+                     .arg(ui.setupSizeFormula->text())
+                     .arg(ui.setupSizeToleranceIndex->x())
+                     .arg(ui.setupSizeResult->x())
+                     .arg(ui.setupSizeLimitIndex->text()));
     }
 
     void CheckButtons() {
-        Ui::TForm1& ui = Main();
-        const bool calculated = !ui.BitBtn1->isEnabled();
+        MainWindowControls ui = Main();
+        const bool calculated = !ui.calculateButton->isEnabled();
         if (calculated != calculated_)
             Fail(QStringLiteral("the main window is %1, expected %2")
                      .arg(calculated ? "calculated" : "not calculated",
                           calculated_ ? "calculated" : "not calculated"));
-        if (ui.BitBtn1->text() !=
+        if (ui.calculateButton->text() !=
             (calculated ? QStringLiteral("Розраховано") : QStringLiteral("Розрахувати")))
-            Fail(QStringLiteral("BitBtn1 reads \"%1\"").arg(ui.BitBtn1->text()));
-        if (ui.BitBtn1->icon().isNull() == calculated)
-            Fail(QStringLiteral("BitBtn1 %1 its glyph").arg(calculated ? "lacks" : "keeps"));
-        if (ui.BitBtn2->isEnabled() != calculated || ui.BitBtn3->isEnabled() != calculated)
+            Fail(QStringLiteral("calculateButton reads \"%1\"").arg(ui.calculateButton->text()));
+        if (ui.calculateButton->icon().isNull() == calculated)
+            Fail(
+                QStringLiteral("calculateButton %1 its glyph").arg(calculated ? "lacks" : "keeps"));
+        if (ui.qualityButton->isEnabled() != calculated ||
+            ui.chartButton->isEnabled() != calculated)
             Fail(QStringLiteral("window buttons enabled %1/%2 in the %3 state")
-                     .arg(ui.BitBtn2->isEnabled())
-                     .arg(ui.BitBtn3->isEnabled())
+                     .arg(ui.qualityButton->isEnabled())
+                     .arg(ui.chartButton->isEnabled())
                      .arg(calculated ? "calculated" : "not calculated"));
         for (const auto& [label, digits] : ResultLabels()) {
             if (label->isHidden() == calculated)
@@ -1442,12 +1414,14 @@ private:
     // What the last complete run's report says on a measurement field it took for a typing slip;
     // empty for any other control.
     static QString SlipTip(const QWidget* control) {
-        const Ui::TForm1& ui = *Form1()->ui;
-        const QList<const QWidget*> parts{ui.Edit1,  ui.Edit2,  ui.Edit3,  ui.Edit4,  ui.Edit5,
-                                          ui.Edit10, ui.Edit13, ui.Edit14, ui.Edit15, ui.Edit16};
-        for (const ReportSuspect& suspect : Form3()->CurrentReport().suspects) {
+        const MainWindowControls ui = ControlsOf(TheMainWindow());
+        const QList<const QWidget*> parts{ui.part1Edit, ui.part2Edit, ui.part3Edit, ui.part4Edit,
+                                          ui.part5Edit, ui.part6Edit, ui.part7Edit, ui.part8Edit,
+                                          ui.part9Edit, ui.part10Edit};
+        for (const ReportSuspect& suspect : TheResultsWindow()->CurrentReport().suspects) {
             if (parts.value(suspect.part) == control)
-                return CoreTexts::Text(suspect.text, Form3()->CurrentReport().decimalSeparator);
+                return CoreTexts::Text(suspect.text,
+                                       TheResultsWindow()->CurrentReport().decimalSeparator);
         }
         return {};
     }
@@ -1489,7 +1463,8 @@ private:
     void CheckLabels() {
         static const QRegularExpression infOrNan(QStringLiteral("inf|nan"),
                                                  QRegularExpression::CaseInsensitiveOption);
-        for (QWidget* window : {static_cast<QWidget*>(Form1()), static_cast<QWidget*>(Form3())}) {
+        for (QWidget* window : {static_cast<QWidget*>(TheMainWindow()),
+                                static_cast<QWidget*>(TheResultsWindow())}) {
             for (QLabel* label : window->findChildren<QLabel*>()) {
                 if (infOrNan.match(label->text()).hasMatch())
                     Fail(QStringLiteral("%1 shows \"%2\"")
@@ -1499,8 +1474,8 @@ private:
         for (const auto& [label, digits] : ResultLabels()) {
             if (label->isHidden())
                 continue;
-            const QString prefix =
-                label == Main().Lbl_result_tcina ? QStringLiteral("= ± ") : QStringLiteral("= ");
+            const QString prefix = label == Main().measurementErrorResult ? QStringLiteral("= ± ")
+                                                                          : QStringLiteral("= ");
             const QRegularExpression shape(
                 QStringLiteral("^%1%2 мм$")
                     .arg(QRegularExpression::escape(prefix), NumberPattern(digits)));
@@ -1510,28 +1485,29 @@ private:
         const QString number = NumberPattern(3);
         const QRegularExpression line107(QStringLiteral("^%1 [<=>] %1 [<=>] %1$").arg(number));
         const QRegularExpression line108(QStringLiteral("^%1 [<=>] %1$").arg(number));
-        const QString text107 = Results().Label107->text();
-        const QString text108 = Results().Label108->text();
+        const QString text107 = Results().qualityCondition->text();
+        const QString text108 = Results().accuracyCondition->text();
         if (text107 != designLine107_ &&
             (!line107.match(text107).hasMatch() || NegativeZero(text107)))
-            Fail(QStringLiteral("Label107 reads \"%1\"").arg(text107));
+            Fail(QStringLiteral("qualityCondition reads \"%1\"").arg(text107));
         if (text108 != designLine108_ &&
             (!line108.match(text108).hasMatch() || NegativeZero(text108)))
-            Fail(QStringLiteral("Label108 reads \"%1\"").arg(text108));
+            Fail(QStringLiteral("accuracyCondition reads \"%1\"").arg(text108));
     }
 
     // The main window's results are those the calculation core gives for the same inputs.
     void CheckResultTexts() {
         if (!calculated_)
             return;
-        Ui::TForm1& ui = Main();
-        const QList<QPair<QLabel*, Message>> expected{{ui.Lbl_result_T, last_.resultT},
-                                                      {ui.Lbl_result_S, last_.resultS},
-                                                      {ui.Lbl_result_tcina, last_.resultTcina},
-                                                      {ui.Lbl_result_E_rozr, last_.resultE_rozr},
-                                                      {ui.Lbl_result_T_nalag, last_.resultT_nalag},
-                                                      {ui.Lbl_result_D_nalag, last_.resultD_nalag},
-                                                      {ui.Lbl_result_D_ser, last_.resultD_ser}};
+        MainWindowControls ui = Main();
+        const QList<QPair<QLabel*, Message>> expected{
+            {ui.toleranceResult, last_.resultT},
+            {ui.deviationResult, last_.resultS},
+            {ui.measurementErrorResult, last_.resultTcina},
+            {ui.calculationErrorResult, last_.resultE_rozr},
+            {ui.setupToleranceResult, last_.resultT_nalag},
+            {ui.setupSizeResult, last_.resultD_nalag},
+            {ui.meanResult, last_.resultD_ser}};
         const std::string separator = QLocale().decimalPoint().toStdString();
         for (const auto& [label, message] : expected) {
             const QString text = CoreTexts::Text(message, separator);
@@ -1571,28 +1547,29 @@ private:
     }
 
     void CheckResultsWindow() {
-        Ui::TForm3& ui = Results();
+        ResultsWindowControls ui = Results();
         if (!haveRun_)
             return;
         const QString line107 = QString::fromStdString(last_.qualityLine);
         const QString line108 = QString::fromStdString(last_.accuracyLine);
-        if (ui.Label107->text() != line107 || ui.Label108->text() != line108)
+        if (ui.qualityCondition->text() != line107 || ui.accuracyCondition->text() != line108)
             Fail(QStringLiteral("the results window shows \"%1\" / \"%2\", the last run gave "
                                 "\"%3\" / \"%4\"")
-                     .arg(ui.Label107->text(), ui.Label108->text(), line107, line108));
-        if (ui.Label16->isHidden() == qualityShown_)
+                     .arg(ui.qualityCondition->text(), ui.accuracyCondition->text(), line107,
+                          line108));
+        if (ui.qualityVerdict->isHidden() == qualityShown_)
             Fail(QStringLiteral("the quality verdict is %1")
                      .arg(qualityShown_ ? "hidden" : "shown after clearing"));
-        if (ui.Label106->isHidden())
+        if (ui.accuracyVerdict->isHidden())
             Fail(QStringLiteral("the accuracy verdict is hidden"));
         if (qualityShown_)
-            CheckVerdict(ui.Label16, ui.Label107->text(), true);
-        CheckVerdict(ui.Label106, ui.Label108->text(), false);
+            CheckVerdict(ui.qualityVerdict, ui.qualityCondition->text(), true);
+        CheckVerdict(ui.accuracyVerdict, ui.accuracyCondition->text(), false);
         if (kStaleResultsMarked) {
             bool marked = false;
-            for (QLabel* label : Form3()->findChildren<QLabel*>()) {
+            for (QLabel* label : TheResultsWindow()->findChildren<QLabel*>()) {
                 if (label->text().contains(QStringLiteral("Дані змінено")) &&
-                    label->isVisibleTo(Form3()))
+                    label->isVisibleTo(TheResultsWindow()))
                     marked = true;
             }
             if (marked == calculated_)
@@ -1623,8 +1600,6 @@ private:
     QString action_;
     QStringList recent_;
     QString failure_;
-    int chainTicks_ = 0;
-    int formulaTicks_ = 0;
     QString designLine107_;
     QString designLine108_;
     QString designFormula_;
@@ -1687,7 +1662,7 @@ void TestRandomUse::initTestCase() {
 
 void TestRandomUse::init() {
     CreateWindows();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1()));
+    QVERIFY(QTest::qWaitForWindowExposed(TheMainWindow()));
 }
 
 void TestRandomUse::cleanup() {

@@ -5,8 +5,7 @@
 #include "documents/Protocol.h"
 #include "tests/support/Choose.h"
 #include "tests/support/TestWindows.h"
-#include "ui_MainWindow.h"
-#include "ui_ResultsWindow.h"
+#include "tests/support/WindowControls.h"
 #include "texts/CoreTexts.h"
 #include "windows/Application.h"
 #include "windows/Colours.h"
@@ -31,25 +30,24 @@
 
 namespace {
 
-Ui::TForm1& Main() {
-    return *Form1()->ui;
+MainWindowControls Main() {
+    return ControlsOf(TheMainWindow());
 }
-Ui::TForm3& Results() {
-    return *Form3()->ui;
+ResultsWindowControls Results() {
+    return ControlsOf(TheResultsWindow());
 }
 
 // The default example through the main window's controls, with measured diameters given.
 void Run(const QStringList& parts) {
-    Choose(Main().ComboBox4, 0);
-    Choose(Main().ComboBox2, 0);
-    Form1()->Timer1Timer();
-    Choose(Main().ComboBox3, 1);
-    Main().Edit6->setText(QStringLiteral("Петренко"));
-    const QList<QLineEdit*> edits{Main().Edit1, Main().Edit2, Main().Edit3,
-                                  Main().Edit4, Main().Edit5, Main().Edit10};
+    Choose(Main().surfaceList, 0);
+    Choose(Main().methodList, 0);
+    Choose(Main().divisionList, 1);
+    Main().userEdit->setText(QStringLiteral("Петренко"));
+    const QList<QLineEdit*> edits{Main().part1Edit, Main().part2Edit, Main().part3Edit,
+                                  Main().part4Edit, Main().part5Edit, Main().part6Edit};
     for (int i = 0; i < parts.size() && i < edits.size(); ++i)
         edits[i]->setText(parts[i]);
-    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
 }
 
 // Pixels of a widget as shown whose colour lies near the given one.
@@ -74,7 +72,7 @@ QStringList Paragraphs(const Report& report) {
 
 QStringList MemoParagraphs() {
     return Results()
-        .Memo_rekomendatsii->toPlainText()
+        .adviceText->toPlainText()
         .split(QChar::ParagraphSeparator)
         .join('\n')
         .split('\n');
@@ -102,7 +100,7 @@ private slots:
 
 void TestResultsWindow::init() {
     CreateWindows();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1()));
+    QVERIFY(QTest::qWaitForWindowExposed(TheMainWindow()));
 }
 
 void TestResultsWindow::cleanup() {
@@ -123,19 +121,19 @@ void TestResultsWindow::showsTheReport() {
     QFETCH(QStringList, parts);
     QFETCH(bool, accepted);
 
-    QVERIFY(!Results().Btn_khid_rozvyazku->isEnabled());
+    QVERIFY(!Results().solutionButton->isEnabled());
     Run(parts);
-    QVERIFY(!Main().BitBtn1->isEnabled()); // calculated
-    const Report& report = Form3()->CurrentReport();
+    QVERIFY(!Main().calculateButton->isEnabled()); // calculated
+    const Report& report = TheResultsWindow()->CurrentReport();
     QVERIFY(report.complete);
     QCOMPARE(report.accepted, accepted);
     QVERIFY(!report.warnings.empty());
 
-    QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(Form3()));
+    QTest::mouseClick(Main().qualityButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(TheResultsWindow()));
 
     // The group shows the advice, then the warnings, each a paragraph, and nothing else.
-    QTextEdit* memo = Results().Memo_rekomendatsii;
+    QTextEdit* memo = Results().adviceText;
     // The mean's overline is drawn as a text decoration there, so its plain text is a bare D.
     QCOMPARE(memo->toPlainText().split(QChar::ParagraphSeparator).join('\n').split('\n'),
              Paragraphs(report).replaceInStrings(QStringLiteral("D\u0304"), QStringLiteral("D")));
@@ -165,30 +163,30 @@ void TestResultsWindow::showsTheReport() {
     QCOMPARE(PixelsNear(memo, ToQColor(clGreen)), 0);
     QCOMPARE(PixelsNear(memo, ToQColor(clRed)), 0);
     // Nothing designed has moved.
-    QCOMPARE(Results().GroupBox19->geometry(), QRect(14, 176, 545, 169));
-    QCOMPARE(Results().GroupBox20->geometry().top(), 359);
+    QCOMPARE(Results().accuracyBox->geometry(), QRect(14, 176, 545, 169));
+    QCOMPARE(Results().adviceBox->geometry().top(), 359);
 
     // The worked solution, one line per step, as the model writes it.
-    QVERIFY(Results().Btn_khid_rozvyazku->isEnabled());
-    QTest::mouseClick(Results().Btn_khid_rozvyazku, Qt::LeftButton);
-    TForm4* solution = Form3()->SolutionWindow();
+    QVERIFY(Results().solutionButton->isEnabled());
+    QTest::mouseClick(Results().solutionButton, Qt::LeftButton);
+    SolutionWindow* solution = TheResultsWindow()->solutionWindow();
     QVERIFY(solution);
     QVERIFY(QTest::qWaitForWindowExposed(solution));
     // The mean's overline is a text decoration there too.
-    QCOMPARE(solution->Memo_rozvyazok->toPlainText().split(QChar::ParagraphSeparator).join('\n'),
+    QCOMPARE(solution->solutionView->toPlainText().split(QChar::ParagraphSeparator).join('\n'),
              CoreTexts::WorkedText(report).trimmed().replace(QStringLiteral("D\u0304"),
                                                              QStringLiteral("D")));
-    QVERIFY(solution->Memo_rozvyazok->toPlainText().startsWith(
+    QVERIFY(solution->solutionView->toPlainText().startsWith(
         QStringLiteral("T = D нб − D нм = 40 − 39,84 = 0,160 мм (IT11, 40 h11)\n")));
-    QVERIFY(solution->Memo_rozvyazok->isReadOnly());
-    QVERIFY(solution->Memo_rozvyazok->verticalScrollBar());
+    QVERIFY(solution->solutionView->isReadOnly());
+    QVERIFY(solution->solutionView->verticalScrollBar());
 }
 
 // D2 typed as 397,7 for 39,77: the results window, its field on the main window, the worked
 // solution and the protocol all start from checking the value, and none gives a cutter move.
 void TestResultsWindow::slipAdviceFirstEverywhere() {
     Run({"39,87", "397,7", "39,91", "39,89", "39,97", "39,96"});
-    const Report& report = Form3()->CurrentReport();
+    const Report& report = TheResultsWindow()->CurrentReport();
     QVERIFY(report.complete);
     QCOMPARE(report.suspects.size(), std::size_t(1));
     const QString check = CoreTexts::Text(report.inputCheck, report.decimalSeparator);
@@ -197,31 +195,29 @@ void TestResultsWindow::slipAdviceFirstEverywhere() {
 
     // The field keeps its accepted colour and says the same under the pointer (wrapped) and to a
     // screen reader.
-    QCOMPARE(ControlColour(Main().Edit2), clWindow());
-    QCOMPARE(Main().Edit2->accessibleDescription(),
+    QCOMPARE(ControlColour(Main().part2Edit), clWindow());
+    QCOMPARE(Main().part2Edit->accessibleDescription(),
              CoreTexts::Text(report.suspects[0].text, report.decimalSeparator));
-    QVERIFY2(Main().Edit2->toolTip().contains(QStringLiteral("Перевірте введення: D2 = 397,7 мм")),
-             qPrintable(Main().Edit2->toolTip()));
-    QVERIFY(Main().Edit2->toolTip().contains(QStringLiteral("налагодження оцінити не можна")));
-    QVERIFY(Main().Edit1->toolTip().isEmpty());
+    QVERIFY2(
+        Main().part2Edit->toolTip().contains(QStringLiteral("Перевірте введення: D2 = 397,7 мм")),
+        qPrintable(Main().part2Edit->toolTip()));
+    QVERIFY(Main().part2Edit->toolTip().contains(QStringLiteral("налагодження оцінити не можна")));
+    QVERIFY(Main().part1Edit->toolTip().isEmpty());
 
-    QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(Form3()));
-    const QStringList paragraphs = Results()
-                                       .Memo_rekomendatsii->toPlainText()
-                                       .split(QChar::ParagraphSeparator)
-                                       .join('\n')
-                                       .split('\n');
+    QTest::mouseClick(Main().qualityButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(TheResultsWindow()));
+    const QStringList paragraphs =
+        Results().adviceText->toPlainText().split(QChar::ParagraphSeparator).join('\n').split('\n');
     QCOMPARE(paragraphs.first(), check);
     for (const QString& paragraph : paragraphs) {
         QVERIFY2(!paragraph.contains(QStringLiteral("перемістіть")), qPrintable(paragraph));
         QVERIFY2(!paragraph.contains(QStringLiteral("лімба")), qPrintable(paragraph));
     }
 
-    QTest::mouseClick(Results().Btn_khid_rozvyazku, Qt::LeftButton);
-    TForm4* solution = Form3()->SolutionWindow();
+    QTest::mouseClick(Results().solutionButton, Qt::LeftButton);
+    SolutionWindow* solution = TheResultsWindow()->solutionWindow();
     QVERIFY(QTest::qWaitForWindowExposed(solution));
-    QCOMPARE(solution->Memo_rozvyazok->toPlainText()
+    QCOMPARE(solution->solutionView->toPlainText()
                  .split(QChar::ParagraphSeparator)
                  .join('\n')
                  .split('\n')
@@ -240,10 +236,10 @@ void TestResultsWindow::slipAdviceFirstEverywhere() {
     QVERIFY(!plain.contains(QStringLiteral("перемістіть")));
 
     // Retyped and run again: judged as usual, the tooltip gone.
-    Main().Edit2->setText(QStringLiteral("39,77"));
-    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
-    QVERIFY(Form3()->CurrentReport().suspects.empty());
-    QVERIFY(Main().Edit2->toolTip().isEmpty());
+    Main().part2Edit->setText(QStringLiteral("39,77"));
+    QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
+    QVERIFY(TheResultsWindow()->CurrentReport().suspects.empty());
+    QVERIFY(Main().part2Edit->toolTip().isEmpty());
 }
 
 void TestResultsWindow::noLineTwice_data() {
@@ -265,11 +261,11 @@ void TestResultsWindow::noLineTwice() {
     QFETCH(QStringList, parts);
     QFETCH(int, slips);
     Run(parts);
-    const Report& report = Form3()->CurrentReport();
+    const Report& report = TheResultsWindow()->CurrentReport();
     QVERIFY(report.complete);
     QCOMPARE(int(report.suspects.size()), slips);
-    QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(Form3()));
+    QTest::mouseClick(Main().qualityButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(TheResultsWindow()));
     const QStringList paragraphs = MemoParagraphs();
     QCOMPARE(QSet<QString>(paragraphs.begin(), paragraphs.end()).size(), paragraphs.size());
     const QStringList far = paragraphs.filter(QStringLiteral("далеко за межами креслення"));
@@ -281,13 +277,13 @@ void TestResultsWindow::noLineTwice() {
                      qPrintable(far.last()));
     }
 
-    QLabel* mean = Main().Lbl_result_D_ser;
+    QLabel* mean = Main().meanResult;
     QVERIFY(mean->isVisible());
     const int orange = PixelsNear(mean, ToQColor(clWarning));
     if (slips > 0) {
         QVERIFY(orange > 0);
         QCOMPARE(mean->toolTip(), CoreTexts::Text(report.inputCheck, report.decimalSeparator));
-        QVERIFY(QApplication::focusWidget() != Main().BitBtn2);
+        QVERIFY(QApplication::focusWidget() != Main().qualityButton);
     } else {
         QCOMPARE(orange, 0);
         QVERIFY(mean->toolTip().isEmpty());
@@ -298,35 +294,36 @@ void TestResultsWindow::noLineTwice() {
 // with its designed frame and size, and Escape closes it.
 void TestResultsWindow::escapeClosesAndTheWindowStaysAbove() {
     Run({"39,87", "39,95", "39,91", "39,89", "39,97", "39,96"});
-    QCOMPARE(Form3()->parentWidget(), static_cast<QWidget*>(Form1()));
-    QVERIFY(Form3()->isWindow());
-    QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(Form3()));
-    QVERIFY(Form3()->windowHandle());
-    QCOMPARE(Form3()->windowHandle()->transientParent(), Form1()->windowHandle());
+    QCOMPARE(TheResultsWindow()->parentWidget(), static_cast<QWidget*>(TheMainWindow()));
+    QVERIFY(TheResultsWindow()->isWindow());
+    QTest::mouseClick(Main().qualityButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(TheResultsWindow()));
+    QVERIFY(TheResultsWindow()->windowHandle());
+    QCOMPARE(TheResultsWindow()->windowHandle()->transientParent(),
+             TheMainWindow()->windowHandle());
     // The size and frame of a results window of its own, unchanged.
-    const TForm3 alone;
-    QCOMPARE(Form3()->size(), alone.size());
-    QCOMPARE(Form3()->windowFlags(), alone.windowFlags());
-    Form3()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form3()));
-    QTest::keyClick(Results().Memo_rekomendatsii, Qt::Key_Escape);
-    QVERIFY(!Form3()->isVisible());
+    const ResultsWindow alone;
+    QCOMPARE(TheResultsWindow()->size(), alone.size());
+    QCOMPARE(TheResultsWindow()->windowFlags(), alone.windowFlags());
+    TheResultsWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(TheResultsWindow()));
+    QTest::keyClick(Results().adviceText, Qt::Key_Escape);
+    QVERIFY(!TheResultsWindow()->isVisible());
     // The main window goes on; the results open again.
-    QVERIFY(Form1()->isVisible());
-    QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(Form3()));
+    QVERIFY(TheMainWindow()->isVisible());
+    QTest::mouseClick(Main().qualityButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(TheResultsWindow()));
 }
 
 // The worked solution and the recommendations are documents to read: with the keyboard focus in
 // them they look exactly as without it, no text cursor at their top left.
 void TestResultsWindow::noTextCursorInReadOnlyTexts() {
     Run({"39,87", "39,95", "39,91", "39,89", "39,97", "39,96"});
-    QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
-    QTest::mouseClick(Results().Btn_khid_rozvyazku, Qt::LeftButton);
-    TForm4* solution = Form3()->SolutionWindow();
+    QTest::mouseClick(Main().qualityButton, Qt::LeftButton);
+    QTest::mouseClick(Results().solutionButton, Qt::LeftButton);
+    SolutionWindow* solution = TheResultsWindow()->solutionWindow();
     QVERIFY(QTest::qWaitForWindowExposed(solution));
-    for (QTextEdit* text : {solution->Memo_rozvyazok, Results().Memo_rekomendatsii}) {
+    for (QTextEdit* text : {solution->solutionView, Results().adviceText}) {
         // Still selectable by the keyboard (Ctrl+A, Shift+arrows).
         QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
         // The text as it is drawn with the keyboard focus and without it; grabbed with no event
@@ -350,40 +347,40 @@ void TestResultsWindow::noTextCursorInReadOnlyTexts() {
 
 void TestResultsWindow::staleAfterInputChange() {
     Run({"39,87", "39,95", "39,91", "39,89", "39,97", "39,96"});
-    QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
-    QTest::mouseClick(Results().Btn_khid_rozvyazku, Qt::LeftButton);
-    QTextEdit* memo = Results().Memo_rekomendatsii;
+    QTest::mouseClick(Main().qualityButton, Qt::LeftButton);
+    QTest::mouseClick(Results().solutionButton, Qt::LeftButton);
+    QTextEdit* memo = Results().adviceText;
     const QString before = memo->toPlainText();
     QVERIFY(PixelsNear(memo, ToQColor(clWarning)) > 20);
-    QTextEdit* solution = Form3()->SolutionWindow()->Memo_rozvyazok;
+    QTextEdit* solution = TheResultsWindow()->solutionWindow()->solutionView;
     QVERIFY(PixelsNear(solution, ToQColor(clGreen)) > 20); // the verdicts
 
     // A changed input: the texts stay readable but turn grey.
-    Main().Edit3->setText(QStringLiteral("39,92"));
-    QVERIFY(Form3()->IsStale());
+    Main().part3Edit->setText(QStringLiteral("39,92"));
+    QVERIFY(TheResultsWindow()->IsStale());
     QCOMPARE(memo->toPlainText(), before);
     QCOMPARE(PixelsNear(memo, ToQColor(clWarning)), 0);
     QCOMPARE(PixelsNear(solution, ToQColor(clGreen)), 0);
-    QCOMPARE(Form3()->SolutionWindow()->Memo_rozvyazok->palette().color(QPalette::Text),
+    QCOMPARE(TheResultsWindow()->solutionWindow()->solutionView->palette().color(QPalette::Text),
              QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
 
     // The next run brings them back in colour with the new numbers.
-    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
-    QVERIFY(!Form3()->IsStale());
+    QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
+    QVERIFY(!TheResultsWindow()->IsStale());
     QVERIFY(PixelsNear(memo, ToQColor(clWarning)) > 20);
-    QVERIFY(Form3()->SolutionWindow()->Memo_rozvyazok->toPlainText().contains(
+    QVERIFY(TheResultsWindow()->solutionWindow()->solutionView->toPlainText().contains(
         QStringLiteral("(39,87 + 39,95 + 39,92 + 39,89 + 39,97 + 39,96) / 6")));
 }
 
 void TestResultsWindow::copyAsPlainText() {
     Run({"39,87", "39,95", "39,91", "39,89", "39,97", "39,96"});
-    QTest::mouseClick(Main().BitBtn2, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(Form3()));
-    const Report& report = Form3()->CurrentReport();
+    QTest::mouseClick(Main().qualityButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(TheResultsWindow()));
+    const Report& report = TheResultsWindow()->CurrentReport();
 
     // Ctrl+C in the results window: both value lines with their verdicts, the advice and the
     // warnings.
-    QTest::keyClick(Results().Btn_khid_rozvyazku, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(Results().solutionButton, Qt::Key_C, Qt::ControlModifier);
     const QString copied = QApplication::clipboard()->text();
     QCOMPARE(copied, CoreTexts::SummaryText(report));
     QVERIFY(copied.contains(QStringLiteral("39,858 < 39,925 < 39,979 — Унова виконується")));
@@ -393,14 +390,14 @@ void TestResultsWindow::copyAsPlainText() {
 
     // The same from inside the recommendations with nothing selected.
     QApplication::clipboard()->clear();
-    Results().Memo_rekomendatsii->setFocus();
-    QTest::keyClick(Results().Memo_rekomendatsii, Qt::Key_C, Qt::ControlModifier);
+    Results().adviceText->setFocus();
+    QTest::keyClick(Results().adviceText, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), copied);
 
     // The worked solution: the whole of it, or the selection.
-    QTest::mouseClick(Results().Btn_khid_rozvyazku, Qt::LeftButton);
-    QTextEdit* text = Form3()->SolutionWindow()->Memo_rozvyazok;
-    QVERIFY(QTest::qWaitForWindowExposed(Form3()->SolutionWindow()));
+    QTest::mouseClick(Results().solutionButton, Qt::LeftButton);
+    QTextEdit* text = TheResultsWindow()->solutionWindow()->solutionView;
+    QVERIFY(QTest::qWaitForWindowExposed(TheResultsWindow()->solutionWindow()));
     text->setFocus();
     QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), CoreTexts::WorkedText(report));
@@ -415,7 +412,7 @@ void TestResultsWindow::copyAsPlainText() {
 
 void TestResultsWindow::protocolMenuEntries() {
     // Both entries sit in the "Файл" menu, Ctrl+P prints.
-    QMenu* file = MainMenuOf(Form1())->fileMenu;
+    QMenu* file = MainMenuOf(TheMainWindow())->fileMenu;
     QAction* save = nullptr;
     QAction* print = nullptr;
     for (QAction* action : file->actions()) {
@@ -434,20 +431,20 @@ void TestResultsWindow::protocolMenuEntries() {
     Run({"39,87", "39,95", "39,91", "39,89", "39,97", "39,96"});
     QVERIFY(save->isEnabled());
     QVERIFY(print->isEnabled());
-    Main().Edit12->setText(QStringLiteral("0,04"));
+    Main().divisionEdit->setText(QStringLiteral("0,04"));
     QVERIFY(!save->isEnabled());
     QVERIFY(!print->isEnabled());
     // A run stopped by bad input leaves them disabled.
-    Main().Edit12->setText(QStringLiteral("0,0x"));
-    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    Main().divisionEdit->setText(QStringLiteral("0,0x"));
+    QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
     QVERIFY(!save->isEnabled());
-    Main().Edit12->setText(QStringLiteral("0,05"));
-    QTest::mouseClick(Main().BitBtn1, Qt::LeftButton);
+    Main().divisionEdit->setText(QStringLiteral("0,05"));
+    QTest::mouseClick(Main().calculateButton, Qt::LeftButton);
     QVERIFY(save->isEnabled());
 
     // The entry writes the report on screen.
     QTemporaryDir folder;
-    auto* actions = Form1()->findChild<ProtocolActions*>();
+    auto* actions = TheMainWindow()->findChild<ProtocolActions*>();
     QVERIFY(actions);
     const QString path = folder.filePath(QStringLiteral("protocol.pdf"));
     QVERIFY(actions->SaveProtocolTo(path));

@@ -3,7 +3,7 @@
 
 #include "tests/support/OffscreenScreen.h"
 #include "tests/support/TestWindows.h"
-#include "ui_MainWindow.h"
+#include "tests/support/WindowControls.h"
 #include "windows/Application.h"
 #include "windows/ChartWindow.h"
 #include "windows/MainWindow.h"
@@ -25,7 +25,7 @@ private slots:
 
 void TestSmallScreen::init() {
     CreateWindows();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1()));
+    QVERIFY(QTest::qWaitForWindowExposed(TheMainWindow()));
 }
 
 void TestSmallScreen::cleanup() {
@@ -33,32 +33,33 @@ void TestSmallScreen::cleanup() {
 }
 
 void TestSmallScreen::mainWindowInsideScreen() {
-    const QRect area = Form1()->screen()->availableGeometry();
+    const QRect area = TheMainWindow()->screen()->availableGeometry();
     QCOMPARE(area.size(), QSize(1024, 768));
     // Wider than the screen (1110 pixels with its frame), so it starts at the left edge; its
     // designed top fits.
-    QCOMPARE(Form1()->frameGeometry().topLeft(), QPoint(0, 126));
-    QVERIFY(Form1()->frameGeometry().bottom() <= area.bottom());
+    QCOMPARE(TheMainWindow()->frameGeometry().topLeft(), QPoint(0, 126));
+    QVERIFY(TheMainWindow()->frameGeometry().bottom() <= area.bottom());
     // The results column and both result buttons are on the screen.
-    for (QWidget* button : {Form1()->ui->BitBtn2, Form1()->ui->BitBtn3}) {
+    for (QWidget* button :
+         {ControlsOf(TheMainWindow()).qualityButton, ControlsOf(TheMainWindow()).chartButton}) {
         const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
         QVERIFY2(area.contains(onScreen), qPrintable(button->objectName()));
     }
 }
 
 void TestSmallScreen::resultsWindowKeepsItsPlace() {
-    Form1()->BitBtn2Click();
-    QVERIFY(QTest::qWaitForWindowExposed(Form3()));
-    QCOMPARE(Form3()->frameGeometry().topLeft(), QPoint(377, 195));
-    Form3()->close();
+    TheMainWindow()->showQuality();
+    QVERIFY(QTest::qWaitForWindowExposed(TheResultsWindow()));
+    QCOMPARE(TheResultsWindow()->frameGeometry().topLeft(), QPoint(377, 195));
+    TheResultsWindow()->close();
 }
 
 void TestSmallScreen::chartWindowInsideScreen() {
     // Placed as it opens (the main window's chart button does this before showing it).
-    KeepOnScreen(Form2());
+    KeepOnScreen(TheChartWindow());
     // Client 1090 × 652 at 154, 19: too wide for the designed left, so it starts at the left
     // edge; its top stays.
-    QCOMPARE(Form2()->frameGeometry().topLeft(), QPoint(0, 19));
+    QCOMPARE(TheChartWindow()->frameGeometry().topLeft(), QPoint(0, 19));
 }
 
 int main(int argc, char** argv) {

@@ -3,10 +3,10 @@
 // windows open, close and end the program.
 
 #include "core/FloatingPointError.h"
+#include "tests/support/Choose.h"
 #include "tests/support/OffscreenScreen.h"
 #include "tests/support/TestWindows.h"
-#include "ui_MainWindow.h"
-#include "ui_ResultsWindow.h"
+#include "tests/support/WindowControls.h"
 #include "windows/Application.h"
 #include "windows/ChartWindow.h"
 #include "windows/Colours.h"
@@ -39,11 +39,11 @@ namespace {
 QWidget* Window(int number) {
     switch (number) {
     case 1:
-        return Form1();
+        return TheMainWindow();
     case 2:
-        return Form2();
+        return TheChartWindow();
     default:
-        return Form3();
+        return TheResultsWindow();
     }
 }
 
@@ -54,7 +54,7 @@ QWidget* Control(int window, const QString& name) {
 // The main window's menu bar lies above its designed client area: the window is that much taller
 // and the controls placed on the window itself that much lower. The other windows have no menu.
 int ClientTop(int window) {
-    return window == 1 ? MainMenuOf(Form1())->ClientTop() : 0;
+    return window == 1 ? MainMenuOf(TheMainWindow())->ClientTop() : 0;
 }
 
 // What a control shows: an edit's or a label's text, a button's caption, a group box's title, a
@@ -86,7 +86,7 @@ QString Contents(const QWidget* control) {
 }
 
 const QString kDesignValue = QStringLiteral("52 < 65 <70");
-const QString kLabel29 =
+const QString kQualityRule =
     QStringLiteral("Якщо наступна умова виконується, то налагоджування якісне, \n"
                    "     якщо не виконується - треба виконати підналагодження.");
 
@@ -114,7 +114,7 @@ private slots:
     void valueLinesAreCentred();
     void tabOrder();
     void editColours();
-    void timers();
+    void dependentControlsFollowAtOnce();
     void setupRecordAndSurfaceKind();
     void resultsWindowIsModeless();
     void chartWindowIsModal();
@@ -130,15 +130,16 @@ void TestWindows::startUp_data() {
     QTest::addColumn<QPoint>("position");
     QTest::addColumn<QSize>("clientSize");
     QTest::addColumn<bool>("visible");
-    QTest::newRow("Form1() main window")
-        << 1 << "TForm1"
+    QTest::newRow("TheMainWindow() main window")
+        << 1 << "MainWindow"
         << "Kelvorn" << QPoint(142, 126) << QSize(1106, 464) << true;
-    QTest::newRow("Form2() chart window") << 2 << "TForm2"
-                                          << "Kelvorn. Графічне представлення результатів"
-                                          << QPoint(154, 19) << QSize(1090, 652) << false;
-    QTest::newRow("Form3() results window") << 3 << "TForm3"
-                                            << "Kelvorn. Якість і точність налагоджування"
-                                            << QPoint(377, 195) << QSize(571, 556) << false;
+    QTest::newRow("TheChartWindow() chart window") << 2 << "ChartWindow"
+                                                   << "Kelvorn. Графічне представлення результатів"
+                                                   << QPoint(154, 19) << QSize(1090, 652) << false;
+    QTest::newRow("TheResultsWindow() results window")
+        << 3 << "ResultsWindow"
+        << "Kelvorn. Якість і точність налагоджування" << QPoint(377, 195) << QSize(571, 556)
+        << false;
 }
 
 void TestWindows::startUp() {
@@ -178,7 +179,9 @@ void TestWindows::controls_data() {
 
     auto row = [](int window, const char* name, const char* kind, const char* parent, QRect g,
                   const QString& contents, bool enabled = true, bool visible = true) {
-        QTest::newRow(qPrintable(QStringLiteral("Form%1 %2").arg(window).arg(QLatin1String(name))))
+        static const char* const windows[] = {"", "main", "chart", "results"};
+        QTest::newRow(qPrintable(
+            QStringLiteral("%1 %2").arg(QLatin1String(windows[window]), QLatin1String(name))))
             << window << QString::fromLatin1(name) << QString::fromLatin1(kind)
             << QString::fromLatin1(parent) << g << contents << enabled << visible;
     };
@@ -187,94 +190,103 @@ void TestWindows::controls_data() {
         QStringLiteral("за лімбом|за індикаторним упором|за жорстким упором #-1");
 
     // Main window: inputs and commands.
-    row(1, "GroupBox1", "QGroupBox", "TForm1", {8, 8, 161, 385}, "Результати вимірювань");
-    row(1, "Edit1", "QLineEdit", "GroupBox1", {71, 24, 49, 21}, "39,87");
-    row(1, "Edit2", "QLineEdit", "GroupBox1", {71, 56, 49, 21}, "39,95");
-    row(1, "Edit3", "QLineEdit", "GroupBox1", {71, 88, 49, 21}, "39,91");
-    row(1, "Edit4", "QLineEdit", "GroupBox1", {71, 120, 49, 21}, "39,89");
-    row(1, "Edit5", "QLineEdit", "GroupBox1", {71, 152, 49, 21}, "39,97");
-    row(1, "Button2", "QPushButton", "GroupBox1", {24, 344, 105, 25}, "Очистити поля");
-    row(1, "Edit10", "QLineEdit", "GroupBox1", {71, 184, 49, 21}, "39,96");
-    row(1, "Edit13", "QLineEdit", "GroupBox1", {71, 216, 49, 21}, "", false);
-    row(1, "Edit14", "QLineEdit", "GroupBox1", {71, 248, 49, 21}, "", false);
-    row(1, "Edit15", "QLineEdit", "GroupBox1", {71, 280, 49, 21}, "", false);
-    row(1, "Edit16", "QLineEdit", "GroupBox1", {71, 312, 49, 21}, "", false);
-    row(1, "CheckBox1", "QCheckBox", "GroupBox1", {8, 186, 17, 17}, "checked");
-    row(1, "CheckBox2", "QCheckBox", "GroupBox1", {8, 218, 17, 17}, "unchecked", false);
-    row(1, "CheckBox3", "QCheckBox", "GroupBox1", {8, 250, 17, 17}, "unchecked", false);
-    row(1, "CheckBox4", "QCheckBox", "GroupBox1", {8, 282, 17, 17}, "unchecked", false);
-    row(1, "CheckBox5", "QCheckBox", "GroupBox1", {8, 314, 17, 17}, "unchecked", false);
-    row(1, "GroupBox2", "QGroupBox", "TForm1", {176, 296, 305, 97},
+    row(1, "measurementsBox", "QGroupBox", "MainWindow", {8, 8, 161, 385}, "Результати вимірювань");
+    row(1, "part1Edit", "QLineEdit", "measurementsBox", {71, 24, 49, 21}, "39,87");
+    row(1, "part2Edit", "QLineEdit", "measurementsBox", {71, 56, 49, 21}, "39,95");
+    row(1, "part3Edit", "QLineEdit", "measurementsBox", {71, 88, 49, 21}, "39,91");
+    row(1, "part4Edit", "QLineEdit", "measurementsBox", {71, 120, 49, 21}, "39,89");
+    row(1, "part5Edit", "QLineEdit", "measurementsBox", {71, 152, 49, 21}, "39,97");
+    row(1, "clearButton", "QPushButton", "measurementsBox", {24, 344, 105, 25}, "Очистити поля");
+    row(1, "part6Edit", "QLineEdit", "measurementsBox", {71, 184, 49, 21}, "39,96");
+    row(1, "part7Edit", "QLineEdit", "measurementsBox", {71, 216, 49, 21}, "", false);
+    row(1, "part8Edit", "QLineEdit", "measurementsBox", {71, 248, 49, 21}, "", false);
+    row(1, "part9Edit", "QLineEdit", "measurementsBox", {71, 280, 49, 21}, "", false);
+    row(1, "part10Edit", "QLineEdit", "measurementsBox", {71, 312, 49, 21}, "", false);
+    row(1, "part6Check", "QCheckBox", "measurementsBox", {8, 186, 17, 17}, "checked");
+    row(1, "part7Check", "QCheckBox", "measurementsBox", {8, 218, 17, 17}, "unchecked", false);
+    row(1, "part8Check", "QCheckBox", "measurementsBox", {8, 250, 17, 17}, "unchecked", false);
+    row(1, "part9Check", "QCheckBox", "measurementsBox", {8, 282, 17, 17}, "unchecked", false);
+    row(1, "part10Check", "QCheckBox", "measurementsBox", {8, 314, 17, 17}, "unchecked", false);
+    row(1, "methodBox", "QGroupBox", "MainWindow", {176, 296, 305, 97},
         "Спосіб регулювання положення різального інструмента");
     // Moved down to 40 at start, where it stays while the division list is hidden.
-    row(1, "ComboBox2", "QComboBox", "GroupBox2", {72, 40, 177, 21}, methods);
-    row(1, "Label17", "QLabel", "GroupBox2", at(72, 56), "Ціна поділки:", true, false);
-    row(1, "ComboBox3", "QComboBox", "GroupBox2", {144, 56, 81, 21}, "0,03|0,05|0,1 - 0,5 #-1",
+    row(1, "methodList", "QComboBox", "methodBox", {72, 40, 177, 21}, methods);
+    row(1, "divisionListLabel", "QLabel", "methodBox", at(72, 56), "Ціна поділки:", true, false);
+    row(1, "divisionList", "QComboBox", "methodBox", {144, 56, 81, 21}, "0,03|0,05|0,1 - 0,5 #-1",
         true, false);
-    row(1, "GroupBox3", "QGroupBox", "TForm1", {504, 8, 593, 449}, "Розрахунки");
-    row(1, "BitBtn2", "QPushButton", "GroupBox3", {184, 336, 217, 41},
+    row(1, "calculationsBox", "QGroupBox", "MainWindow", {504, 8, 593, 449}, "Розрахунки");
+    row(1, "qualityButton", "QPushButton", "calculationsBox", {184, 336, 217, 41},
         "Якість і точність налагоджування", false);
-    row(1, "BitBtn3", "QPushButton", "GroupBox3", {184, 392, 217, 41},
+    row(1, "chartButton", "QPushButton", "calculationsBox", {184, 392, 217, 41},
         "Графічне представлення результатів", false);
-    row(1, "GroupBox4", "QGroupBox", "TForm1", {176, 8, 305, 209}, "Оброблювана поверхня");
-    row(1, "Label37", "QLabel", "GroupBox4", at(56, 27), "Вид поверхні:");
-    row(1, "ComboBox4", "QComboBox", "GroupBox4", {128, 24, 89, 21}, "зовнішня|внутрішня #-1");
-    row(1, "GroupBox8", "QGroupBox", "GroupBox4", {40, 56, 225, 65},
+    row(1, "surfaceBox", "QGroupBox", "MainWindow", {176, 8, 305, 209}, "Оброблювана поверхня");
+    row(1, "surfaceLabel", "QLabel", "surfaceBox", at(56, 27), "Вид поверхні:");
+    row(1, "surfaceList", "QComboBox", "surfaceBox", {128, 24, 89, 21}, "зовнішня|внутрішня #-1");
+    row(1, "dMinBox", "QGroupBox", "surfaceBox", {40, 56, 225, 65},
         "Найменший діаметр за кресленням");
-    row(1, "Edit17", "QLineEdit", "GroupBox8", {96, 24, 49, 21}, "39,84");
-    row(1, "GroupBox9", "QGroupBox", "GroupBox4", {40, 128, 225, 65},
+    row(1, "dMinEdit", "QLineEdit", "dMinBox", {96, 24, 49, 21}, "39,84");
+    row(1, "dMaxBox", "QGroupBox", "surfaceBox", {40, 128, 225, 65},
         "Найбільший діаметр за кресленням");
-    row(1, "Edit18", "QLineEdit", "GroupBox9", {96, 24, 49, 21}, "40");
-    row(1, "GroupBox6", "QGroupBox", "TForm1", {8, 408, 233, 49},
+    row(1, "dMaxEdit", "QLineEdit", "dMaxBox", {96, 24, 49, 21}, "40");
+    row(1, "userBox", "QGroupBox", "MainWindow", {8, 408, 233, 49},
         "Ідентифікаційні дані користувача програми");
-    row(1, "Edit6", "QLineEdit", "GroupBox6", {8, 20, 217, 21}, "");
-    row(1, "GroupBox7", "QGroupBox", "TForm1", {176, 224, 305, 65},
+    row(1, "userEdit", "QLineEdit", "userBox", {8, 20, 217, 21}, "");
+    row(1, "instrumentDivisionBox", "QGroupBox", "MainWindow", {176, 224, 305, 65},
         "Ціна поділки вимірювального інструмента");
-    row(1, "Edit12", "QLineEdit", "GroupBox7", {120, 24, 57, 21}, "0,05");
-    row(1, "BitBtn1", "QPushButton", "TForm1", {312, 416, 121, 33}, "Розрахувати");
+    row(1, "divisionEdit", "QLineEdit", "instrumentDivisionBox", {120, 24, 57, 21}, "0,05");
+    row(1, "calculateButton", "QPushButton", "MainWindow", {312, 416, 121, 33}, "Розрахувати");
 
     // Main window: formulas and their results, hidden until a run.
-    row(1, "GroupBox12", "QGroupBox", "GroupBox3", {16, 24, 273, 60}, "Допуск");
-    row(1, "Lbl_result_T", "QLabel", "GroupBox12", at(112, 24), "= 12354", true, false);
-    row(1, "GroupBox13", "QGroupBox", "GroupBox3", {304, 24, 273, 60},
+    row(1, "toleranceBox", "QGroupBox", "calculationsBox", {16, 24, 273, 60}, "Допуск");
+    row(1, "toleranceResult", "QLabel", "toleranceBox", at(112, 24), "= 12354", true, false);
+    row(1, "deviationBox", "QGroupBox", "calculationsBox", {304, 24, 273, 60},
         "Середньоквадратичне відхилення");
-    row(1, "Lbl_result_S", "QLabel", "GroupBox13", at(80, 24), "= 12354", true, false);
-    row(1, "GroupBox14", "QGroupBox", "GroupBox3", {16, 96, 273, 72}, "Похибка вимірювання");
-    row(1, "Lbl_result_tcina", "QLabel", "GroupBox14", at(88, 28), "= 12354", true, false);
-    row(1, "GroupBox15", "QGroupBox", "GroupBox3", {304, 96, 273, 72}, "Похибка розрахунку");
-    row(1, "Lbl_result_E_rozr", "QLabel", "GroupBox15", at(88, 30), "= 12354", true, false);
-    row(1, "GroupBox16", "QGroupBox", "GroupBox3", {368, 176, 209, 75},
+    row(1, "deviationResult", "QLabel", "deviationBox", at(80, 24), "= 12354", true, false);
+    row(1, "measurementErrorBox", "QGroupBox", "calculationsBox", {16, 96, 273, 72},
+        "Похибка вимірювання");
+    row(1, "measurementErrorResult", "QLabel", "measurementErrorBox", at(88, 28), "= 12354", true,
+        false);
+    row(1, "calculationErrorBox", "QGroupBox", "calculationsBox", {304, 96, 273, 72},
+        "Похибка розрахунку");
+    row(1, "calculationErrorResult", "QLabel", "calculationErrorBox", at(88, 30), "= 12354", true,
+        false);
+    row(1, "meanBox", "QGroupBox", "calculationsBox", {368, 176, 209, 75},
         "Середній розмір пробних деталей");
-    row(1, "Lbl_result_D_ser", "QLabel", "GroupBox16", at(88, 30), "= 12354", true, false);
-    row(1, "GroupBox17", "QGroupBox", "GroupBox3", {16, 176, 337, 75}, "Допуск на налагодження");
-    row(1, "Lbl_result_T_nalag", "QLabel", "GroupBox17", at(216, 32), "= 12345", true, false);
-    row(1, "GroupBox20", "QGroupBox", "GroupBox3", {96, 256, 353, 60}, "Налагоджувальний розмір");
-    row(1, "Label115", "QLabel", "GroupBox20", at(16, 24), "D        = D     + 3S + 0,5T  ");
-    row(1, "Label136", "QLabel", "GroupBox20", at(28, 33), "налаг");
-    row(1, "Label135", "QLabel", "GroupBox20", at(85, 33), "нм");
-    row(1, "Label134", "QLabel", "GroupBox20", at(187, 33), "налаг");
-    row(1, "Lbl_result_D_nalag", "QLabel", "GroupBox20", at(220, 24), "= 12354", true, false);
+    row(1, "meanResult", "QLabel", "meanBox", at(88, 30), "= 12354", true, false);
+    row(1, "setupToleranceBox", "QGroupBox", "calculationsBox", {16, 176, 337, 75},
+        "Допуск на налагодження");
+    row(1, "setupToleranceResult", "QLabel", "setupToleranceBox", at(216, 32), "= 12345", true,
+        false);
+    row(1, "setupSizeBox", "QGroupBox", "calculationsBox", {96, 256, 353, 60},
+        "Налагоджувальний розмір");
+    row(1, "setupSizeFormula", "QLabel", "setupSizeBox", at(16, 24),
+        "D        = D     + 3S + 0,5T  ");
+    row(1, "setupSizeIndex", "QLabel", "setupSizeBox", at(28, 33), "налаг");
+    row(1, "setupSizeLimitIndex", "QLabel", "setupSizeBox", at(85, 33), "нм");
+    row(1, "setupSizeToleranceIndex", "QLabel", "setupSizeBox", at(187, 33), "налаг");
+    row(1, "setupSizeResult", "QLabel", "setupSizeBox", at(220, 24), "= 12354", true, false);
 
     // Results window.
-    row(3, "GroupBox18", "QGroupBox", "TForm3", {14, 9, 545, 153},
+    row(3, "qualityBox", "QGroupBox", "ResultsWindow", {14, 9, 545, 153},
         "Перевірка якості налагоджування");
-    row(3, "Label29", "QLabel", "GroupBox18", at(112, 16), kLabel29);
-    row(3, "Image1", "QLabel", "GroupBox18", {243, 59, 11, 15}, "");
-    row(3, "Image2", "QLabel", "GroupBox18", {274, 59, 11, 15}, "");
-    row(3, "Label107", "QLabel", "GroupBox18", at(-1, 88), kDesignValue);
-    row(3, "Label16", "QLabel", "GroupBox18", at(176, 120),
+    row(3, "qualityRule", "QLabel", "qualityBox", at(112, 16), kQualityRule);
+    row(3, "qualityLowerSign", "QLabel", "qualityBox", {243, 59, 11, 15}, "");
+    row(3, "qualityUpperSign", "QLabel", "qualityBox", {274, 59, 11, 15}, "");
+    row(3, "qualityCondition", "QLabel", "qualityBox", at(-1, 88), kDesignValue);
+    row(3, "qualityVerdict", "QLabel", "qualityBox", at(176, 120),
         "Унова виконується, отже налагоджування якісне!", true, false);
-    row(3, "GroupBox19", "QGroupBox", "TForm3", {14, 176, 545, 169}, "Точність налагоджування");
-    row(3, "Label98", "QLabel", "GroupBox19", at(99, 17),
+    row(3, "accuracyBox", "QGroupBox", "ResultsWindow", {14, 176, 545, 169},
+        "Точність налагоджування");
+    row(3, "accuracyRule", "QLabel", "accuracyBox", at(99, 17),
         "Якщо наступна умова виконується, то точність налагодження достатня.");
-    row(3, "Image3", "QLabel", "GroupBox19", {195, 59, 11, 15}, "");
-    row(3, "Bevel1", "QFrame", "GroupBox19", {264, 48, 265, 73}, "");
-    row(3, "Label108", "QLabel", "GroupBox19", at(-1, 96), kDesignValue);
-    row(3, "Label106", "QLabel", "GroupBox19", at(160, 136),
+    row(3, "studentSign", "QLabel", "accuracyBox", {195, 59, 11, 15}, "");
+    row(3, "legendFrame", "QFrame", "accuracyBox", {264, 48, 265, 73}, "");
+    row(3, "accuracyCondition", "QLabel", "accuracyBox", at(-1, 96), kDesignValue);
+    row(3, "accuracyVerdict", "QLabel", "accuracyBox", at(160, 136),
         "Умова виконується, отже точність налагоджування достатня!", true, false);
     // Below the two conditions, the window grown downward by it.
-    row(3, "GroupBox20", "QGroupBox", "TForm3", {14, 359, 545, 185}, "Рекомендації");
-    row(3, "Btn_khid_rozvyazku", "QPushButton", "GroupBox20", {408, 154, 129, 23}, "Хід розв'язку…",
+    row(3, "adviceBox", "QGroupBox", "ResultsWindow", {14, 359, 545, 185}, "Рекомендації");
+    row(3, "solutionButton", "QPushButton", "adviceBox", {408, 154, 129, 23}, "Хід розв'язку…",
         false);
 }
 
@@ -320,9 +332,9 @@ void TestWindows::controls() {
 }
 
 void TestWindows::lessEqualPictures() {
-    const char* const names[] = {"Image1", "Image2", "Image3"};
+    const char* const names[] = {"qualityLowerSign", "qualityUpperSign", "studentSign"};
     // Read when a results window is first shown, not when it is made.
-    TForm3 results;
+    ResultsWindow results;
     for (const char* name : names) {
         auto* label = results.findChild<QLabel*>(QLatin1String(name));
         QVERIFY(label);
@@ -374,19 +386,19 @@ void TestWindows::designFonts_data() {
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
     QTest::newRow("main window") << 1 << "" << 11 << false;
-    QTest::newRow("edit") << 1 << "Edit1" << 11 << false;
-    QTest::newRow("group box title") << 1 << "GroupBox3" << 11 << false;
-    QTest::newRow("button") << 1 << "BitBtn1" << 11 << false;
-    QTest::newRow("set-up size formula") << 1 << "Label115" << 16 << false;
-    QTest::newRow("formula index") << 1 << "Label134" << 11 << false;
-    QTest::newRow("result label") << 1 << "Lbl_result_D_ser" << 16 << false;
-    QTest::newRow("division label") << 1 << "Label17" << 11 << false;
+    QTest::newRow("edit") << 1 << "part1Edit" << 11 << false;
+    QTest::newRow("group box title") << 1 << "calculationsBox" << 11 << false;
+    QTest::newRow("button") << 1 << "calculateButton" << 11 << false;
+    QTest::newRow("set-up size formula") << 1 << "setupSizeFormula" << 16 << false;
+    QTest::newRow("formula index") << 1 << "setupSizeToleranceIndex" << 11 << false;
+    QTest::newRow("result label") << 1 << "meanResult" << 16 << false;
+    QTest::newRow("division label") << 1 << "divisionListLabel" << 11 << false;
     QTest::newRow("results window") << 3 << "" << 11 << false;
-    QTest::newRow("quality value line") << 3 << "Label107" << 16 << false;
-    QTest::newRow("accuracy value line") << 3 << "Label108" << 16 << false;
-    QTest::newRow("quality verdict") << 3 << "Label16" << 13 << true;
-    QTest::newRow("accuracy verdict") << 3 << "Label106" << 13 << true;
-    QTest::newRow("explanation") << 3 << "Label98" << 11 << false;
+    QTest::newRow("quality value line") << 3 << "qualityCondition" << 16 << false;
+    QTest::newRow("accuracy value line") << 3 << "accuracyCondition" << 16 << false;
+    QTest::newRow("quality verdict") << 3 << "qualityVerdict" << 13 << true;
+    QTest::newRow("accuracy verdict") << 3 << "accuracyVerdict" << 13 << true;
+    QTest::newRow("explanation") << 3 << "accuracyRule" << 11 << false;
 }
 
 void TestWindows::designFonts() {
@@ -463,11 +475,11 @@ void TestWindows::carriedFontsAreUsed_data() {
     QTest::addColumn<int>("window");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("file");
-    QTest::newRow("regular") << 1 << "Edit1"
+    QTest::newRow("regular") << 1 << "part1Edit"
                              << ":/fonts/LiberationSans-Regular.ttf";
-    QTest::newRow("regular, formula") << 1 << "Label115"
+    QTest::newRow("regular, formula") << 1 << "setupSizeFormula"
                                       << ":/fonts/LiberationSans-Regular.ttf";
-    QTest::newRow("bold verdict") << 3 << "Label16"
+    QTest::newRow("bold verdict") << 3 << "qualityVerdict"
                                   << ":/fonts/LiberationSans-Bold.ttf";
 }
 
@@ -501,43 +513,45 @@ void TestWindows::setUpSizeFormulaLeavesRoomForItsIndices() {
     QFETCH(QString, text);
     QFETCH(int, lastIndexLeft);
     QFETCH(int, resultLeft);
-    const Ui::TForm1* ui = Form1()->ui;
-    const QFontMetrics metrics(ui->Label115->font());
-    const int left = ui->Label115->x();
+    const MainWindowControls controls = ControlsOf(TheMainWindow());
+    const MainWindowControls* ui = &controls;
+    const QFontMetrics metrics(ui->setupSizeFormula->font());
+    const int left = ui->setupSizeFormula->x();
     // Each index starts after the symbol it belongs to and before the next symbol.
-    QVERIFY(left + metrics.horizontalAdvance(QStringLiteral("D")) <= ui->Label136->x());
-    QVERIFY(ui->Label136->x() + ui->Label136->width() <=
+    QVERIFY(left + metrics.horizontalAdvance(QStringLiteral("D")) <= ui->setupSizeIndex->x());
+    QVERIFY(ui->setupSizeIndex->x() + ui->setupSizeIndex->width() <=
             left + metrics.horizontalAdvance(QStringLiteral("D        =")));
-    QVERIFY(left + metrics.horizontalAdvance(QStringLiteral("D        = D")) <= ui->Label135->x());
-    QVERIFY(ui->Label135->x() + ui->Label135->width() <=
+    QVERIFY(left + metrics.horizontalAdvance(QStringLiteral("D        = D")) <=
+            ui->setupSizeLimitIndex->x());
+    QVERIFY(ui->setupSizeLimitIndex->x() + ui->setupSizeLimitIndex->width() <=
             left + metrics.horizontalAdvance(QStringLiteral("D        = D     +")));
     QVERIFY(left + metrics.horizontalAdvance(text) <= lastIndexLeft);
-    QVERIFY(lastIndexLeft + ui->Label134->width() <= resultLeft);
+    QVERIFY(lastIndexLeft + ui->setupSizeToleranceIndex->width() <= resultLeft);
 }
 
 void TestWindows::formulaEndsBeforeItsResult_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("result");
-    QTest::newRow("tolerance") << "GroupBox12"
-                               << "Lbl_result_T";
-    QTest::newRow("standard deviation") << "GroupBox13"
-                                        << "Lbl_result_S";
-    QTest::newRow("measurement error") << "GroupBox14"
-                                       << "Lbl_result_tcina";
-    QTest::newRow("calculation error") << "GroupBox15"
-                                       << "Lbl_result_E_rozr";
-    QTest::newRow("mean size") << "GroupBox16"
-                               << "Lbl_result_D_ser";
-    QTest::newRow("set-up tolerance") << "GroupBox17"
-                                      << "Lbl_result_T_nalag";
-    QTest::newRow("set-up size") << "GroupBox20"
-                                 << "Lbl_result_D_nalag";
+    QTest::newRow("tolerance") << "toleranceBox"
+                               << "toleranceResult";
+    QTest::newRow("standard deviation") << "deviationBox"
+                                        << "deviationResult";
+    QTest::newRow("measurement error") << "measurementErrorBox"
+                                       << "measurementErrorResult";
+    QTest::newRow("calculation error") << "calculationErrorBox"
+                                       << "calculationErrorResult";
+    QTest::newRow("mean size") << "meanBox"
+                               << "meanResult";
+    QTest::newRow("set-up tolerance") << "setupToleranceBox"
+                                      << "setupToleranceResult";
+    QTest::newRow("set-up size") << "setupSizeBox"
+                                 << "setupSizeResult";
 }
 
 void TestWindows::formulaEndsBeforeItsResult() {
     QFETCH(QString, box);
     QFETCH(QString, result);
-    auto* group = Form1()->findChild<QGroupBox*>(box);
+    auto* group = TheMainWindow()->findChild<QGroupBox*>(box);
     QVERIFY(group);
     QWidget* resultLabel = group->findChild<QWidget*>(result);
     QVERIFY(resultLabel);
@@ -556,100 +570,154 @@ void TestWindows::formulaEndsBeforeItsResult() {
 
 void TestWindows::valueLinesAreCentred() {
     // Before any run the value lines show their design text where a run would put it.
-    const Ui::TForm3* ui = Form3()->ui;
-    const int width107 = ui->Label107->width();
-    QVERIFY(qAbs(ui->Label107->x() - (ui->GroupBox18->width() / 2.0 - width107 / 2.0)) <= 0.5);
-    QVERIFY(qAbs(ui->Label108->x() - (132 - ui->Label108->width() / 2.0)) <= 0.5);
+    const ResultsWindowControls controls = ControlsOf(TheResultsWindow());
+    const ResultsWindowControls* ui = &controls;
+    const int width107 = ui->qualityCondition->width();
+    QVERIFY(qAbs(ui->qualityCondition->x() - (ui->qualityBox->width() / 2.0 - width107 / 2.0)) <=
+            0.5);
+    QVERIFY(qAbs(ui->accuracyCondition->x() - (132 - ui->accuracyCondition->width() / 2.0)) <= 0.5);
 }
 
 void TestWindows::tabOrder() {
-    // Per parent: the window's GroupBox1, GroupBox2, GroupBox3, GroupBox4, GroupBox6, GroupBox7,
-    // BitBtn1, and inside each group box its own controls in their order.
-    const QStringList expected = {
-        "Edit1",     "Edit2",     "Edit3",     "Edit4",     "Edit5",     "Button2",   "Edit10",
-        "Edit13",    "Edit14",    "Edit15",    "Edit16",    "CheckBox1", "CheckBox2", "CheckBox3",
-        "CheckBox4", "CheckBox5", "ComboBox2", "ComboBox3", "BitBtn2",   "BitBtn3",   "ComboBox4",
-        "Edit17",    "Edit18",    "Edit6",     "Edit12",    "BitBtn1"};
+    // Per parent: the window's measurementsBox, methodBox, calculationsBox, surfaceBox, userBox,
+    // instrumentDivisionBox, calculateButton, and inside each group box its own controls in their
+    // order.
+    const QStringList expected = {"part1Edit",    "part2Edit",      "part3Edit",     "part4Edit",
+                                  "part5Edit",    "clearButton",    "part6Edit",     "part7Edit",
+                                  "part8Edit",    "part9Edit",      "part10Edit",    "part6Check",
+                                  "part7Check",   "part8Check",     "part9Check",    "part10Check",
+                                  "methodList",   "divisionList",   "qualityButton", "chartButton",
+                                  "surfaceList",  "dMinEdit",       "dMaxEdit",      "userEdit",
+                                  "divisionEdit", "calculateButton"};
     QStringList chain;
-    QWidget* widget = Form1();
+    QWidget* widget = TheMainWindow();
     do {
         widget = widget->nextInFocusChain();
-        if (widget != Form1() && Form1()->isAncestorOf(widget) &&
+        if (widget != TheMainWindow() && TheMainWindow()->isAncestorOf(widget) &&
             (widget->focusPolicy() & Qt::TabFocus)) {
             chain << widget->objectName();
         }
-    } while (widget != Form1());
+    } while (widget != TheMainWindow());
     QCOMPARE(chain, expected);
 }
 
 void TestWindows::editColours() {
-    const Ui::TForm1* ui = Form1()->ui;
-    for (QLineEdit* edit : {ui->Edit13, ui->Edit14, ui->Edit15, ui->Edit16}) {
+    const MainWindowControls controls = ControlsOf(TheMainWindow());
+    const MainWindowControls* ui = &controls;
+    for (QLineEdit* edit : {ui->part7Edit, ui->part8Edit, ui->part9Edit, ui->part10Edit}) {
         QCOMPARE(ControlColour(edit), clBtnFace());
     }
-    for (QLineEdit* edit :
-         {ui->Edit1, ui->Edit5, ui->Edit10, ui->Edit17, ui->Edit18, ui->Edit12, ui->Edit6}) {
+    for (QLineEdit* edit : {ui->part1Edit, ui->part5Edit, ui->part6Edit, ui->dMinEdit, ui->dMaxEdit,
+                            ui->divisionEdit, ui->userEdit}) {
         QCOMPARE(ControlColour(edit), clWindow());
     }
     QVERIFY(clBtnFace() != clWindow());
 }
 
-void TestWindows::timers() {
-    for (QTimer* timer : {Form1()->Timer1, Form1()->Timer2, Form1()->Timer3}) {
-        QVERIFY(timer);
-        QCOMPARE(timer->parent(), Form1());
-        QCOMPARE(timer->interval(), 10);
-        QVERIFY(timer->isActive());
+void TestWindows::dependentControlsFollowAtOnce() {
+    MainWindow window;
+    const MainWindowControls ui = ControlsOf(&window);
+    // Until the event loop runs, the window is as designed: D7's box greyed.
+    QVERIFY(!ui.part7Check->isEnabled());
+    QCoreApplication::processEvents();
+    QVERIFY(ui.part7Check->isEnabled());
+    QVERIFY(!ui.part8Check->isEnabled());
+
+    // A check box is usable as soon as the one before it is checked, and goes off with it.
+    ui.part7Check->setChecked(true);
+    QVERIFY(ui.part8Check->isEnabled());
+    QVERIFY(ui.part7Edit->isEnabled());
+    ui.part8Check->setChecked(true);
+    ui.part8Edit->setText(QStringLiteral("39,9"));
+    ui.part6Check->setChecked(false);
+    for (QCheckBox* box : {ui.part7Check, ui.part8Check, ui.part9Check}) {
+        QVERIFY(!box->isChecked());
+        QVERIFY(!box->isEnabled());
     }
-    QCOMPARE(Form1()->Timer2->objectName(), QStringLiteral("Timer2"));
+    QVERIFY(!ui.part8Edit->isEnabled());
+    QVERIFY(ui.part8Edit->text().isEmpty());
+    ui.part6Check->setChecked(true);
+    QVERIFY(ui.part7Check->isEnabled());
+    QVERIFY(!ui.part8Check->isEnabled());
+
+    // The set-up size formula follows the surface kind as soon as it changes.
+    ui.surfaceList->setCurrentIndex(1);
+    QCOMPARE(ui.setupSizeLimitIndex->text(), QStringLiteral("нб"));
+    QCOMPARE(ui.setupSizeFormula->text(), QStringLiteral("D        = D     - 3S - 0,5T"));
+    ui.surfaceList->setCurrentIndex(0);
+    QCOMPARE(ui.setupSizeLimitIndex->text(), QStringLiteral("нм"));
+    QCOMPARE(ui.setupSizeFormula->text(), QStringLiteral("D        = D     + 3S + 0,5T"));
+
+    // A method shown before any choice fills the division list at once; after that only the
+    // user's choice of another method refills it.
+    ui.methodList->setCurrentIndex(1);
+    QCOMPARE(ui.divisionList->count(), 2);
+    QVERIFY(!ui.divisionList->isHidden());
+    QCOMPARE(ui.methodList->y(), 27);
+    ui.divisionList->setCurrentIndex(0);
+    ui.methodList->setCurrentIndex(0);
+    QCOMPARE(ui.divisionList->count(), 2);
+    QCOMPARE(ui.divisionList->currentIndex(), 0);
+    Choose(ui.methodList, 2);
+    QVERIFY(ui.divisionList->isHidden());
+    QVERIFY(ui.divisionListLabel->isHidden());
+    QCOMPARE(ui.methodList->y(), 40);
+    Choose(ui.methodList, 0);
+    QCOMPARE(ui.divisionList->count(), 3);
+    QCOMPARE(ui.divisionList->currentIndex(), -1);
 }
 
 void TestWindows::setupRecordAndSurfaceKind() {
-    QCOMPARE(Form1()->SetupData.N, 5);
-    QCOMPARE(Form1()->SelectedSurfaceKind(), -1);
-    Form1()->ui->ComboBox4->setCurrentIndex(1);
-    QCOMPARE(Form1()->SelectedSurfaceKind(), 1);
-    Form1()->ui->ComboBox4->setCurrentIndex(0);
-    QCOMPARE(Form1()->SelectedSurfaceKind(), 0);
-    Form1()->ui->ComboBox4->setCurrentIndex(-1);
-    QCOMPARE(Form1()->SelectedSurfaceKind(), -1);
+    QCOMPARE(TheMainWindow()->setupData().N, 5);
+    QCOMPARE(TheMainWindow()->SelectedSurfaceKind(), -1);
+    ControlsOf(TheMainWindow()).surfaceList->setCurrentIndex(1);
+    QCOMPARE(TheMainWindow()->SelectedSurfaceKind(), 1);
+    ControlsOf(TheMainWindow()).surfaceList->setCurrentIndex(0);
+    QCOMPARE(TheMainWindow()->SelectedSurfaceKind(), 0);
+    ControlsOf(TheMainWindow()).surfaceList->setCurrentIndex(-1);
+    QCOMPARE(TheMainWindow()->SelectedSurfaceKind(), -1);
 }
 
 void TestWindows::resultsWindowIsModeless() {
-    QVERIFY(!Form3()->isVisible());
-    Form1()->BitBtn2Click();
-    QVERIFY(Form3()->isVisible());
-    QVERIFY(!Form3()->isModal());
+    QVERIFY(!TheResultsWindow()->isVisible());
+    TheMainWindow()->showQuality();
+    QVERIFY(TheResultsWindow()->isVisible());
+    QVERIFY(!TheResultsWindow()->isModal());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    QVERIFY(Form1()->isEnabled());
+    QVERIFY(TheMainWindow()->isEnabled());
     // Its labels persist between openings: closing only hides it.
-    Form3()->ui->Label107->setText(QStringLiteral("39,800 < 39,925 < 40,000"));
-    QVERIFY(Form3()->close());
-    QVERIFY(!Form3()->isVisible());
-    Form1()->BitBtn2Click();
-    QVERIFY(Form3()->isVisible());
-    QCOMPARE(Form3()->ui->Label107->text(), QStringLiteral("39,800 < 39,925 < 40,000"));
-    Form3()->ui->Label107->setText(kDesignValue);
-    Form3()->close();
+    ControlsOf(TheResultsWindow())
+        .qualityCondition->setText(QStringLiteral("39,800 < 39,925 < 40,000"));
+    QVERIFY(TheResultsWindow()->close());
+    QVERIFY(!TheResultsWindow()->isVisible());
+    TheMainWindow()->showQuality();
+    QVERIFY(TheResultsWindow()->isVisible());
+    QCOMPARE(ControlsOf(TheResultsWindow()).qualityCondition->text(),
+             QStringLiteral("39,800 < 39,925 < 40,000"));
+    ControlsOf(TheResultsWindow()).qualityCondition->setText(kDesignValue);
+    TheResultsWindow()->close();
 }
 
 void TestWindows::chartWindowIsModal() {
     // The chart can only be opened after a run: give it the record of one (an external surface).
-    const TSetupData before = Form1()->SetupData;
-    Form1()->SetupData.D_nm = 39.84;
-    Form1()->SetupData.D_nb = 40;
-    Form1()->SetupData.T = 0.16;
-    Form1()->SetupData.S = 0.016;
-    Form1()->SetupData.C = 0.05;
-    Form1()->SetupData.E_vym = 0.05;
-    Form1()->SetupData.E_reg = 0.03;
-    Form1()->SetupData.E_rozr = 0.0065;
-    Form1()->SetupData.T_nalag = 0.0646;
-    Form1()->SetupData.D_nalag = 39.9203;
-    Form1()->SetupData.D = {39.87, 39.95, 39.91, 39.89, 39.97, 39.96, 0, 0, 0, 0};
-    Form1()->SetupData.N = 6;
-    Form1()->SetupData.D_ser = 39.925;
-    Form1()->ui->ComboBox4->setCurrentIndex(0);
+    TSetupData record = TheMainWindow()->setupData();
+    record.D_nm = 39.84;
+    record.D_nb = 40;
+    record.T = 0.16;
+    record.S = 0.016;
+    record.C = 0.05;
+    record.E_vym = 0.05;
+    record.E_reg = 0.03;
+    record.E_rozr = 0.0065;
+    record.T_nalag = 0.0646;
+    record.D_nalag = 39.9203;
+    record.D = {39.87, 39.95, 39.91, 39.89, 39.97, 39.96, 0, 0, 0, 0};
+    record.N = 6;
+    record.D_ser = 39.925;
+    TheChartWindow()->SetSource([record] {
+        return ChartWindow::ChartSource{record, TheMainWindow()->SelectedSurfaceKind()};
+    });
+    ControlsOf(TheMainWindow()).surfaceList->setCurrentIndex(0);
 
     // Runs inside the chart window's own event loop, while the call below has not returned.
     bool seenModal = false;
@@ -660,32 +728,36 @@ void TestWindows::chartWindowIsModal() {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             errorShown = box->text();
             box->accept();
-        } else if (modal == Form2() && Form2()->isVisible()) {
+        } else if (modal == TheChartWindow() && TheChartWindow()->isVisible()) {
             seenModal = true;
-            Form2()->close();
+            TheChartWindow()->close();
         }
     });
     poll.start(5);
-    Form1()->BitBtn3Click();
+    TheMainWindow()->showChart();
     QTRY_VERIFY(seenModal);
-    QTRY_VERIFY(!Form2()->isVisible());
+    QTRY_VERIFY(!TheChartWindow()->isVisible());
     poll.stop();
-    Form1()->SetupData = before;
-    Form1()->ui->ComboBox4->setCurrentIndex(-1);
+    ControlsOf(TheMainWindow()).surfaceList->setCurrentIndex(-1);
+    // The chart reads the main window's record again, as the window set has it.
+    TheChartWindow()->SetSource([] {
+        return ChartWindow::ChartSource{TheMainWindow()->setupData(),
+                                        TheMainWindow()->SelectedSurfaceKind()};
+    });
     QVERIFY2(errorShown.isEmpty(), qPrintable(errorShown));
 }
 
 void TestWindows::closingMainWindowEndsProgram() {
     // The results window stays open; closing it alone does not end the program, closing the main
     // window does.
-    Form1()->BitBtn2Click();
+    TheMainWindow()->showQuality();
     bool resultsClosed = false;
     bool timedOut = false;
     QTimer::singleShot(0, [&] {
-        Form3()->close();
+        TheResultsWindow()->close();
         resultsClosed = true;
-        Form1()->BitBtn2Click();
-        QTimer::singleShot(50, [] { Form1()->close(); });
+        TheMainWindow()->showQuality();
+        QTimer::singleShot(50, [] { TheMainWindow()->close(); });
     });
     QTimer guard;
     guard.setSingleShot(true);
@@ -699,9 +771,9 @@ void TestWindows::closingMainWindowEndsProgram() {
     QVERIFY(resultsClosed);
     QVERIFY(!timedOut);
     QCOMPARE(code, 0);
-    QVERIFY(!Form1()->isVisible());
-    Form3()->hide();
-    Form1()->show();
+    QVERIFY(!TheMainWindow()->isVisible());
+    TheResultsWindow()->hide();
+    TheMainWindow()->show();
 }
 
 void TestWindows::placeInsideScreen_data() {

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="uk_UA">
 <context>
+    <name>ChartWindow</name>
+    <message>
+        <source>Kelvorn. Графічне представлення результатів</source>
+        <translation>Kelvorn. Graphical presentation of results</translation>
+    </message>
+</context>
+<context>
     <name>ControlChartArea</name>
     <message>
         <source>%1, верстат %2
@@ -113,6 +120,41 @@ Start of a new phase</translation>
     <message>
         <source>Позначені налагодження</source>
         <translation>Flagged set-ups</translation>
+    </message>
+</context>
+<context>
+    <name>InputFileSession</name>
+    <message>
+        <source>Вхідні дані Kelvorn (*%1);;Усі файли (*)</source>
+        <translation>Kelvorn input data (*%1);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Зберегти зміни у «%1»?</source>
+        <translation>Save the changes to “%1”?</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Не зберігати</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>Відкрити</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>налагодження</source>
+        <translation>set-up</translation>
+    </message>
+    <message>
+        <source>Зберегти як</source>
+        <translation>Save as</translation>
     </message>
 </context>
 <context>
@@ -718,14 +760,6 @@ Withdrawn: </translation>
         <translation>&lt;p&gt;Licence: GNU General Public License version 3 or (at your option) any later version (GPL-3.0-or-later). This is free software: you may redistribute and change it under these terms; it comes without any warranty. The full licence text is in the file LICENSE and at &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;gnu.org&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Embedded Liberation Sans fonts — SIL Open Font License 1.1; the Qt library — GNU LGPL 3.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Вхідні дані Kelvorn (*%1);;Усі файли (*)</source>
-        <translation>Kelvorn input data (*%1);;All files (*)</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>&amp;Файл</source>
         <translation>&amp;File</translation>
     </message>
@@ -774,30 +808,6 @@ Withdrawn: </translation>
         <translation>About</translation>
     </message>
     <message>
-        <source>Зберегти зміни у «%1»?</source>
-        <translation>Save the changes to “%1”?</translation>
-    </message>
-    <message>
-        <source>Зберегти</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Не зберігати</source>
-        <translation>Don&apos;t save</translation>
-    </message>
-    <message>
-        <source>Відкрити</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>налагодження</source>
-        <translation>set-up</translation>
-    </message>
-    <message>
-        <source>Зберегти як</source>
-        <translation>Save as</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;Як користуватися&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Виберіть вид поверхні й уведіть найменший і найбільший діаметри за кресленням (D нм, D нб).&lt;/li&gt;&lt;li&gt;Уведіть діаметри пробних деталей D1…D5; прапорцями ввімкніть D6…D10, якщо деталей більше.&lt;/li&gt;&lt;li&gt;Уведіть ціну поділки c вимірювального інструмента, виберіть спосіб регулювання положення різального інструмента і, де треба, ціну поділки.&lt;/li&gt;&lt;li&gt;Уведіть ім&apos;я виконавця (поле «Ідентифікаційні дані користувача програми») і натисніть «Розрахувати». Поля з помилкою зафарбовуються червоним; червоне поле пояснює, що в ньому не так, під вказівником миші (пояснення першого з них з&apos;являється одразу після розрахунку). Виправте їх і натисніть ще раз.&lt;/li&gt;&lt;li&gt;«Якість і точність налагоджування» показує дві умови, «Графічне представлення результатів» — налагодження на кресленні деталі.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Числа можна вводити з комою або крапкою. Будь-яка зміна вхідних даних скасовує показані результати.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Файли.&lt;/b&gt; «Файл → Зберегти…» записує вхідні дані (з помилковими текстами включно) у файл &lt;i&gt;.kelvorn.json&lt;/i&gt;; «Відкрити…» заповнює ними поля так, ніби їх уведено з клавіатури.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Межі за позначенням.&lt;/b&gt; «Правка → Межі за позначенням…» (Ctrl+L) читає межі так, як їх дає креслення: позначення поля допуску («40 h11», «25 H7», «40 H7») або відхилення («40 −0,16», «40 +0,021/−0,005», «40 ±0,05»). Під час уведення діалог показує вал чи отвір, квалітет, обидва відхилення й обидві межі або пояснює, чому текст не прочитано. «OK» записує D нм і D нб, ніби їх уведено з клавіатури, а для позначення ще й вибирає вид поверхні: вал — зовнішня, отвір — внутрішня.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Протокол.&lt;/b&gt; «Файл → Зберегти протокол (PDF)…» і «Друкувати протокол…» (Ctrl+P) дають протокол налагодження на аркушах A4: виконавця, верстат, деталь і примітку, вхідні дані, результати, хід розв&apos;язку, обидві умови, рекомендації, графік із легендою, Cp і Cpk та рядки для підписів оператора й того, хто перевірив. Протокол можна зберегти лише після розрахунку.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Журнал.&lt;/b&gt; «Журнал → Записати налагодження» (Ctrl+J) зберігає розрахунок разом із верстатом, деталлю (обидва обов&apos;язкові) і приміткою; «Записувати кожен розрахунок» робить це після кожного розрахунку. «Відкрити журнал…» показує записи, новіші зверху, з фільтрами за верстатом, деталлю, особою, датами, висновком і станом та графік зміни розмірів. Кнопки внизу вікна: «Відкрити в головному вікні», «Протокол запису…», «Звіт за період…» (PDF записів за фільтром), «Вивантажити…» (CSV або JSON Lines), «Виправити…» (верстат, деталь, примітка), «Відкликати…» (із причиною) та «Історія…» (хто, коли й що змінив). Нічого не видаляється: відкликаний запис лишається сірим і перекресленим. «Контрольна карта…» будує карти X̄ і S налагоджень одного верстата й однієї деталі. «Розташування журналу…»: на цьому комп&apos;ютері або на сервері.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Прилад.&lt;/b&gt; «Прилад…» задає послідовний порт цифрового штангенциркуля чи мікрометра, його швидкість і, якщо прилад відповідає лише на запит, текст запиту; «Перевірити» показує наступний показ. Кожен показ записується в наступне порожнє поле D1…D10, ніби його введено з клавіатури, а праворуч у рядку меню видно, куди він потрапив або чому його не прийнято; F2 просить прилад надіслати показ.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Без вікон.&lt;/b&gt; &lt;code&gt;kelvorn --batch ФАЙЛ…&lt;/code&gt; розраховує файли й виводить результати; &lt;code&gt;--json&lt;/code&gt; виводить їх як JSON, &lt;code&gt;--chart ГРАФІК.png&lt;/code&gt; записує графік. Докладніше: &lt;code&gt;kelvorn --help&lt;/code&gt;.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;How to use&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Choose the surface and type the smallest and largest diameters from the drawing (D min, D max).&lt;/li&gt;&lt;li&gt;Type the diameters of the test parts D1…D5; switch on D6…D10 with their check boxes if there are more parts.&lt;/li&gt;&lt;li&gt;Type the division value c of the measuring instrument, choose the cutting tool positioning method and, where needed, its division value.&lt;/li&gt;&lt;li&gt;Type the operator&apos;s name (the field “Program user identification”) and press “Calculate”. Fields with an error are painted red; a red field tells what is wrong with it under the mouse pointer (the first one&apos;s explanation appears right after the calculation). Correct them and press again.&lt;/li&gt;&lt;li&gt;“Set-up quality and accuracy” shows the two conditions, “Graphical presentation of results” the set-up on the part&apos;s drawing.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Numbers may be typed with a comma or a point. Any change of the inputs cancels the results shown.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Files.&lt;/b&gt; “File → Save…” writes the inputs (wrong texts included) to a &lt;i&gt;.kelvorn.json&lt;/i&gt; file; “Open…” fills the fields with them as if they were typed.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Limits from notation.&lt;/b&gt; “Edit → Limits from notation…” (Ctrl+L) reads the limits as the drawing gives them: a tolerance zone (“40 h11”, “25 H7”, “40 H7”) or deviations (“40 −0,16”, “40 +0,021/−0,005”, “40 ±0,05”). While you type, the dialog shows shaft or hole, the grade, both deviations and both limits, or explains why the text was not read. “OK” writes D min and D max as if they were typed and, for a tolerance zone, also chooses the surface: shaft — external, hole — internal.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Protocol.&lt;/b&gt; “File → Save protocol (PDF)…” and “Print protocol…” (Ctrl+P) give the set-up protocol on A4 sheets: operator, machine, part and note, inputs, results, worked solution, both conditions, advice, the chart with its legend, Cp and Cpk, and lines for the signatures of the operator and the inspector. The protocol can be saved only after a calculation.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Journal.&lt;/b&gt; “Journal → Record the set-up” (Ctrl+J) keeps the calculation with the machine, the part (both required) and a note; “Record every calculation” does so after every calculation. “Open the journal…” shows the records, newest first, with filters by machine, part, person, dates, verdict and state, and a chart of the sizes over time. The buttons at the bottom: “Open in the main window”, “Record protocol…”, “Period report…” (a PDF of the filtered records), “Export…” (CSV or JSON Lines), “Correct…” (machine, part, note), “Withdraw…” (with a reason) and “History…” (who changed what, and when). Nothing is deleted: a withdrawn record stays, grey and struck through. “Control chart…” draws the X̄ and S charts of the set-ups of one machine and one part. “Journal location…”: on this computer or on a server.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Instrument.&lt;/b&gt; “Instrument…” sets the serial port of a digital caliper or micrometer, its speed and, if the instrument answers only when asked, the request text; “Test” shows the next reading. Each reading goes into the next empty field D1…D10 as if it were typed, and the right of the menu bar shows where it went or why it was refused; F2 asks the instrument for a reading.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Without windows.&lt;/b&gt; &lt;code&gt;kelvorn --batch FILE…&lt;/code&gt; computes the files and prints the results; &lt;code&gt;--json&lt;/code&gt; prints them as JSON, &lt;code&gt;--chart CHART.png&lt;/code&gt; writes the chart. More: &lt;code&gt;kelvorn --help&lt;/code&gt;.&lt;/p&gt;</translation>
     </message>
@@ -815,49 +825,7 @@ Withdrawn: </translation>
     </message>
 </context>
 <context>
-    <name>ProtocolActions</name>
-    <message>
-        <source>Зберегти протокол (PDF)…</source>
-        <translation>Save protocol (PDF)…</translation>
-    </message>
-    <message>
-        <source>Друкувати протокол…</source>
-        <translation>Print protocol…</translation>
-    </message>
-    <message>
-        <source>Зберегти протокол (PDF)</source>
-        <translation>Save protocol (PDF)</translation>
-    </message>
-    <message>
-        <source>Протокол налагодження</source>
-        <translation>Set-up protocol</translation>
-    </message>
-    <message>
-        <source>Друкувати протокол</source>
-        <translation>Print protocol</translation>
-    </message>
-</context>
-<context>
-    <name>SavePath</name>
-    <message>
-        <source>«%1» вже існує. Замінити його?</source>
-        <translation>“%1” already exists. Replace it?</translation>
-    </message>
-    <message>
-        <source>Замінити</source>
-        <translation>Replace</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>протокол.pdf</source>
-        <translation>protocol.pdf</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
+    <name>MainWindow</name>
     <message>
         <source>Результати вимірювань</source>
         <translation>Measurements</translation>
@@ -1008,14 +976,30 @@ Withdrawn: </translation>
     </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>ProtocolActions</name>
     <message>
-        <source>Kelvorn. Графічне представлення результатів</source>
-        <translation>Kelvorn. Graphical presentation of results</translation>
+        <source>Зберегти протокол (PDF)…</source>
+        <translation>Save protocol (PDF)…</translation>
+    </message>
+    <message>
+        <source>Друкувати протокол…</source>
+        <translation>Print protocol…</translation>
+    </message>
+    <message>
+        <source>Зберегти протокол (PDF)</source>
+        <translation>Save protocol (PDF)</translation>
+    </message>
+    <message>
+        <source>Протокол налагодження</source>
+        <translation>Set-up protocol</translation>
+    </message>
+    <message>
+        <source>Друкувати протокол</source>
+        <translation>Print protocol</translation>
     </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>ResultsWindow</name>
     <message>
         <source>Kelvorn. Якість і точність налагоджування</source>
         <translation>Kelvorn. Set-up quality and accuracy</translation>
@@ -1072,7 +1056,26 @@ Withdrawn: </translation>
     </message>
 </context>
 <context>
-    <name>TForm4</name>
+    <name>SavePath</name>
+    <message>
+        <source>«%1» вже існує. Замінити його?</source>
+        <translation>“%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Замінити</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>протокол.pdf</source>
+        <translation>protocol.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionWindow</name>
     <message>
         <source>Kelvorn. Хід розв&apos;язку</source>
         <translation>Kelvorn. Worked solution</translation>

@@ -1,12 +1,12 @@
-#include "windows/Image.h"
+#include "windows/WorkpieceImage.h"
 
 #include "chart/Chart.h"
 
 #include <QPainter>
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {}
+WorkpieceImage::WorkpieceImage(QWidget* parent) : QWidget(parent) {}
 
-void TImage::LoadPicture(const QString& file) {
+void WorkpieceImage::LoadPicture(const QString& file) {
     file_ = file;
     bitmap_ = QImage();
     shown_ = QImage();
@@ -15,30 +15,30 @@ void TImage::LoadPicture(const QString& file) {
     update();
 }
 
-void TImage::SetTransparent(bool transparent) {
+void WorkpieceImage::SetTransparent(bool transparent) {
     transparent_ = transparent;
     shownCurrent_ = false;
     update();
 }
 
-QImage& TImage::Bitmap() {
+QImage& WorkpieceImage::Bitmap() {
     Load();
     return bitmap_;
 }
 
-void TImage::SetBitmap(QImage bitmap) {
+void WorkpieceImage::SetBitmap(QImage bitmap) {
     loaded_ = true;
     bitmap_ = bitmap.isNull() ? QImage() : bitmap.convertToFormat(QImage::Format_RGB32);
     shownCurrent_ = false;
     update();
 }
 
-void TImage::Changed() {
+void WorkpieceImage::Changed() {
     shownCurrent_ = false;
     update();
 }
 
-void TImage::Load() {
+void WorkpieceImage::Load() {
     if (loaded_)
         return;
     loaded_ = true;
@@ -47,7 +47,7 @@ void TImage::Load() {
     bitmap_ = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
 }
 
-const QImage& TImage::Shown() {
+const QImage& WorkpieceImage::Shown() {
     Load();
     if (!transparent_ || bitmap_.isNull()) {
         shown_ = QImage();
@@ -61,7 +61,7 @@ const QImage& TImage::Shown() {
     return shown_;
 }
 
-void TImage::paintEvent(QPaintEvent*) {
+void WorkpieceImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, Shown());
 }

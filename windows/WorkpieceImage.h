@@ -10,12 +10,12 @@
 //
 // The picture file is read when the bitmap is first needed (asked for or painted), not when it is
 // named: a window created at start-up but not yet shown costs no decoding.
-class TImage : public QWidget {
+class WorkpieceImage : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString picture READ PictureFile WRITE LoadPicture)
     Q_PROPERTY(bool transparent READ Transparent WRITE SetTransparent)
 public:
-    explicit TImage(QWidget* parent = nullptr);
+    explicit WorkpieceImage(QWidget* parent = nullptr);
 
     QString PictureFile() const { return file_; }
     void LoadPicture(const QString& file);
