@@ -1,5 +1,6 @@
 #include "chart/Trend.h"
 
+#include "chart/Palette.h"
 #include "core/Calculation.h"
 #include "core/Numbers.h"
 

@@ -1,4 +1,5 @@
 #include "windows/JournalWindow.h"
+#include "chart/Palette.h"
 
 #include "texts/Terms.h"
 #include "windows/FollowLanguage.h"
@@ -571,7 +572,7 @@ bool JournalWindow::WritePeriodReport(const QString& path) {
                                   Qt::black};
             if (c == JournalModel::Quality || c == JournalModel::Accuracy) {
                 const Rgb rgb =
-                    (c == JournalModel::Quality ? r.qualityPass : r.accuracyPass) ? clGreen : clRed;
+                    VerdictColour(c == JournalModel::Quality ? r.qualityPass : r.accuracyPass);
                 cell.colour = QColor(rgb.r, rgb.g, rgb.b);
             }
             row.push_back(cell);

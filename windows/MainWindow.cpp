@@ -44,7 +44,7 @@ std::string DecimalSeparator() {
     return QLocale().decimalPoint().toStdString();
 }
 
-EditInput ReadEdit(const QLineEdit* edit) {
+TypedInput ReadEdit(const QLineEdit* edit) {
     return {edit->text().toStdString(), edit->isEnabled()};
 }
 
@@ -60,7 +60,7 @@ void NameListItems(Ui::TForm1& ui) {
 
 // A list counts as visible while it is not hidden, whether or not its window is on screen. A list
 // whose items are translated names its choice by the item's source text (`items`), in any language.
-ComboInput ReadCombo(const QComboBox* combo, const QStringList& items = {}) {
+ChoiceInput ReadCombo(const QComboBox* combo, const QStringList& items = {}) {
     const int index = combo->currentIndex();
     const QString text = index >= 0 && index < items.size() ? items[index] : combo->currentText();
     return {index, text.toStdString(), !combo->isHidden()};
@@ -360,13 +360,13 @@ void TForm1::PaintMarks(const InputMarks& marks) {
 }
 
 void TForm1::ShowResults(const CalculationOutcome& outcome) {
-    SetLabel(ui->Lbl_result_T, CoreTexts::Utf8(outcome.resultT, DecimalSeparator()));
-    SetLabel(ui->Lbl_result_S, CoreTexts::Utf8(outcome.resultS, DecimalSeparator()));
-    SetLabel(ui->Lbl_result_tcina, CoreTexts::Utf8(outcome.resultTcina, DecimalSeparator()));
-    SetLabel(ui->Lbl_result_E_rozr, CoreTexts::Utf8(outcome.resultE_rozr, DecimalSeparator()));
-    SetLabel(ui->Lbl_result_T_nalag, CoreTexts::Utf8(outcome.resultT_nalag, DecimalSeparator()));
-    SetLabel(ui->Lbl_result_D_nalag, CoreTexts::Utf8(outcome.resultD_nalag, DecimalSeparator()));
-    SetLabel(ui->Lbl_result_D_ser, CoreTexts::Utf8(outcome.resultD_ser, DecimalSeparator()));
+    SetLabel(ui->Lbl_result_T, CoreTexts::Utf8(outcome.toleranceText, DecimalSeparator()));
+    SetLabel(ui->Lbl_result_S, CoreTexts::Utf8(outcome.standardDeviationText, DecimalSeparator()));
+    SetLabel(ui->Lbl_result_tcina, CoreTexts::Utf8(outcome.measurementErrorText, DecimalSeparator()));
+    SetLabel(ui->Lbl_result_E_rozr, CoreTexts::Utf8(outcome.calculationErrorText, DecimalSeparator()));
+    SetLabel(ui->Lbl_result_T_nalag, CoreTexts::Utf8(outcome.setupToleranceText, DecimalSeparator()));
+    SetLabel(ui->Lbl_result_D_nalag, CoreTexts::Utf8(outcome.setupSizeText, DecimalSeparator()));
+    SetLabel(ui->Lbl_result_D_ser, CoreTexts::Utf8(outcome.meanSizeText, DecimalSeparator()));
     NameResults();
 
     // The two conditions and their verdicts, in the results window.

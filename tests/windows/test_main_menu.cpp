@@ -290,14 +290,14 @@ void TestMainMenu::openFillsTheControlsAsTyping() {
     const BatchResult batch = RunFile(Example(), QLocale().decimalPoint());
     QVERIFY(batch.outcome.go);
     QCOMPARE(Main().Lbl_result_T->text(),
-             CoreTexts::Text(batch.outcome.resultT, batch.report.decimalSeparator));
+             CoreTexts::Text(batch.outcome.toleranceText, batch.report.decimalSeparator));
     QCOMPARE(Main().Lbl_result_T_nalag->text(),
-             CoreTexts::Text(batch.outcome.resultT_nalag, batch.report.decimalSeparator));
+             CoreTexts::Text(batch.outcome.setupToleranceText, batch.report.decimalSeparator));
     QCOMPARE(Main().Lbl_result_D_nalag->text(), QStringLiteral("= 39,918 мм"));
     QCOMPARE(Main().Lbl_result_D_nalag->text(),
-             CoreTexts::Text(batch.outcome.resultD_nalag, batch.report.decimalSeparator));
+             CoreTexts::Text(batch.outcome.setupSizeText, batch.report.decimalSeparator));
     QCOMPARE(Main().Lbl_result_D_ser->text(),
-             CoreTexts::Text(batch.outcome.resultD_ser, batch.report.decimalSeparator));
+             CoreTexts::Text(batch.outcome.meanSizeText, batch.report.decimalSeparator));
     QCOMPARE(Form1()->SetupData.t_rozr, batch.outcome.record.t_rozr);
 }
 

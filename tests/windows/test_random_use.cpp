@@ -259,11 +259,11 @@ Inputs ReadInputs() {
     return in;
 }
 
-EditInput ToEditInput(const QLineEdit* edit) {
+TypedInput ToEditInput(const QLineEdit* edit) {
     return {edit->text().toStdString(), edit->isEnabled()};
 }
 
-ComboInput ToComboInput(const QComboBox* combo) {
+ChoiceInput ToComboInput(const QComboBox* combo) {
     return {combo->currentIndex(), combo->currentText().toStdString(), !combo->isHidden()};
 }
 
@@ -409,7 +409,7 @@ private:
                 !value.has_value() || (kRangeChecked && (diameter ? !(*value > 0) : *value < 0));
             stop = stop || bad[edit];
         };
-        const auto list = [&](QComboBox* combo, const ComboInput& in) {
+        const auto list = [&](QComboBox* combo, const ChoiceInput& in) {
             bad[combo] = in.index < 0;
             stop = stop || bad[combo];
         };
@@ -1525,13 +1525,13 @@ private:
         if (!calculated_)
             return;
         Ui::TForm1& ui = Main();
-        const QList<QPair<QLabel*, Message>> expected{{ui.Lbl_result_T, last_.resultT},
-                                                      {ui.Lbl_result_S, last_.resultS},
-                                                      {ui.Lbl_result_tcina, last_.resultTcina},
-                                                      {ui.Lbl_result_E_rozr, last_.resultE_rozr},
-                                                      {ui.Lbl_result_T_nalag, last_.resultT_nalag},
-                                                      {ui.Lbl_result_D_nalag, last_.resultD_nalag},
-                                                      {ui.Lbl_result_D_ser, last_.resultD_ser}};
+        const QList<QPair<QLabel*, Message>> expected{{ui.Lbl_result_T, last_.toleranceText},
+                                                      {ui.Lbl_result_S, last_.standardDeviationText},
+                                                      {ui.Lbl_result_tcina, last_.measurementErrorText},
+                                                      {ui.Lbl_result_E_rozr, last_.calculationErrorText},
+                                                      {ui.Lbl_result_T_nalag, last_.setupToleranceText},
+                                                      {ui.Lbl_result_D_nalag, last_.setupSizeText},
+                                                      {ui.Lbl_result_D_ser, last_.meanSizeText}};
         const std::string separator = QLocale().decimalPoint().toStdString();
         for (const auto& [label, message] : expected) {
             const QString text = CoreTexts::Text(message, separator);
