@@ -268,14 +268,15 @@ QJsonObject BatchJson(const BatchResult& result) {
         return json;
     }
     const std::string_view separator = result.report.decimalSeparator;
-    json.insert(QStringLiteral("results"),
-                QJsonObject{{QStringLiteral("T"), ResultValue(o.toleranceText, separator)},
-                            {QStringLiteral("S"), ResultValue(o.standardDeviationText, separator)},
-                            {QStringLiteral("tcina"), ResultValue(o.measurementErrorText, separator)},
-                            {QStringLiteral("E_rozr"), ResultValue(o.calculationErrorText, separator)},
-                            {QStringLiteral("T_nalag"), ResultValue(o.setupToleranceText, separator)},
-                            {QStringLiteral("D_nalag"), ResultValue(o.setupSizeText, separator)},
-                            {QStringLiteral("D_ser"), ResultValue(o.meanSizeText, separator)}});
+    json.insert(
+        QStringLiteral("results"),
+        QJsonObject{{QStringLiteral("T"), ResultValue(o.toleranceText, separator)},
+                    {QStringLiteral("S"), ResultValue(o.standardDeviationText, separator)},
+                    {QStringLiteral("tcina"), ResultValue(o.measurementErrorText, separator)},
+                    {QStringLiteral("E_rozr"), ResultValue(o.calculationErrorText, separator)},
+                    {QStringLiteral("T_nalag"), ResultValue(o.setupToleranceText, separator)},
+                    {QStringLiteral("D_nalag"), ResultValue(o.setupSizeText, separator)},
+                    {QStringLiteral("D_ser"), ResultValue(o.meanSizeText, separator)}});
     json.insert(QStringLiteral("values"), RecordValuesJson(o.record, RecordValuesForm::Measured));
     json.insert(QStringLiteral("quality"), VerdictJson(o.qualityLine, o.quality));
     json.insert(QStringLiteral("accuracy"), VerdictJson(o.accuracyLine, o.accuracy));

@@ -249,10 +249,10 @@ QString WorkedSolutionHtml(const Report& report, const QColor* grey) {
         html += QStringLiteral("<p style=\"margin-top: 1px; margin-bottom: 3px;\">") +
                 ReportFormulaHtml(Words(step.formula, report));
         if (step.verdict) {
-            html +=
-                QStringLiteral(": ") + Escaped(Words(step.result, report)) +
-                QStringLiteral(" — <span style=\"color: %1; font-weight: bold;\">%2</span>")
-                    .arg(colour(VerdictColour(*step.verdict)), Escaped(Words(step.verdict->text, report)));
+            html += QStringLiteral(": ") + Escaped(Words(step.result, report)) +
+                    QStringLiteral(" — <span style=\"color: %1; font-weight: bold;\">%2</span>")
+                        .arg(colour(VerdictColour(*step.verdict)),
+                             Escaped(Words(step.verdict->text, report)));
         } else {
             if (!step.substituted.empty())
                 html += QStringLiteral(" = ") + ReportFormulaHtml(step.substituted);

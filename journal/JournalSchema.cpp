@@ -324,4 +324,13 @@ QList<Statement> DiametersStep() {
     };
 }
 
+// Each step is listed once: the version after it is its place in the list.
+static_assert([] {
+    for (std::size_t i = 0; i < kSteps.size(); ++i) {
+        if (VersionAfter(kSteps[i]) != int(i) + 1)
+            return false;
+    }
+    return true;
+}());
+
 } // namespace JournalSchema

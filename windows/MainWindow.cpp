@@ -362,9 +362,12 @@ void TForm1::PaintMarks(const InputMarks& marks) {
 void TForm1::ShowResults(const CalculationOutcome& outcome) {
     SetLabel(ui->Lbl_result_T, CoreTexts::Utf8(outcome.toleranceText, DecimalSeparator()));
     SetLabel(ui->Lbl_result_S, CoreTexts::Utf8(outcome.standardDeviationText, DecimalSeparator()));
-    SetLabel(ui->Lbl_result_tcina, CoreTexts::Utf8(outcome.measurementErrorText, DecimalSeparator()));
-    SetLabel(ui->Lbl_result_E_rozr, CoreTexts::Utf8(outcome.calculationErrorText, DecimalSeparator()));
-    SetLabel(ui->Lbl_result_T_nalag, CoreTexts::Utf8(outcome.setupToleranceText, DecimalSeparator()));
+    SetLabel(ui->Lbl_result_tcina,
+             CoreTexts::Utf8(outcome.measurementErrorText, DecimalSeparator()));
+    SetLabel(ui->Lbl_result_E_rozr,
+             CoreTexts::Utf8(outcome.calculationErrorText, DecimalSeparator()));
+    SetLabel(ui->Lbl_result_T_nalag,
+             CoreTexts::Utf8(outcome.setupToleranceText, DecimalSeparator()));
     SetLabel(ui->Lbl_result_D_nalag, CoreTexts::Utf8(outcome.setupSizeText, DecimalSeparator()));
     SetLabel(ui->Lbl_result_D_ser, CoreTexts::Utf8(outcome.meanSizeText, DecimalSeparator()));
     NameResults();

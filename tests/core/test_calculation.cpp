@@ -322,11 +322,11 @@ TEST_CASE("numbers that their quantities cannot have stop the run") {
         CAPTURE(row.name);
         CalculationInput in = DefaultInput();
         TypedInput* edit = row.field == C     ? &in.c
-                          : row.field == DNm ? &in.dNm
-                          : row.field == DNb ? &in.dNb
-                          : row.field == D1  ? &in.d[0]
-                          : row.field == D3  ? &in.d[2]
-                                             : &in.d[5];
+                           : row.field == DNm ? &in.dNm
+                           : row.field == DNb ? &in.dNb
+                           : row.field == D1  ? &in.d[0]
+                           : row.field == D3  ? &in.d[2]
+                                              : &in.d[5];
         edit->text = row.text;
         if (row.field == DNm) // the largest limit above the smallest, so only the range is at fault
             in.dNb = {"40"};

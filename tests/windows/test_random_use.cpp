@@ -1525,13 +1525,14 @@ private:
         if (!calculated_)
             return;
         Ui::TForm1& ui = Main();
-        const QList<QPair<QLabel*, Message>> expected{{ui.Lbl_result_T, last_.toleranceText},
-                                                      {ui.Lbl_result_S, last_.standardDeviationText},
-                                                      {ui.Lbl_result_tcina, last_.measurementErrorText},
-                                                      {ui.Lbl_result_E_rozr, last_.calculationErrorText},
-                                                      {ui.Lbl_result_T_nalag, last_.setupToleranceText},
-                                                      {ui.Lbl_result_D_nalag, last_.setupSizeText},
-                                                      {ui.Lbl_result_D_ser, last_.meanSizeText}};
+        const QList<QPair<QLabel*, Message>> expected{
+            {ui.Lbl_result_T, last_.toleranceText},
+            {ui.Lbl_result_S, last_.standardDeviationText},
+            {ui.Lbl_result_tcina, last_.measurementErrorText},
+            {ui.Lbl_result_E_rozr, last_.calculationErrorText},
+            {ui.Lbl_result_T_nalag, last_.setupToleranceText},
+            {ui.Lbl_result_D_nalag, last_.setupSizeText},
+            {ui.Lbl_result_D_ser, last_.meanSizeText}};
         const std::string separator = QLocale().decimalPoint().toStdString();
         for (const auto& [label, message] : expected) {
             const QString text = CoreTexts::Text(message, separator);
