@@ -1,3 +1,6 @@
+// JournalDatabase, amendments: a record corrected or withdrawn, kept as a row of its own with the
+// values it replaced, and a record's history of them.
+
 #include "journal/Journal.h"
 #include "journal/JournalRows.h"
 

@@ -1,3 +1,6 @@
+// JournalDatabase, opening: an SQLite file or a PostgreSQL server made ready, its schema brought
+// up to date by the schema's steps (journal/JournalSchema.h), and closing.
+
 #include "journal/Journal.h"
 #include "journal/JournalSchema.h"
 

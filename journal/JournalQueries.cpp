@@ -1,3 +1,6 @@
+// JournalDatabase, queries: the filters as SQL, the records written, found, read a page at a time,
+// counted, and the different values of a column.
+
 #include "journal/Journal.h"
 #include "journal/JournalRows.h"
 #include "journal/JournalSchema.h"

@@ -1,3 +1,7 @@
+// The records that wait on this computer for the workshop's server, and Journal: the location's
+// database and this computer's, the server reached on the calling thread or in the background,
+// what waits sent once it answers.
+
 #include "journal/Journal.h"
 #include "journal/JournalConnector.h"
 #include "journal/JournalRows.h"
