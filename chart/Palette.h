@@ -9,10 +9,15 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-inline constexpr Rgb clGreen{0, 128, 0};        // a condition that holds
-inline constexpr Rgb clRed{255, 0, 0};          // a condition that fails, a fault said in words
-inline constexpr Rgb clInputError{205, 92, 92}; // the face of an input refused by a run
-inline constexpr Rgb clWarning{176, 88, 0};     // warnings below the advice: dark orange
+// A condition that holds.
+inline constexpr Rgb clGreen{0, 128, 0};
+// A condition that fails; also what has gone wrong (a withdrawn record, a point out of limits, an
+// instrument's error).
+inline constexpr Rgb clRed{255, 0, 0};
+// The face of an input that a run refused.
+inline constexpr Rgb clInputError{205, 92, 92};
+// The warnings below the advice: dark orange, apart from the verdicts' green and red.
+inline constexpr Rgb clWarning{176, 88, 0};
 
 // The colour a verdict is shown in: green when its condition holds, red when it fails.
 constexpr Rgb VerdictColour(bool pass) {
