@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         const CalculationOutcome out = RunCalculation(record, input, ",");
         const auto end = std::chrono::steady_clock::now();
         record = out.record;
-        sink += out.resultD_nalag.args.size() + out.accuracyLine.size();
+        sink += out.setupSizeText.args.size() + out.accuracyLine.size();
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
     std::sort(micros.begin(), micros.end());

@@ -1,6 +1,7 @@
 #include "chart/Trend.h"
 
 #include "chart/ChartStyle.h"
+#include "chart/Palette.h"
 #include "core/Calculation.h"
 
 #include <QCoreApplication>

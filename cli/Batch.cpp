@@ -107,7 +107,7 @@ QString WhyRefused(const CalculationInput& in, const FieldMark& mark) {
     if (key == QLatin1String("surface") || key == QLatin1String("method") ||
         key == QLatin1String("division"))
         return CoreTexts::Text({MessageId::NoSelection});
-    const EditInput* edit = &in.c;
+    const TypedInput* edit = &in.c;
     if (key == QLatin1String("d_nm"))
         edit = &in.dNm;
     else if (key == QLatin1String("d_nb"))
@@ -268,14 +268,15 @@ QJsonObject BatchJson(const BatchResult& result) {
         return json;
     }
     const std::string_view separator = result.report.decimalSeparator;
-    json.insert(QStringLiteral("results"),
-                QJsonObject{{QStringLiteral("T"), ResultValue(o.resultT, separator)},
-                            {QStringLiteral("S"), ResultValue(o.resultS, separator)},
-                            {QStringLiteral("tcina"), ResultValue(o.resultTcina, separator)},
-                            {QStringLiteral("E_rozr"), ResultValue(o.resultE_rozr, separator)},
-                            {QStringLiteral("T_nalag"), ResultValue(o.resultT_nalag, separator)},
-                            {QStringLiteral("D_nalag"), ResultValue(o.resultD_nalag, separator)},
-                            {QStringLiteral("D_ser"), ResultValue(o.resultD_ser, separator)}});
+    json.insert(
+        QStringLiteral("results"),
+        QJsonObject{{QStringLiteral("T"), ResultValue(o.toleranceText, separator)},
+                    {QStringLiteral("S"), ResultValue(o.standardDeviationText, separator)},
+                    {QStringLiteral("tcina"), ResultValue(o.measurementErrorText, separator)},
+                    {QStringLiteral("E_rozr"), ResultValue(o.calculationErrorText, separator)},
+                    {QStringLiteral("T_nalag"), ResultValue(o.setupToleranceText, separator)},
+                    {QStringLiteral("D_nalag"), ResultValue(o.setupSizeText, separator)},
+                    {QStringLiteral("D_ser"), ResultValue(o.meanSizeText, separator)}});
     json.insert(QStringLiteral("values"), RecordValuesJson(o.record, RecordValuesForm::Measured));
     json.insert(QStringLiteral("quality"), VerdictJson(o.qualityLine, o.quality));
     json.insert(QStringLiteral("accuracy"), VerdictJson(o.accuracyLine, o.accuracy));
@@ -334,13 +335,13 @@ QString BatchText(const BatchResult& result) {
         text += QStringLiteral("%1: %2 %3\n")
                     .arg(Terms::Text(caption), symbol, CoreTexts::Text(label, separator));
     };
-    line(Term::Tolerance, QStringLiteral("T"), o.resultT);
-    line(Term::StandardDeviation, QStringLiteral("S"), o.resultS);
-    line(Term::MeasurementError, Terms::Text(Term::MeasurementErrorSymbol), o.resultTcina);
-    line(Term::CalculationError, Terms::Text(Term::CalculationErrorSymbol), o.resultE_rozr);
-    line(Term::SetUpTolerance, Terms::Text(Term::TSet), o.resultT_nalag);
-    line(Term::SetUpSize, Terms::Text(Term::DSet), o.resultD_nalag);
-    line(Term::MeanTestPartSize, QStringLiteral("D̄"), o.resultD_ser);
+    line(Term::Tolerance, QStringLiteral("T"), o.toleranceText);
+    line(Term::StandardDeviation, QStringLiteral("S"), o.standardDeviationText);
+    line(Term::MeasurementError, Terms::Text(Term::MeasurementErrorSymbol), o.measurementErrorText);
+    line(Term::CalculationError, Terms::Text(Term::CalculationErrorSymbol), o.calculationErrorText);
+    line(Term::SetUpTolerance, Terms::Text(Term::TSet), o.setupToleranceText);
+    line(Term::SetUpSize, Terms::Text(Term::DSet), o.setupSizeText);
+    line(Term::MeanTestPartSize, QStringLiteral("D̄"), o.meanSizeText);
     text += QCoreApplication::translate("Batch", "Перевірка якості налагоджування: %1\n  %2\n")
                 .arg(Utf8(o.qualityLine), CoreTexts::Text(o.quality.text));
     text += QCoreApplication::translate("Batch", "Точність налагоджування: %1\n  %2\n")

@@ -46,8 +46,8 @@ char Compare(Extended left, Extended right) {
     return '=';
 }
 
-int ReadNumber(const EditInput& edit, double& target) {
-    const ParsedNumber parsed = ParseNumber(edit.text);
+int ReadNumber(const TypedInput& field, double& target) {
+    const ParsedNumber parsed = ParseNumber(field.text);
     target = parsed.value;
     return parsed.errorPosition;
 }
@@ -57,8 +57,8 @@ RangeFault DiameterRange(int mark, double value) {
     return mark == 0 && !(value > 0) ? RangeFault::NotPositive : RangeFault::None;
 }
 
-int ReadSelection(const ComboInput& combo) {
-    return combo.index < 0 ? 1 : 0;
+int ReadSelection(const ChoiceInput& choice) {
+    return choice.index < 0 ? 1 : 0;
 }
 
 Message ResultText(Extended value, int digits) {
@@ -117,35 +117,36 @@ void Compute(const CalculationInput& input, std::string_view separator, Calculat
     const Extended n = r.N;
 
     r.T = Store(Extended(r.D_nb) - r.D_nm);
-    out.resultT = ResultText(r.T, 3);
+    out.toleranceText = ResultText(r.T, 3);
 
     r.S = Store(kSigma * r.T);
-    out.resultS = ResultText(r.S, 4);
+    out.standardDeviationText = ResultText(r.S, 4);
 
     r.E_vym = r.C;
-    out.resultTcina = {MessageId::ResultPlusMinusMillimetres, {Argument::Fixed(r.C, 3, false)}};
+    out.measurementErrorText = {MessageId::ResultPlusMinusMillimetres,
+                                {Argument::Fixed(r.C, 3, false)}};
 
     ToolPositionErrorTable(input.method.index, input.division.index, r.E_reg);
 
     r.E_rozr = Store(Divide(r.S, Sqrt(n)));
-    out.resultE_rozr = ResultText(r.E_rozr, 4);
+    out.calculationErrorText = ResultText(r.E_rozr, 4);
 
     r.T_nalag = Store(Sqrt(Extended(r.E_vym) * r.E_vym + Extended(r.E_reg) * r.E_reg +
                            Extended(r.E_rozr) * r.E_rozr) *
                       kFactor);
-    out.resultT_nalag = ResultText(r.T_nalag, 3);
+    out.setupToleranceText = ResultText(r.T_nalag, 3);
 
     if (input.surface.index == SurfaceInternal)
         r.D_nalag = Store(Extended(r.D_nb) - 3 * Extended(r.S) - kHalf * r.T_nalag);
     else
         r.D_nalag = Store(3 * Extended(r.S) + r.D_nm + kHalf * r.T_nalag);
-    out.resultD_nalag = ResultText(r.D_nalag, 3);
+    out.setupSizeText = ResultText(r.D_nalag, 3);
 
     Extended sum = 0;
     for (double d : r.D)
         sum += d;
     r.D_ser = Store(Divide(sum, n));
-    out.resultD_ser = ResultText(r.D_ser, 3);
+    out.meanSizeText = ResultText(r.D_ser, 3);
 
     // Quality: the mean within the set-up tolerance on either side of the set-up size.
     const Extended low = Extended(r.D_nalag) - r.T_nalag;
@@ -156,9 +157,9 @@ void Compute(const CalculationInput& input, std::string_view separator, Calculat
                       FormatFixed(r.D_ser, 3, separator) + " " + r.Sign2 + " " +
                       FormatFixed(high, 3, separator);
     const bool qualityPass = low <= r.D_ser && r.D_ser <= high;
-    out.quality = {qualityPass,
-                   {qualityPass ? MessageId::QualityPass : MessageId::QualityFail},
-                   qualityPass ? clGreen : clRed};
+    out.quality = {Condition::Quality,
+                   qualityPass,
+                   {qualityPass ? MessageId::QualityPass : MessageId::QualityFail}};
 
     StudentTable(r.N, r.t_teor);
 
@@ -175,9 +176,9 @@ void Compute(const CalculationInput& input, std::string_view separator, Calculat
     out.accuracyLine = FormatFixed(r.t_rozr, 3, separator) + " " + r.Sign3 + " " +
                        FormatFixed(r.t_teor, 3, separator);
     const bool accuracyPass = r.t_rozr < r.t_teor;
-    out.accuracy = {accuracyPass,
-                    {accuracyPass ? MessageId::AccuracyPass : MessageId::AccuracyFail},
-                    accuracyPass ? clGreen : clRed};
+    out.accuracy = {Condition::Accuracy,
+                    accuracyPass,
+                    {accuracyPass ? MessageId::AccuracyPass : MessageId::AccuracyFail}};
 }
 
 } // namespace

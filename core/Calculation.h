@@ -7,27 +7,30 @@
 #include <cstddef>
 #include <string>
 
-// A snapshot of the main window's inputs at the moment "Розрахувати" is pressed. Texts are UTF-8.
-struct EditInput {
+// The inputs of a run as the user typed and chose them. Texts are UTF-8.
+// A typed number, and whether it takes part (an optional diameter may be switched off).
+struct TypedInput {
     std::string text;
     bool enabled = true;
 };
 
-struct ComboInput {
+// A choice from a list, and whether the list is offered at all (the division is not, for the
+// rigid stop).
+struct ChoiceInput {
     int index = -1;       // selected index, -1 for none
     std::string itemText; // text of the selected item
     bool visible = true;
 };
 
 struct CalculationInput {
-    std::string user;            // Edit6
-    ComboInput surface;          // ComboBox4
-    EditInput dNm;               // Edit17
-    EditInput dNb;               // Edit18
-    std::array<EditInput, 10> d; // Edit1..Edit5, Edit10, Edit13..Edit16 (D1..D10)
-    ComboInput method;           // ComboBox2
-    ComboInput division;         // ComboBox3
-    EditInput c;                 // Edit12
+    std::string user;             // who ran the set-up
+    ChoiceInput surface;          // external or internal (SurfaceKind)
+    TypedInput dNm;               // D нм, the smallest diameter of the drawing
+    TypedInput dNb;               // D нб, the largest diameter of the drawing
+    std::array<TypedInput, 10> d; // D1..D10, the measured test parts
+    ChoiceInput method;           // how the tool is positioned (MethodKind)
+    ChoiceInput division;         // the division of the dial or the indicator stop
+    TypedInput c;                 // c, the division value of the measuring instrument
 };
 
 // A number field whose text reads as a number that its quantity cannot have.
@@ -66,21 +69,19 @@ struct InputMarks {
     bool cError() const { return c != 0 || cRange != RangeFault::None; }
 };
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    bool operator==(const Rgb&) const = default;
+// The two conditions a complete run judges.
+enum class Condition : unsigned char {
+    Quality,  // the mean within the set-up tolerance around the set-up size
+    Accuracy, // Student's test: the mean not significantly away from the set-up size
 };
-inline constexpr Rgb clGreen{0, 128, 0};
-inline constexpr Rgb clRed{255, 0, 0};
-inline constexpr Rgb clInputError{205, 92, 92};
 
 struct Verdict {
+    Condition condition = Condition::Quality;
     bool pass = false;
     Message text; // QualityPass, QualityFail, AccuracyPass or AccuracyFail
-    Rgb colour;
 };
 
-// What the window side needs after a run.
+// What a run comes to.
 struct CalculationOutcome {
     InputMarks marks;
     bool go = false;
@@ -88,18 +89,20 @@ struct CalculationOutcome {
     // results; on go, everything.
     TSetupData record;
 
-    // Only on go:
-    Message resultT;          // Lbl_result_T
-    Message resultS;          // Lbl_result_S
-    Message resultTcina;      // Lbl_result_tcina
-    Message resultE_rozr;     // Lbl_result_E_rozr
-    Message resultT_nalag;    // Lbl_result_T_nalag
-    Message resultD_nalag;    // Lbl_result_D_nalag
-    Message resultD_ser;      // Lbl_result_D_ser
-    std::string qualityLine;  // Label107 of the results window
-    std::string accuracyLine; // Label108 of the results window
-    Verdict quality;          // Label16
-    Verdict accuracy;         // Label106
+    // Only on go: the results as they are shown, "= 0,160 мм" ...
+    Message toleranceText;         // T
+    Message standardDeviationText; // S
+    Message measurementErrorText;  // ε вим, "= ± 0,050 мм"
+    Message calculationErrorText;  // ε розр
+    Message setupToleranceText;    // T налаг
+    Message setupSizeText;         // D налаг
+    Message meanSizeText;          // D̄
+    // The conditions with their numbers and signs, "39,858 < 39,925 < 39,979" and
+    // "0,397 < 2,570", written with the run's decimal separator.
+    std::string qualityLine;
+    std::string accuracyLine;
+    Verdict quality;
+    Verdict accuracy;
 };
 
 // Reads and validates the inputs, and on go computes the set-up. `previous` is the record before

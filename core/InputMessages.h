@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-// What the user reads beside a control painted in the error colour: why its input was refused, as
-// messages (texts/CoreTexts.h gives their words).
+// Why a refused input was refused, as messages (texts/CoreTexts.h gives their words): what the
+// user reads at the input marked in error.
 
 // A refused number field: its text and the error position the number reading gave it (a 1-based
 // byte position; the text is UTF-8). The position shown counts characters, not bytes.

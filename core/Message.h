@@ -18,7 +18,7 @@ enum class MessageId : unsigned short {
     // Units and results.
     Millimetres,          // "%1 мм"
     PlusMinusMillimetres, // "± %1 мм"
-    ResultMillimetres,    // "= %1 мм" (a result label of the main window)
+    ResultMillimetres,    // "= %1 мм" (a result as shown beside its formula)
     ResultPlusMinusMillimetres,
 
     // Verdicts of the two conditions.

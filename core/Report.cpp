@@ -67,7 +67,7 @@ constexpr int kMethodItems = 3;  // the dial, the indicator stop, the rigid stop
 
 // A list's item as shown: by its index while it names one of the list's `count` items, else its
 // text as it is.
-Message ItemName(MessageId id, const ComboInput& item, int count) {
+Message ItemName(MessageId id, const ChoiceInput& item, int count) {
     if (item.index >= 0 && item.index < count)
         return {id, {Argument::Integer(item.index)}};
     return {Id::Verbatim, {Argument::Verbatim(item.itemText)}};

@@ -9,18 +9,15 @@
 #include <vector>
 
 // What the program says after a complete run: the worked solution, what to do next and the
-// warnings, as messages (core/Message.h) that texts/CoreTexts.h turns into words. The results
-// window, the protocol and the command line show these texts and nothing else, so every number
-// appears with the same digits everywhere.
+// warnings, as messages (core/Message.h) that texts/CoreTexts.h turns into words. Whatever shows a
+// run (a window, the protocol, the command line) shows these texts and nothing else, so every
+// number appears with the same digits everywhere.
 //
-// Formula texts use the names of the main window, with a blank between a letter and its subscript
+// Formula texts use the quantities' workshop names, with a blank between a letter and its subscript
 // ("D нм", "T налаг", "ε вим", "S факт", "tα"), "D̄" (D with a combining overline) for the mean,
 // "Di" for the i-th measured diameter, "·" for a product, "−" for a minus, "√" and "²". Negative
-// numbers in these texts carry the minus sign "−" too; only the conditions' value lines, which the
-// results window shows as they are, keep the hyphen-minus.
-
-// The colour of warnings: dark orange, apart from the verdicts' green and red.
-inline constexpr Rgb clWarning{176, 88, 0};
+// numbers in these texts carry the minus sign "−" too; only the conditions' value lines, which are
+// shown as they are, keep the hyphen-minus.
 
 // One line of the worked solution: "formula = substituted = result (note)"; the substituted part
 // and the note may be empty. A condition's result is its value line and it carries its verdict.
@@ -37,7 +34,7 @@ struct ReportStep {
 // than the tolerance T from the nearer limit (below D нм − T or above D нб + T).
 struct ReportSuspect {
     int part = 0; // 0 for D1
-    Message text; // what the field's tooltip says: the value, the drawing, the consequence
+    Message text; // what is said at the part's input: the value, the drawing, the consequence
     bool operator==(const ReportSuspect&) const = default;
 };
 

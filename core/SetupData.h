@@ -20,10 +20,10 @@ struct TSetupData {
     double E_reg = 0;   // tool positioning error
     double E_rozr = 0;  // calculation error
     double C = 0;       // division value of the measuring instrument
-    // Measured diameters D1..D10 at indices 0..9; 0 for a switched-off optional field.
+    // Measured diameters D1..D10 at indices 0..9; 0 for a part switched off.
     std::array<double, 10> D{};
     std::int32_t N = 5; // number of test parts in the run, 5..10
-    char Sign1 = 0;     // comparison signs of the results window: '<', '=' or '>'
+    char Sign1 = 0;     // comparison signs of the conditions: '<', '=' or '>'
     char Sign2 = 0;
     char Sign3 = 0;
 };

@@ -63,7 +63,7 @@ std::vector<std::int64_t> InstrumentDivisionsNm();
 // kind listed first.
 std::array<int, kFailingKinds> MixCounts(int count, const std::array<int, kFailingKinds>& shares);
 
-// One variant: the inputs of the main window, numbers as texts with a decimal comma.
+// One variant: the inputs of a run, numbers as texts with a decimal comma.
 struct Variant {
     int number = 0;                    // 1-based
     std::string code;                  // as a drawing writes it: "40 h11"
@@ -92,7 +92,7 @@ Message CheckOptions(const Options& options);
 // Makes the variants, or says why it cannot.
 Generated Generate(const Options& options);
 
-// The calculation's snapshot of a variant as the main window would hold it with `user` typed in.
+// The calculation's inputs of a variant, as the user would type them with `user` as the name.
 // The surface's item text is left empty (the calculation reads its index).
 CalculationInput VariantInput(const Variant& variant, std::string_view user);
 

@@ -2,6 +2,7 @@
 
 #include "chart/CarriedFonts.h"
 #include "chart/Chart.h"
+#include "chart/Palette.h"
 #include "core/InputMessages.h"
 #include "core/Version.h"
 #include "documents/PdfPages.h"
@@ -54,7 +55,7 @@ QString Row(const QString& name, const QString& value) {
 
 QString VerdictHtml(const Verdict& verdict) {
     return QStringLiteral("<span style=\"color: %1; font-weight: bold;\">%2</span>")
-        .arg(Colour(verdict.colour), CoreTexts::Text(verdict.text).toHtmlEscaped());
+        .arg(Colour(VerdictColour(verdict)), CoreTexts::Text(verdict.text).toHtmlEscaped());
 }
 
 const ReportStep* Step(const Report& report, const char* id) {
@@ -247,10 +248,10 @@ QString WorkedSolutionHtml(const Report& report, const QColor* grey) {
         html += QStringLiteral("<p style=\"margin-top: 1px; margin-bottom: 3px;\">") +
                 ReportFormulaHtml(Words(step.formula, report));
         if (step.verdict) {
-            html +=
-                QStringLiteral(": ") + Escaped(Words(step.result, report)) +
-                QStringLiteral(" — <span style=\"color: %1; font-weight: bold;\">%2</span>")
-                    .arg(colour(step.verdict->colour), Escaped(Words(step.verdict->text, report)));
+            html += QStringLiteral(": ") + Escaped(Words(step.result, report)) +
+                    QStringLiteral(" — <span style=\"color: %1; font-weight: bold;\">%2</span>")
+                        .arg(colour(VerdictColour(*step.verdict)),
+                             Escaped(Words(step.verdict->text, report)));
         } else {
             if (!step.substituted.empty())
                 html += QStringLiteral(" = ") + ReportFormulaHtml(step.substituted);

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTimeZone>
 
 #include <charconv>
@@ -75,11 +76,13 @@ QStringList PhaseStarts(JournalDatabase& db, QString* error) {
         return {};
     }
     QSet<QString> starts;
+    const int record = q.record().indexOf(QLatin1String("record_id"));
+    const int phaseStart = q.record().indexOf(QLatin1String("phase_start"));
     while (q.next()) {
-        if (q.value(1).toInt() != 0)
-            starts.insert(q.value(0).toString());
+        if (q.value(phaseStart).toInt() != 0)
+            starts.insert(q.value(record).toString());
         else
-            starts.remove(q.value(0).toString());
+            starts.remove(q.value(record).toString());
     }
     QStringList out(starts.begin(), starts.end());
     out.sort();
@@ -137,13 +140,13 @@ ControlSeries ReadControlSeries(JournalDatabase& db, const JournalFilter& filter
     // The measured diameters come from their own column; the details are read and parsed only
     // for a record whose column holds no list.
     const bool server = db.Database().driverName() == QStringLiteral("QPSQL");
-    const QString diametersColumn =
-        server ? QStringLiteral("diameters") : QStringLiteral("CAST(diameters AS BLOB)");
+    const QString diametersColumn = server ? QStringLiteral("diameters")
+                                           : QStringLiteral("CAST(diameters AS BLOB) AS diameters");
     // A machine or part the filter names is every record's: it is not read again for each.
     const QString machineColumn =
-        filter.machine.isEmpty() ? QStringLiteral("machine") : QStringLiteral("NULL");
+        filter.machine.isEmpty() ? QStringLiteral("machine") : QStringLiteral("NULL AS machine");
     const QString partColumn =
-        filter.part.isEmpty() ? QStringLiteral("part") : QStringLiteral("NULL");
+        filter.part.isEmpty() ? QStringLiteral("part") : QStringLiteral("NULL AS part");
     q.prepare(QStringLiteral("SELECT id, recorded_at, utc_offset, %1, %2, d_nm, d_nb, d_nalag, "
                              "accepted, cp, cpk, %3 FROM setups%4 ORDER BY recorded_at, id")
                   .arg(machineColumn, partColumn, diametersColumn,
@@ -158,23 +161,29 @@ ControlSeries ReadControlSeries(JournalDatabase& db, const JournalFilter& filter
     QSet<QString> machines, parts;
     std::vector<double> diameters;
     QList<qsizetype> fromDetails;
+    const QSqlRecord columns = q.record();
+    const auto at = [&](const char* name) { return columns.indexOf(QLatin1String(name)); };
+    const int id = at("id"), recordedAt = at("recorded_at"), utcOffset = at("utc_offset"),
+              machine = at("machine"), part = at("part"), dNm = at("d_nm"), dNb = at("d_nb"),
+              dNalag = at("d_nalag"), accepted = at("accepted"), cp = at("cp"), cpk = at("cpk"),
+              diametersAt = at("diameters");
     while (q.next()) {
         ControlSetup s;
-        s.id = q.value(0).toString();
-        s.recordedAtMs = q.value(1).toLongLong();
-        s.utcOffset = q.value(2).toInt();
-        s.machine = filter.machine.isEmpty() ? q.value(3).toString() : filter.machine;
-        s.part = filter.part.isEmpty() ? q.value(4).toString() : filter.part;
-        s.dNm = q.value(5).toDouble();
-        s.dNb = q.value(6).toDouble();
-        s.dNalag = q.value(7).toDouble();
-        s.accepted = q.value(8).toInt() != 0;
-        if (!q.isNull(9))
-            s.cp = q.value(9).toDouble();
-        if (!q.isNull(10))
-            s.cpk = q.value(10).toDouble();
+        s.id = q.value(id).toString();
+        s.recordedAtMs = q.value(recordedAt).toLongLong();
+        s.utcOffset = q.value(utcOffset).toInt();
+        s.machine = filter.machine.isEmpty() ? q.value(machine).toString() : filter.machine;
+        s.part = filter.part.isEmpty() ? q.value(part).toString() : filter.part;
+        s.dNm = q.value(dNm).toDouble();
+        s.dNb = q.value(dNb).toDouble();
+        s.dNalag = q.value(dNalag).toDouble();
+        s.accepted = q.value(accepted).toInt() != 0;
+        if (!q.isNull(cp))
+            s.cp = q.value(cp).toDouble();
+        if (!q.isNull(cpk))
+            s.cpk = q.value(cpk).toDouble();
         diameters.clear();
-        if (ReadDiameters(q.value(11), diameters))
+        if (ReadDiameters(q.value(diametersAt), diameters))
             s.group = control::Summarise(diameters);
         else
             fromDetails.append(out.setups.size());

@@ -2,6 +2,7 @@
 
 #include "journal/JournalLocation.h"
 #include "journal/JournalRecord.h"
+#include "journal/JournalSchema.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -65,8 +66,8 @@ public:
         Failed,      // anything else (a folder that cannot be made, no rights, ...)
     };
 
-    // The newest schema this program writes, and the first one (for the migration tests).
-    static constexpr int kSchemaVersion = 9;
+    // The newest schema this program writes: the number of the schema's steps.
+    static constexpr int kSchemaVersion = JournalSchema::kVersion;
     // The oldest schema whose tables this program reads as they are, without migrating: the
     // oldest a read-only journal may have.
     static constexpr int kReadableSchemaVersion = 9;
@@ -173,7 +174,10 @@ public:
 private:
     bool Fail(State state, const QString& message);
     bool OpenSqlite(const QString& path, int targetVersion);
-    bool OpenSqliteReadOnly(const QString& path, const QString& why);
+    bool CheckSqliteFile(const QString& path);
+    bool ConnectSqlite(const QString& path);
+    bool ReadSqliteVersion(const QString& shown, int& version);
+    bool KeepReadOnly(const QString& shown, const QString& why, int version);
     bool OpenServer(const JournalLocation& location, int targetVersion);
     bool Migrate(int targetVersion);
     bool Amend(JournalAmendment amendment, QString* error);

@@ -93,6 +93,99 @@ QString JournalLocation::DefaultFile() {
         .filePath(QStringLiteral("journal.sqlite"));
 }
 
+namespace {
+
+// The options of a server's location, "sslmode=...&sslrootcert=...": libpq's names, and nothing
+// else (a password least of all).
+bool ParseOptions(const QString& query, JournalLocation& result, QString* error) {
+    for (const QString& pair : query.split(QLatin1Char('&'))) {
+        const int equals = int(pair.indexOf(QLatin1Char('=')));
+        const QString key = QUrl::fromPercentEncoding(pair.left(equals).toUtf8());
+        const QString value = QUrl::fromPercentEncoding(pair.mid(equals + 1).toUtf8());
+        if (key == QLatin1String("password")) {
+            if (error)
+                *error = kPasswordRefused;
+            return false;
+        }
+        QString* field = key == kSslModeKey       ? &result.sslMode
+                         : key == kSslRootCertKey ? &result.sslRootCert
+                                                  : nullptr;
+        // The value is not repeated, nor a name that does not look like one: whatever
+        // it is, it may be a secret.
+        if (!field) {
+            static const QRegularExpression name(QStringLiteral("^[a-z_]{1,30}$"));
+            if (error)
+                *error = (name.match(key).hasMatch()
+                              ? QCoreApplication::translate("JournalLocation",
+                                                            "параметр «%1» у розташуванні журналу "
+                                                            "невідомий")
+                                    .arg(key)
+                              : QCoreApplication::translate("JournalLocation",
+                                                            "невідомий параметр у розташуванні "
+                                                            "журналу (його не показано)")) +
+                         QCoreApplication::translate("JournalLocation",
+                                                     ": можна лише sslmode і sslrootcert");
+            return false;
+        }
+        if (equals < 0 || value.isEmpty() || !field->isEmpty()) {
+            if (error)
+                *error = QCoreApplication::translate(
+                             "JournalLocation", "параметр %1 у розташуванні журналу: очікується "
+                                                "одне непорожнє значення (%1=…)")
+                             .arg(key);
+            return false;
+        }
+        *field = value;
+    }
+    return JournalLocation::CheckTls(result.sslMode, result.sslRootCert, error);
+}
+
+// A server's location after its scheme and before its options, USER@HOST:PORT/DATABASE, the host
+// possibly a Unix socket's folder, percent-encoded; `text` is the whole location, for the message.
+bool ParseServer(const QString& rest, const QString& text, JournalLocation& result,
+                 QString* error) {
+    const int slash = int(rest.indexOf(QLatin1Char('/')));
+    const QString authority = slash >= 0 ? rest.left(slash) : rest;
+    const QString database = slash >= 0 ? rest.mid(slash + 1) : QString();
+    const int at = int(authority.lastIndexOf(QLatin1Char('@')));
+    const QString user = at >= 0 ? authority.left(at) : QString();
+    // A password is never taken from the location, and the location is then not repeated:
+    // PostgreSQL's client library reads it from ~/.pgpass or PGPASSWORD.
+    if (user.contains(QLatin1Char(':'))) {
+        if (error)
+            *error = kPasswordRefused;
+        return false;
+    }
+    QString host = authority.mid(at + 1);
+    int port = 5432;
+    bool ok = true;
+    const int colon = int(host.lastIndexOf(QLatin1Char(':')));
+    if (colon >= 0 && !host.endsWith(QLatin1Char(']'))) {
+        port = host.mid(colon + 1).toInt(&ok);
+        host = host.left(colon);
+    }
+    if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
+        host = host.mid(1, host.size() - 2);
+    host = QUrl::fromPercentEncoding(host.toUtf8());
+    if (!ok || port <= 0 || port > 65535 || host.isEmpty() || database.isEmpty() ||
+        database.contains(QLatin1Char('/'))) {
+        if (error)
+            *error =
+                QCoreApplication::translate(
+                    "JournalLocation", "«%1»: очікується postgresql://КОРИСТУВАЧ@СЕРВЕР:ПОРТ/БАЗА")
+                    .arg(text);
+        return false;
+    }
+    result.host = host;
+    result.port = port;
+    result.database = QUrl::fromPercentEncoding(database.toUtf8());
+    result.user = QUrl::fromPercentEncoding(user.toUtf8());
+    result.kind = JournalLocation::Server;
+    return true;
+}
+
+} // namespace
+
 bool JournalLocation::Parse(const QString& text, JournalLocation* location, QString* error) {
     JournalLocation result;
     QString rest;
@@ -101,93 +194,11 @@ bool JournalLocation::Parse(const QString& text, JournalLocation* location, QStr
             rest = text.mid(scheme.size());
     }
     if (!rest.isEmpty()) {
-        // ?sslmode=...&sslrootcert=...: libpq's names; nothing else (a password least of all).
         const int question = int(rest.indexOf(QLatin1Char('?')));
-        if (question >= 0) {
-            const QString query = rest.mid(question + 1);
-            rest = rest.left(question);
-            for (const QString& pair : query.split(QLatin1Char('&'))) {
-                const int equals = int(pair.indexOf(QLatin1Char('=')));
-                const QString key = QUrl::fromPercentEncoding(pair.left(equals).toUtf8());
-                const QString value = QUrl::fromPercentEncoding(pair.mid(equals + 1).toUtf8());
-                if (key == QLatin1String("password")) {
-                    if (error)
-                        *error = kPasswordRefused;
-                    return false;
-                }
-                QString* field = key == kSslModeKey       ? &result.sslMode
-                                 : key == kSslRootCertKey ? &result.sslRootCert
-                                                          : nullptr;
-                // The value is not repeated, nor a name that does not look like one: whatever
-                // it is, it may be a secret.
-                if (!field) {
-                    static const QRegularExpression name(QStringLiteral("^[a-z_]{1,30}$"));
-                    if (error)
-                        *error =
-                            (name.match(key).hasMatch()
-                                 ? QCoreApplication::translate(
-                                       "JournalLocation", "параметр «%1» у розташуванні журналу "
-                                                          "невідомий")
-                                       .arg(key)
-                                 : QCoreApplication::translate("JournalLocation",
-                                                               "невідомий параметр у розташуванні "
-                                                               "журналу (його не показано)")) +
-                            QCoreApplication::translate("JournalLocation",
-                                                        ": можна лише sslmode і sslrootcert");
-                    return false;
-                }
-                if (equals < 0 || value.isEmpty() || !field->isEmpty()) {
-                    if (error)
-                        *error =
-                            QCoreApplication::translate(
-                                "JournalLocation", "параметр %1 у розташуванні журналу: очікується "
-                                                   "одне непорожнє значення (%1=…)")
-                                .arg(key);
-                    return false;
-                }
-                *field = value;
-            }
-            if (!CheckTls(result.sslMode, result.sslRootCert, error))
-                return false;
-        }
-        // USER@HOST:PORT/DATABASE; the host may be a Unix socket's folder, percent-encoded.
-        const int slash = int(rest.indexOf(QLatin1Char('/')));
-        const QString authority = slash >= 0 ? rest.left(slash) : rest;
-        const QString database = slash >= 0 ? rest.mid(slash + 1) : QString();
-        const int at = int(authority.lastIndexOf(QLatin1Char('@')));
-        const QString user = at >= 0 ? authority.left(at) : QString();
-        // A password is never taken from the location, and the location is then not repeated:
-        // PostgreSQL's client library reads it from ~/.pgpass or PGPASSWORD.
-        if (user.contains(QLatin1Char(':'))) {
-            if (error)
-                *error = kPasswordRefused;
+        if (question >= 0 && !ParseOptions(rest.mid(question + 1), result, error))
             return false;
-        }
-        QString host = authority.mid(at + 1);
-        int port = 5432;
-        bool ok = true;
-        const int colon = int(host.lastIndexOf(QLatin1Char(':')));
-        if (colon >= 0 && !host.endsWith(QLatin1Char(']'))) {
-            port = host.mid(colon + 1).toInt(&ok);
-            host = host.left(colon);
-        }
-        if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
-            host = host.mid(1, host.size() - 2);
-        host = QUrl::fromPercentEncoding(host.toUtf8());
-        if (!ok || port <= 0 || port > 65535 || host.isEmpty() || database.isEmpty() ||
-            database.contains(QLatin1Char('/'))) {
-            if (error)
-                *error = QCoreApplication::translate(
-                             "JournalLocation",
-                             "«%1»: очікується postgresql://КОРИСТУВАЧ@СЕРВЕР:ПОРТ/БАЗА")
-                             .arg(text);
+        if (!ParseServer(question >= 0 ? rest.left(question) : rest, text, result, error))
             return false;
-        }
-        result.kind = Server;
-        result.host = host;
-        result.port = port;
-        result.database = QUrl::fromPercentEncoding(database.toUtf8());
-        result.user = QUrl::fromPercentEncoding(user.toUtf8());
     } else {
         if (text.isEmpty() || text.contains(QStringLiteral("://"))) {
             if (error)

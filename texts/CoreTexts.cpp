@@ -38,6 +38,7 @@ Words Source(Id id, int count) {
         return {QCoreApplication::translate("CoreTexts", "= %1 мм")};
     case Id::ResultPlusMinusMillimetres:
         return {QCoreApplication::translate("CoreTexts", "= ± %1 мм")};
+    // Both quality verdicts start with "Унова" (not "Умова") as designed; kept exactly.
     case Id::QualityPass:
         return {QCoreApplication::translate("CoreTexts",
                                             "Унова виконується, отже налагоджування якісне!")};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Calculation.h"
+#include "chart/Palette.h"
 
 #include <QApplication>
 #include <QColor>
@@ -8,9 +8,9 @@
 
 class QWidget;
 
-// The program's colours by name. The fixed ones (clInputError, clGreen, clRed) are the Rgb
-// constants of the calculation; ToQColor makes them usable on controls. clWindow and clBtnFace
-// follow the desktop's palette.
+// The program's colours by name. The fixed ones (clInputError, clGreen, clRed, clWarning) are the
+// designed colours of chart/Palette.h; ToQColor makes them usable on controls. clWindow and
+// clBtnFace follow the desktop's palette.
 inline constexpr Rgb clBlue{0, 0, 255};
 
 inline QColor ToQColor(Rgb c) {

@@ -1,5 +1,6 @@
 #include "windows/JournalModel.h"
 
+#include "chart/Palette.h"
 #include "core/Numbers.h"
 #include "texts/Terms.h"
 
@@ -102,7 +103,7 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
             return kWithdrawnGrey;
         if (index.column() == Quality || index.column() == Accuracy) {
             const bool pass = index.column() == Quality ? r.qualityPass : r.accuracyPass;
-            const Rgb c = pass ? clGreen : clRed;
+            const Rgb c = VerdictColour(pass);
             return QColor(c.r, c.g, c.b);
         }
         return {};

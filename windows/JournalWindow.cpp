@@ -1,4 +1,5 @@
 #include "windows/JournalWindow.h"
+#include "chart/Palette.h"
 
 #include "chart/ChartStyle.h"
 #include "texts/Terms.h"
@@ -587,7 +588,7 @@ bool JournalWindow::WritePeriodReport(const QString& path) {
                                   Qt::black};
             if (c == JournalModel::Quality || c == JournalModel::Accuracy) {
                 const Rgb rgb =
-                    (c == JournalModel::Quality ? r.qualityPass : r.accuracyPass) ? clGreen : clRed;
+                    VerdictColour(c == JournalModel::Quality ? r.qualityPass : r.accuracyPass);
                 cell.colour = QColor(rgb.r, rgb.g, rgb.b);
             }
             row.push_back(cell);

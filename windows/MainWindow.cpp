@@ -42,7 +42,7 @@ std::string DecimalSeparator() {
     return QLocale().decimalPoint().toStdString();
 }
 
-EditInput ReadEdit(const QLineEdit* edit) {
+TypedInput ReadEdit(const QLineEdit* edit) {
     return {edit->text().toStdString(), edit->isEnabled()};
 }
 
@@ -58,7 +58,7 @@ void NameListItems(Ui::MainWindow& ui) {
 
 // A list counts as visible while it is not hidden, whether or not its window is on screen. A list
 // whose items are translated names its choice by the item's source text (`items`), in any language.
-ComboInput ReadCombo(const QComboBox* combo, const QStringList& items = {}) {
+ChoiceInput ReadCombo(const QComboBox* combo, const QStringList& items = {}) {
     const int index = combo->currentIndex();
     const QString text = index >= 0 && index < items.size() ? items[index] : combo->currentText();
     return {index, text.toStdString(), !combo->isHidden()};
@@ -365,13 +365,13 @@ void MainWindow::PaintMarks(const InputMarks& marks) {
 }
 
 void MainWindow::ShowResults(const CalculationOutcome& outcome) {
-    SetLabel(ui->toleranceResult, CoreTexts::Utf8(outcome.resultT, DecimalSeparator()));
-    SetLabel(ui->deviationResult, CoreTexts::Utf8(outcome.resultS, DecimalSeparator()));
-    SetLabel(ui->measurementErrorResult, CoreTexts::Utf8(outcome.resultTcina, DecimalSeparator()));
-    SetLabel(ui->calculationErrorResult, CoreTexts::Utf8(outcome.resultE_rozr, DecimalSeparator()));
-    SetLabel(ui->setupToleranceResult, CoreTexts::Utf8(outcome.resultT_nalag, DecimalSeparator()));
-    SetLabel(ui->setupSizeResult, CoreTexts::Utf8(outcome.resultD_nalag, DecimalSeparator()));
-    SetLabel(ui->meanResult, CoreTexts::Utf8(outcome.resultD_ser, DecimalSeparator()));
+    SetLabel(ui->toleranceResult, CoreTexts::Utf8(outcome.toleranceText, DecimalSeparator()));
+    SetLabel(ui->deviationResult, CoreTexts::Utf8(outcome.standardDeviationText, DecimalSeparator()));
+    SetLabel(ui->measurementErrorResult, CoreTexts::Utf8(outcome.measurementErrorText, DecimalSeparator()));
+    SetLabel(ui->calculationErrorResult, CoreTexts::Utf8(outcome.calculationErrorText, DecimalSeparator()));
+    SetLabel(ui->setupToleranceResult, CoreTexts::Utf8(outcome.setupToleranceText, DecimalSeparator()));
+    SetLabel(ui->setupSizeResult, CoreTexts::Utf8(outcome.setupSizeText, DecimalSeparator()));
+    SetLabel(ui->meanResult, CoreTexts::Utf8(outcome.meanSizeText, DecimalSeparator()));
     NameResults();
 
     // The two conditions and their verdicts, in the results window.

@@ -34,7 +34,7 @@ QString Paragraph(const std::string& text, const QColor& colour) {
 }
 
 void SetVerdict(QLabel* label, const Verdict& verdict) {
-    SetFontColour(label, ToQColor(verdict.colour));
+    SetFontColour(label, ToQColor(VerdictColour(verdict)));
     SetLabel(label, CoreTexts::Utf8(verdict.text, {}));
     CentreOn(label, label->parentWidget()->width() / 2.0);
     label->show();

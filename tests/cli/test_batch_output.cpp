@@ -158,13 +158,13 @@ void CheckComplete(const QJsonObject& json, const QString& path, const Expected&
     const QJsonObject results = json.value("results").toObject();
     QCOMPARE(Keys(results), kResultsKeys);
     const std::pair<const char*, Message> labels[] = {
-        {"T", o.resultT},
-        {"S", o.resultS},
-        {"tcina", o.resultTcina},
-        {"E_rozr", o.resultE_rozr},
-        {"T_nalag", o.resultT_nalag},
-        {"D_nalag", o.resultD_nalag},
-        {"D_ser", o.resultD_ser},
+        {"T", o.toleranceText},
+        {"S", o.standardDeviationText},
+        {"tcina", o.measurementErrorText},
+        {"E_rozr", o.calculationErrorText},
+        {"T_nalag", o.setupToleranceText},
+        {"D_nalag", o.setupSizeText},
+        {"D_ser", o.meanSizeText},
     };
     for (const auto& [key, label] : labels) {
         QVERIFY2(results.value(key).isString(), key);

@@ -38,21 +38,21 @@ TEST_CASE("the default example") {
     REQUIRE(out.go);
     CHECK_FALSE(out.marks.anyError());
 
-    CHECK(Shown(out.resultT) == "0,160");
-    CHECK(Shown(out.resultS) == "0,0160");
-    CHECK(Shown(out.resultTcina, MessageId::ResultPlusMinusMillimetres) == "0,050");
-    CHECK(Shown(out.resultE_rozr) == "0,0065");
-    CHECK(Shown(out.resultT_nalag) == "0,061");
-    CHECK(Shown(out.resultD_nalag) == "39,918");
-    CHECK(Shown(out.resultD_ser) == "39,925");
+    CHECK(Shown(out.toleranceText) == "0,160");
+    CHECK(Shown(out.standardDeviationText) == "0,0160");
+    CHECK(Shown(out.measurementErrorText, MessageId::ResultPlusMinusMillimetres) == "0,050");
+    CHECK(Shown(out.calculationErrorText) == "0,0065");
+    CHECK(Shown(out.setupToleranceText) == "0,061");
+    CHECK(Shown(out.setupSizeText) == "39,918");
+    CHECK(Shown(out.meanSizeText) == "39,925");
     CHECK(out.qualityLine == "39,858 < 39,925 < 39,979");
     CHECK(out.accuracyLine == "0,397 < 2,570");
     CHECK(out.quality.pass);
     CHECK(out.quality.text.id == MessageId::QualityPass);
-    CHECK(out.quality.colour == clGreen);
+    CHECK(out.quality.condition == Condition::Quality);
     CHECK(out.accuracy.pass);
     CHECK(out.accuracy.text.id == MessageId::AccuracyPass);
-    CHECK(out.accuracy.colour == clGreen);
+    CHECK(out.accuracy.condition == Condition::Accuracy);
 
     // The record to the last bit: every formula in the working precision, rounded when stored.
     const TSetupData& r = out.record;
@@ -83,7 +83,7 @@ TEST_CASE("the default example") {
                   "default example: T = %.16g, S = %.16g, E_rozr = %.17g, T_nalag = %.17g, "
                   "D_nalag = %.17g, D_ser = %.17g, S_fakt = %.17g, t_rozr = %.17g; %s, %s",
                   r.T, r.S, r.E_rozr, r.T_nalag, r.D_nalag, r.D_ser, r.S_fakt, r.t_rozr,
-                  Shown(out.resultD_nalag).c_str(), out.accuracyLine.c_str());
+                  Shown(out.setupSizeText).c_str(), out.accuracyLine.c_str());
     MESSAGE(record);
 }
 
@@ -92,7 +92,7 @@ TEST_CASE("an internal surface") {
     in.surface = {SurfaceInternal, "внутрішня", true};
     const CalculationOutcome out = RunCalculation(TSetupData{}, in, ",");
     REQUIRE(out.go);
-    CHECK(Shown(out.resultD_nalag) == "39,922");
+    CHECK(Shown(out.setupSizeText) == "39,922");
     CHECK_BITS(out.record.D_nalag, 39.921630652103367);
     CHECK(out.accuracyLine == "0,202 < 2,570");
     CHECK(out.qualityLine == "39,861 < 39,925 < 39,982");
@@ -214,7 +214,7 @@ TEST_CASE("a field with no digit stops the run instead of reading as 0") {
         CHECK_FALSE(out.go);
         CHECK(out.marks.c == row.position);
         CHECK(out.marks.d[3] == row.position);
-        CHECK(out.resultD_nalag.empty());
+        CHECK(out.setupSizeText.empty());
         InputMarks others = out.marks;
         others.c = 0;
         others.d[3] = 0;
@@ -233,7 +233,7 @@ TEST_CASE("a stopped run keeps the previous results") {
     CHECK_BITS(second.record.D_nb, 41.0);
     CHECK_BITS(second.record.T, first.record.T);
     CHECK_BITS(second.record.D_nalag, first.record.D_nalag);
-    CHECK(second.resultT.empty());
+    CHECK(second.toleranceText.empty());
     CHECK(second.qualityLine.empty());
 }
 
@@ -321,12 +321,12 @@ TEST_CASE("numbers that their quantities cannot have stop the run") {
     for (const Row& row : rows) {
         CAPTURE(row.name);
         CalculationInput in = DefaultInput();
-        EditInput* edit = row.field == C     ? &in.c
-                          : row.field == DNm ? &in.dNm
-                          : row.field == DNb ? &in.dNb
-                          : row.field == D1  ? &in.d[0]
-                          : row.field == D3  ? &in.d[2]
-                                             : &in.d[5];
+        TypedInput* edit = row.field == C     ? &in.c
+                           : row.field == DNm ? &in.dNm
+                           : row.field == DNb ? &in.dNb
+                           : row.field == D1  ? &in.d[0]
+                           : row.field == D3  ? &in.d[2]
+                                              : &in.d[5];
         edit->text = row.text;
         if (row.field == DNm) // the largest limit above the smallest, so only the range is at fault
             in.dNb = {"40"};
@@ -348,7 +348,7 @@ TEST_CASE("numbers that their quantities cannot have stop the run") {
         CHECK(out.marks.limitsOutOfOrder == false);
         if (refused) {
             CHECK(out.marks.anyError());
-            CHECK(out.resultTcina.empty());
+            CHECK(out.measurementErrorText.empty());
         }
     }
 
@@ -357,7 +357,7 @@ TEST_CASE("numbers that their quantities cannot have stop the run") {
     zero.c = {"-0"};
     const CalculationOutcome out = RunCalculation(TSetupData{}, zero, ",");
     REQUIRE(out.go);
-    CHECK(Shown(out.resultTcina, MessageId::ResultPlusMinusMillimetres) == "0,000");
+    CHECK(Shown(out.measurementErrorText, MessageId::ResultPlusMinusMillimetres) == "0,000");
 
     // A switched-off optional field is not read, whatever it holds.
     CalculationInput off = DefaultInput();
@@ -444,11 +444,11 @@ TEST_CASE("failing verdicts") {
     CHECK(out.record.Sign2 == '>');
     CHECK_FALSE(out.quality.pass);
     CHECK(out.quality.text.id == MessageId::QualityFail);
-    CHECK(out.quality.colour == clRed);
+    CHECK(out.quality.condition == Condition::Quality);
     CHECK(out.record.Sign3 == '>');
     CHECK_FALSE(out.accuracy.pass);
     CHECK(out.accuracy.text.id == MessageId::AccuracyFail);
-    CHECK(out.accuracy.colour == clRed);
+    CHECK(out.accuracy.condition == Condition::Accuracy);
 
     // The mean below the band.
     const char* low[6] = {"39,84", "39,85", "39,84", "39,86", "39,85", "39,84"};

@@ -167,8 +167,9 @@ void TestProtocol::pdfContents() {
     };
     // Every result as the main window shows it, without its "= ".
     for (const Message& result :
-         {outcome.resultT, outcome.resultS, outcome.resultTcina, outcome.resultE_rozr,
-          outcome.resultT_nalag, outcome.resultD_nalag, outcome.resultD_ser})
+         {outcome.toleranceText, outcome.standardDeviationText, outcome.measurementErrorText,
+          outcome.calculationErrorText, outcome.setupToleranceText, outcome.setupSizeText,
+          outcome.meanSizeText})
         expected << Text(result).mid(2);
     for (const std::string& d : report.inputs.d)
         expected << Text(d);

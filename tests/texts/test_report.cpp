@@ -386,7 +386,7 @@ void TestReport::defaultExampleStructure() {
     const ReportStep& quality = report.steps[8];
     QCOMPARE(CoreTexts::Utf8(quality.result, ","), outcome.qualityLine);
     QVERIFY(quality.verdict.has_value());
-    QVERIFY(quality.verdict->colour == clGreen);
+    QVERIFY(quality.verdict->pass);
     QCOMPARE(CoreTexts::Utf8(report.steps[12].result, ","), outcome.accuracyLine);
 
     // The numbers behind the advice, unrounded.

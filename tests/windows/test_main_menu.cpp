@@ -288,14 +288,14 @@ void TestMainMenu::openFillsTheControlsAsTyping() {
     const BatchResult batch = RunFile(Example(), QLocale().decimalPoint());
     QVERIFY(batch.outcome.go);
     QCOMPARE(Main().toleranceResult->text(),
-             CoreTexts::Text(batch.outcome.resultT, batch.report.decimalSeparator));
+             CoreTexts::Text(batch.outcome.toleranceText, batch.report.decimalSeparator));
     QCOMPARE(Main().setupToleranceResult->text(),
-             CoreTexts::Text(batch.outcome.resultT_nalag, batch.report.decimalSeparator));
+             CoreTexts::Text(batch.outcome.setupToleranceText, batch.report.decimalSeparator));
     QCOMPARE(Main().setupSizeResult->text(), QStringLiteral("= 39,918 мм"));
     QCOMPARE(Main().setupSizeResult->text(),
-             CoreTexts::Text(batch.outcome.resultD_nalag, batch.report.decimalSeparator));
+             CoreTexts::Text(batch.outcome.setupSizeText, batch.report.decimalSeparator));
     QCOMPARE(Main().meanResult->text(),
-             CoreTexts::Text(batch.outcome.resultD_ser, batch.report.decimalSeparator));
+             CoreTexts::Text(batch.outcome.meanSizeText, batch.report.decimalSeparator));
     QCOMPARE(TheMainWindow()->setupData().t_rozr, batch.outcome.record.t_rozr);
 }
 

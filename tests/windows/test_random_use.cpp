@@ -262,11 +262,11 @@ Inputs ReadInputs() {
     return in;
 }
 
-EditInput ToEditInput(const QLineEdit* edit) {
+TypedInput ToEditInput(const QLineEdit* edit) {
     return {edit->text().toStdString(), edit->isEnabled()};
 }
 
-ComboInput ToComboInput(const QComboBox* combo) {
+ChoiceInput ToComboInput(const QComboBox* combo) {
     return {combo->currentIndex(), combo->currentText().toStdString(), !combo->isHidden()};
 }
 
@@ -410,7 +410,7 @@ private:
                 !value.has_value() || (kRangeChecked && (diameter ? !(*value > 0) : *value < 0));
             stop = stop || bad[edit];
         };
-        const auto list = [&](QComboBox* combo, const ComboInput& in) {
+        const auto list = [&](QComboBox* combo, const ChoiceInput& in) {
             bad[combo] = in.index < 0;
             stop = stop || bad[combo];
         };
@@ -1501,13 +1501,13 @@ private:
             return;
         MainWindowControls ui = Main();
         const QList<QPair<QLabel*, Message>> expected{
-            {ui.toleranceResult, last_.resultT},
-            {ui.deviationResult, last_.resultS},
-            {ui.measurementErrorResult, last_.resultTcina},
-            {ui.calculationErrorResult, last_.resultE_rozr},
-            {ui.setupToleranceResult, last_.resultT_nalag},
-            {ui.setupSizeResult, last_.resultD_nalag},
-            {ui.meanResult, last_.resultD_ser}};
+            {ui.toleranceResult, last_.toleranceText},
+            {ui.deviationResult, last_.standardDeviationText},
+            {ui.measurementErrorResult, last_.measurementErrorText},
+            {ui.calculationErrorResult, last_.calculationErrorText},
+            {ui.setupToleranceResult, last_.setupToleranceText},
+            {ui.setupSizeResult, last_.setupSizeText},
+            {ui.meanResult, last_.meanSizeText}};
         const std::string separator = QLocale().decimalPoint().toStdString();
         for (const auto& [label, message] : expected) {
             const QString text = CoreTexts::Text(message, separator);
