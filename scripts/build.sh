@@ -9,5 +9,7 @@ scripts/install-deps.sh
 # Rebuilds reuse what ccache kept of earlier ones (the test command installs it).
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
+# The test command sets KELVORN_WERROR=ON: there every warning is an error.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORN_WERROR="${KELVORN_WERROR:-OFF}" \
+    "${launcher[@]}"
 cmake --build build -j"$(nproc)"

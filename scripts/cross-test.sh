@@ -28,7 +28,8 @@ trap cleanup EXIT
 for target in "${targets[@]}"; do
     echo "-- $target"
     cmake -S . -B "build-$target" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORN_CORE_ONLY=ON \
-        -DCMAKE_TOOLCHAIN_FILE="cmake/$target.cmake" "${launcher[@]}"
+        -DKELVORN_WERROR="${KELVORN_WERROR:-OFF}" -DCMAKE_TOOLCHAIN_FILE="cmake/$target.cmake" \
+        "${launcher[@]}"
     cmake --build "build-$target" -j"$(nproc)"
     if [ "$target" = x86_64-w64-mingw32 ] && [ -z "$KELVORN_WINEPREFIX" ]; then
         KELVORN_WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/kelvorn-wine.XXXXXX")"

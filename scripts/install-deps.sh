@@ -22,6 +22,8 @@ packages+=(qt6-serialport-dev)
 # the desktop's own validators and lintian; the command line's JSON output is validated against
 # its schemas in docs/ (JSON Schema 2020-12) with python3-jsonschema.
 if [ "${1:-}" = "--with-checks" ]; then
+    # The format and static checks of the sources.
+    packages+=(clang-format clang-tidy)
     packages+=(clang libclang-rt-14-dev poppler-utils desktop-file-utils appstream lintian)
     packages+=(python3-jsonschema)
     # The test command builds the program three times over (normal, Windows, sanitizers): ccache

@@ -9,11 +9,16 @@ cd "$(dirname "$0")/.."
 # ccache hashes paths below the project folder relative to it, so that a clone in another folder
 # (CI's) reuses what an earlier build compiled.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+# Every warning of the builds below is an error.
+export KELVORN_WERROR=ON
 scripts/install-deps.sh --with-checks
 scripts/build.sh
 
 echo "== Tests =="
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+
+echo "== Static checks: clang-tidy over the program's sources =="
+scripts/check-tidy.py build
 
 echo "== Core tests cross-built for aarch64 Linux (qemu-aarch64) and 64-bit Windows (wine) =="
 scripts/cross-test.sh
@@ -38,7 +43,7 @@ echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer, with fuzzi
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 CXX=clang++ cmake -S . -B build-check -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKELVORN_SANITIZE=ON -DKELVORN_FUZZ=ON "${launcher[@]}"
+    -DKELVORN_SANITIZE=ON -DKELVORN_FUZZ=ON -DKELVORN_WERROR=ON "${launcher[@]}"
 cmake --build build-check -j"$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -366,10 +366,14 @@ void MainWindow::PaintMarks(const InputMarks& marks) {
 
 void MainWindow::ShowResults(const CalculationOutcome& outcome) {
     SetLabel(ui->toleranceResult, CoreTexts::Utf8(outcome.toleranceText, DecimalSeparator()));
-    SetLabel(ui->deviationResult, CoreTexts::Utf8(outcome.standardDeviationText, DecimalSeparator()));
-    SetLabel(ui->measurementErrorResult, CoreTexts::Utf8(outcome.measurementErrorText, DecimalSeparator()));
-    SetLabel(ui->calculationErrorResult, CoreTexts::Utf8(outcome.calculationErrorText, DecimalSeparator()));
-    SetLabel(ui->setupToleranceResult, CoreTexts::Utf8(outcome.setupToleranceText, DecimalSeparator()));
+    SetLabel(ui->deviationResult,
+             CoreTexts::Utf8(outcome.standardDeviationText, DecimalSeparator()));
+    SetLabel(ui->measurementErrorResult,
+             CoreTexts::Utf8(outcome.measurementErrorText, DecimalSeparator()));
+    SetLabel(ui->calculationErrorResult,
+             CoreTexts::Utf8(outcome.calculationErrorText, DecimalSeparator()));
+    SetLabel(ui->setupToleranceResult,
+             CoreTexts::Utf8(outcome.setupToleranceText, DecimalSeparator()));
     SetLabel(ui->setupSizeResult, CoreTexts::Utf8(outcome.setupSizeText, DecimalSeparator()));
     SetLabel(ui->meanResult, CoreTexts::Utf8(outcome.meanSizeText, DecimalSeparator()));
     NameResults();

@@ -1,8 +1,11 @@
 #pragma once
 
+// The transcriptions are kept line for line as published: no formatting of ours.
+// clang-format off
+
 // Two independent public transcriptions of the ISO 286 tables, kept as published (misprints
 // included) so that a test can compare the program's tables with both: see
-// calculation/iso286-sources.md. One line per table entry:
+// core/iso286-sources.md. One line per table entry:
 //   it    - GRADES OVER-UPTO VALUE   standard tolerance, um (grades as IT numbers, 01 for IT01)
 //   delta - GRADES OVER-UPTO VALUE   the hole deviations' delta, um
 //   fd LETTER GRADES OVER-UPTO VALUE fundamental deviation as tabulated, um (holes K ... ZC
@@ -4297,3 +4300,4 @@ inline constexpr const char* kIso286SourceB =
     "fd J 8-8 400-500 66\n"
     "fd j 5-6 400-500 -20\n"
     "fd j 7-7 400-500 -32\n";
+// clang-format on

@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
     saved = TheResultsWindow()->grab().save(out.filePath("results_en.png")) && saved;
     ControlsOf(TheResultsWindow()).solutionButton->click();
     QTest::qWait(300);
-    saved = TheResultsWindow()->solutionWindow()->grab().save(out.filePath("solution_en.png")) &&
-            saved;
+    saved =
+        TheResultsWindow()->solutionWindow()->grab().save(out.filePath("solution_en.png")) && saved;
     TheResultsWindow()->solutionWindow()->close();
     // The chart window is modal: saved and closed from the event loop it runs.
     QTimer::singleShot(800, [&] {

@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
         ui.userEdit->setFocus();
         QTest::qWait(100);
         saved = TheMainWindow()->grab().save(folder +
-                                              QStringLiteral("main_no_surface_unfocused.png")) &&
+                                             QStringLiteral("main_no_surface_unfocused.png")) &&
                 saved;
         DestroyWindows();
         return saved ? 0 : 1;

@@ -192,7 +192,7 @@ void TestInstrumentWindow::defaultExampleFromInstrument() {
     QCOMPARE(TheMainWindow()->setupData().D_nalag, typedSetUp);
     if (qEnvironmentVariableIsSet("KELVORN_GRABS"))
         TheMainWindow()->grab().save(qEnvironmentVariable("KELVORN_GRABS") +
-                                      "/instrument-filled.png");
+                                     "/instrument-filled.png");
 }
 
 void TestInstrumentWindow::refusedLineChangesNothing_data() {
@@ -293,7 +293,7 @@ void TestInstrumentWindow::unplugAndPlugBack() {
     QCOMPARE(FieldTexts().first(), QStringLiteral("39,87"));
     if (qEnvironmentVariableIsSet("KELVORN_GRABS"))
         TheMainWindow()->grab().save(qEnvironmentVariable("KELVORN_GRABS") +
-                                      "/instrument-unplugged.png");
+                                     "/instrument-unplugged.png");
 
     QVERIFY2(fake_->Plug(), qPrintable(fake_->Error()));
     QTRY_COMPARE_WITH_TIMEOUT(Actions()->Port()->CurrentState(), InstrumentPort::State::Connected,
@@ -303,7 +303,7 @@ void TestInstrumentWindow::unplugAndPlugBack() {
     QTRY_COMPARE_WITH_TIMEOUT(Main().part2Edit->text(), QStringLiteral("39,95"), kWait);
     if (qEnvironmentVariableIsSet("KELVORN_GRABS"))
         TheMainWindow()->grab().save(qEnvironmentVariable("KELVORN_GRABS") +
-                                      "/instrument-plugged-back.png");
+                                     "/instrument-plugged-back.png");
 }
 
 void TestInstrumentWindow::settingsDialogChecksAndConnects() {

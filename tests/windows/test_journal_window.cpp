@@ -171,11 +171,10 @@ private slots:
         QCOMPARE(Actions().recordAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_J));
         QVERIFY(Actions().recordEveryRun->isCheckable());
         // The menu bar's height is what the client area was moved down by.
-        QCOMPARE(
-            ControlsOf(TheMainWindow()).calculateButton->mapTo(TheMainWindow(), QPoint()).y() -
-                MainMenuOf(TheMainWindow())->ClientTop(),
-            ControlsOf(TheMainWindow()).calculateButton->y() -
-                MainMenuOf(TheMainWindow())->ClientTop());
+        QCOMPARE(ControlsOf(TheMainWindow()).calculateButton->mapTo(TheMainWindow(), QPoint()).y() -
+                     MainMenuOf(TheMainWindow())->ClientTop(),
+                 ControlsOf(TheMainWindow()).calculateButton->y() -
+                     MainMenuOf(TheMainWindow())->ClientTop());
     }
 
     void recordOnlyACurrentCompleteRun() {

@@ -710,9 +710,8 @@ void TestLanguages::chartLetteringFollows() {
         QRegion region;
         for (const char* name :
              {"dMinSign", "dMaxSign", "setupSizeSign", "setupToleranceSign", "toleranceSign"})
-            region += TheChartWindow()
-                          ->findChild<WorkpieceImage*>(QString::fromLatin1(name))
-                          ->geometry();
+            region +=
+                TheChartWindow()->findChild<WorkpieceImage*>(QString::fromLatin1(name))->geometry();
         return region;
     };
     auto* label = TheChartWindow()->findChild<WorkpieceImage*>(picture);

@@ -999,8 +999,8 @@ private:
         }
         if (!pressed_.contains(button))
             Fail(QStringLiteral("%1 was not pressed").arg(button->objectName()));
-        if (button == Main().qualityButton && (!TheResultsWindow()->isVisible() ||
-                                               !QTest::qWaitForWindowActive(TheResultsWindow())))
+        if (button == Main().qualityButton &&
+            (!TheResultsWindow()->isVisible() || !QTest::qWaitForWindowActive(TheResultsWindow())))
             Fail(QStringLiteral("the results window did not open in front"));
         FinishChart();
     }
@@ -1463,8 +1463,8 @@ private:
     void CheckLabels() {
         static const QRegularExpression infOrNan(QStringLiteral("inf|nan"),
                                                  QRegularExpression::CaseInsensitiveOption);
-        for (QWidget* window : {static_cast<QWidget*>(TheMainWindow()),
-                                static_cast<QWidget*>(TheResultsWindow())}) {
+        for (QWidget* window :
+             {static_cast<QWidget*>(TheMainWindow()), static_cast<QWidget*>(TheResultsWindow())}) {
             for (QLabel* label : window->findChildren<QLabel*>()) {
                 if (infOrNan.match(label->text()).hasMatch())
                     Fail(QStringLiteral("%1 shows \"%2\"")
