@@ -4,7 +4,7 @@
 # every #include "…" of the folders' .cpp, .h and .ui files must name its folder ("core/Report.h";
 # only generated ui_*.h and *.moc may be bare) and may name only its own folder or one its library
 # links directly. Neither includes nor links may go round in a cycle, and no header in windows/ or
-# app/ declares an extern variable at namespace scope (a window-owning global such as Form1).
+# app/ declares an extern variable at namespace scope (a window-owning global such as `MainWindow* mainWindow`).
 #
 # Prints the folder graph from the top layer down and fails (status 1) with one line per fault.
 #

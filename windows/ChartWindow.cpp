@@ -68,7 +68,7 @@ ChartWindow::~ChartWindow() {
     delete ui;
 }
 
-void ChartWindow::FormActivate() {
+void ChartWindow::DrawSetup() {
     // The shown bitmap becomes the kept clean background (shared, not copied); the drawing goes on
     // a copy of it that only the picture control holds.
     BackgroundCopy = ui->workpieceImage->Bitmap();
@@ -100,7 +100,7 @@ void ChartWindow::FormActivate() {
         ui->internalCutter->show();
 }
 
-void ChartWindow::FormClose() {
+void ChartWindow::ClearSetup() {
     ui->externalCutter->hide();
     ui->internalCutter->hide();
     ChartValues = TChartValues();
@@ -121,7 +121,7 @@ void ChartWindow::showEvent(QShowEvent* event) {
     // open with what was drawn so far.
     if (!event->spontaneous()) {
         try {
-            FormActivate();
+            DrawSetup();
         } catch (const FloatingPointError& error) {
             KelvornApplication::ShowException(QString::fromUtf8(error.what()));
         }
@@ -131,7 +131,7 @@ void ChartWindow::showEvent(QShowEvent* event) {
 void ChartWindow::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     if (!event->spontaneous())
-        FormClose();
+        ClearSetup();
 }
 
 bool ChartWindow::eventFilter(QObject* watched, QEvent* event) {

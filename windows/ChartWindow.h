@@ -31,9 +31,9 @@ public:
 
     // Draws the set-up of the source's record for its surface kind. Throws FloatingPointError
     // when the values give no scale (nothing is drawn then).
-    void FormActivate();
+    void DrawSetup();
     // Hides the cutters and restores the clean background.
-    void FormClose();
+    void ClearSetup();
 
 protected:
     void showEvent(QShowEvent* event) override;

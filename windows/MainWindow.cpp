@@ -112,7 +112,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(new Ui::MainWindow
     }
     int width = this->width();
     int height = this->height();
-    if (!FormCanResize(width, height)) {
+    if (!AcceptsResize(width, height)) {
         FixWindowFrame(this, 142, 126);
     }
     note = new ControlNote(this);
@@ -127,7 +127,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(new Ui::MainWindow
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
         edit->installEventFilter(this);
     }
-    FormCreate();
+    AdjustAtStart();
     // The window opens as designed (D7's box greyed); the chain settles once the event loop runs.
     QTimer::singleShot(0, this, &MainWindow::chainPartChecks);
 }
@@ -211,11 +211,11 @@ void MainWindow::NameForAccessibility() {
     }
 }
 
-bool MainWindow::FormCanResize(int& /*newWidth*/, int& /*newHeight*/) {
+bool MainWindow::AcceptsResize(int& /*newWidth*/, int& /*newHeight*/) {
     return false;
 }
 
-void MainWindow::FormCreate() {
+void MainWindow::AdjustAtStart() {
     ui->divisionListLabel->hide();
     ui->divisionList->hide();
     ui->methodList->move(ui->methodList->x(), 40);

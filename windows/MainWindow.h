@@ -128,9 +128,9 @@ private:
     // The record before the shown complete run and its inputs: its texts can be made again.
     std::optional<std::pair<TSetupData, CalculationInput>> shownRun;
     // The window keeps its designed size: every size change is refused.
-    bool FormCanResize(int& newWidth, int& newHeight);
+    bool AcceptsResize(int& newWidth, int& newHeight);
     // Start-up adjustments, once, after the controls exist.
-    void FormCreate();
+    void AdjustAtStart();
     void ConnectHandlers();
     // A list's change handler runs only when the user's choice changed the selected item.
     void ConnectListHandler(QComboBox* combo, void (MainWindow::*handler)());

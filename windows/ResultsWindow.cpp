@@ -60,7 +60,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
 
     int width = this->width();
     int height = this->height();
-    if (!FormCanResize(width, height)) {
+    if (!AcceptsResize(width, height)) {
         FixWindowFrame(this, 377, 195);
     }
     // The recommendations read as part of the window, not as an input field.
@@ -113,7 +113,7 @@ void ResultsWindow::CompleteOnFirstShow() {
                               2);
 }
 
-bool ResultsWindow::FormCanResize(int& /*newWidth*/, int& /*newHeight*/) {
+bool ResultsWindow::AcceptsResize(int& /*newWidth*/, int& /*newHeight*/) {
     return false;
 }
 

@@ -28,7 +28,7 @@ public:
     ~ResultsWindow() override;
 
     // The window keeps its size: every size change is refused.
-    bool FormCanResize(int& newWidth, int& newHeight);
+    bool AcceptsResize(int& newWidth, int& newHeight);
 
     // Out of date: the main window's inputs changed since the run this window shows. The content
     // stays, but the value lines and verdicts are greyed and a line asks for a new run. A complete

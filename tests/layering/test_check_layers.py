@@ -105,10 +105,10 @@ FAULTS = [
     (
         "extern window globals",
         {
-            "app/Globals.h": "#pragma once\nclass TForm1;\n\nextern TForm1* Form1;\n",
+            "app/Globals.h": "#pragma once\nclass MainWindow;\n\nextern MainWindow* mainWindow;\n",
             "windows/Set.h": "namespace forms {\nextern int shownCount;\n}\n",
         },
-        ["app/Globals.h:4: extern TForm1* Form1;", "windows/Set.h:2: extern int shownCount;"],
+        ["app/Globals.h:4: extern MainWindow* mainWindow;", "windows/Set.h:2: extern int shownCount;"],
     ),
 ]
 

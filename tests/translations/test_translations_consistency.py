@@ -36,7 +36,7 @@ class Consistency(unittest.TestCase):
     CASES = [
         ("the same English everywhere",
          {"Batch": [message("Верстат", "Machine")]},
-         {"JournalModel": [message("Верстат", "Machine")], "TForm1": [message("Верстат", "Machine")]},
+         {"JournalModel": [message("Верстат", "Machine")], "MainWindow": [message("Верстат", "Machine")]},
          []),
         ("different English in two catalogues",
          {"Batch": [message("верстат «%1»", "machine «%1»")]},
@@ -48,7 +48,7 @@ class Consistency(unittest.TestCase):
          ["Допуск"]),
         ("a designed form's copy differs",
          {"CoreTexts": [message("Умова виконується", "The condition holds")]},
-         {"TForm3": [message("Умова виконується", "The condition is met")]},
+         {"ResultsWindow": [message("Умова виконується", "The condition is met")]},
          ["Умова виконується"]),
         ("an unfinished entry is not compared",
          {"Batch": [message("Деталь", "Part")]},
@@ -60,7 +60,7 @@ class Consistency(unittest.TestCase):
          ["%n записів"]),
         ("a deliberate difference on the allow-list",
          {"Protocol": [message("Виконавець", "Performed by")]},
-         {"TForm1": [message("Виконавець", "Operator")]},
+         {"MainWindow": [message("Виконавець", "Operator")]},
          []),
     ]
 

@@ -174,9 +174,9 @@ private slots:
     void emptyRangeDrawsNothing() {
         source = ChartWindow::ChartSource{};
         const QImage clean = img("workpieceImage")->Bitmap();
-        QVERIFY_THROWS_EXCEPTION(FloatingPointError, form->FormActivate());
+        QVERIFY_THROWS_EXCEPTION(FloatingPointError, form->DrawSetup());
         QCOMPARE(img("workpieceImage")->Bitmap(), clean);
-        form->FormClose();
+        form->ClearSetup();
         QCOMPARE(img("workpieceImage")->Bitmap(), clean);
     }
 
