@@ -22,6 +22,9 @@ struct Words {
     const char* few = nullptr;
 };
 
+// The catalogue of the core's words: one case a message, read as a table, so longer than a function
+// of steps may be.
+// NOLINTNEXTLINE(readability-function-size)
 Words Source(Id id, int count) {
     switch (id) {
     case Id::None:
