@@ -118,10 +118,10 @@ public:
                                  QCoreApplication::translate("InputFile", "має бути список [ … ]"));
             for (qsizetype i = 0; i < qsizetype(parts->items.size()); ++i) {
                 const JsonValue& item = parts->items.at(i);
-                QString text;
-                if (!Number(item, PartKey(int(i)), item.line, text))
+                QString part;
+                if (!Number(item, PartKey(int(i)), item.line, part))
                     return refusal_;
-                data.parts.append(text);
+                data.parts.append(part);
             }
         }
         if (data.parts.size() < kMinParts || data.parts.size() > kMaxParts) {

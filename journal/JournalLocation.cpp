@@ -77,15 +77,16 @@ bool JournalLocation::VerifiesCertificate() const {
         return false;
     // libpq checks the authority with "require" too, as with verify-ca, when the authorities' file
     // is there: the location's, PGSSLROOTCERT, or its default one.
-    QString file = sslRootCert.isEmpty() ? qEnvironmentVariable("PGSSLROOTCERT") : sslRootCert;
-    if (file.isEmpty()) {
+    QString authorities =
+        sslRootCert.isEmpty() ? qEnvironmentVariable("PGSSLROOTCERT") : sslRootCert;
+    if (authorities.isEmpty()) {
 #ifdef Q_OS_WIN
-        file = qEnvironmentVariable("APPDATA") + QStringLiteral("/postgresql/root.crt");
+        authorities = qEnvironmentVariable("APPDATA") + QStringLiteral("/postgresql/root.crt");
 #else
-        file = QDir::homePath() + QStringLiteral("/.postgresql/root.crt");
+        authorities = QDir::homePath() + QStringLiteral("/.postgresql/root.crt");
 #endif
     }
-    return QFileInfo::exists(file);
+    return QFileInfo::exists(authorities);
 }
 
 QString JournalLocation::DefaultFile() {

@@ -14,20 +14,20 @@ Q_DECLARE_METATYPE(Term)
 class TestTerms : public QObject {
     Q_OBJECT
 
-    QTranslator english;
+    QTranslator englishCatalogue;
 
     // The text made by `make` in Ukrainian and, with the catalogue, in English.
     template <typename Make> std::pair<QString, QString> BothLanguages(Make make) {
         const QString ukrainian = make();
-        QCoreApplication::installTranslator(&english);
+        QCoreApplication::installTranslator(&englishCatalogue);
         const QString inEnglish = make();
-        QCoreApplication::removeTranslator(&english);
+        QCoreApplication::removeTranslator(&englishCatalogue);
         return {ukrainian, inEnglish};
     }
 
 private slots:
     void initTestCase() {
-        QVERIFY2(english.load(QStringLiteral(KELVORN_TEXTS_EN_QM)), KELVORN_TEXTS_EN_QM);
+        QVERIFY2(englishCatalogue.load(QStringLiteral(KELVORN_TEXTS_EN_QM)), KELVORN_TEXTS_EN_QM);
     }
 
     void everyTermHasItsOwnWords() {
