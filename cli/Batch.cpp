@@ -426,12 +426,12 @@ QByteArray Indented(const QByteArray& json) {
 int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
     if (!options.chartPath.isEmpty() && options.files.size() != 1) {
         Write(err, QCoreApplication::translate(
-                       "Batch", "--chart потребує рівно одного файла вхідних даних\n"));
+                       "Batch", "--chart потребує рівно одного файлу вхідних даних\n"));
         return BatchUsageOrFileError;
     }
     if (!options.protocolPath.isEmpty() && options.files.size() != 1) {
         Write(err, QCoreApplication::translate(
-                       "Batch", "--protocol потребує рівно одного файла вхідних даних\n"));
+                       "Batch", "--protocol потребує рівно одного файлу вхідних даних\n"));
         return BatchUsageOrFileError;
     }
     if (const QString clash = OutputClash(options); !clash.isEmpty()) {
