@@ -2,11 +2,11 @@
 // "postgresql://USER@HOST:PORT/DATABASE?sslmode=…&sslrootcert=…". The first byte chooses the form:
 // - the fuzzer's text as it is: an accepted location prints back (Describe) to a text that reads
 //   to an equal location, and that text holds no password;
-// - the fuzzer's text with a password planted where a user would type one, after "USER:" in the
-//   address or as a "password" parameter, between two "§" that the rest of the text cannot hold
-//   (and, as the address's grammar has it, without "/", "?", "#" or "@", nor "&" in a parameter,
-//   all of which a password there has percent-encoded): a PostgreSQL location is refused, and
-//   neither the refusal nor anything shown of a location holds a "§".
+// - the fuzzer's text with a password planted where a user would type one, after "SCHEME://USER:"
+//   in the address or as a "password" parameter, between two "§" that the rest of the text cannot
+//   hold (and, as the address's grammar has it, without "/", "?", "#" or "@", nor "&" in a
+//   parameter, all of which a password there has percent-encoded): a PostgreSQL location is
+//   refused, and neither the refusal nor anything shown of a location holds a "§".
 #include "journal/JournalLocation.h"
 
 #include <QString>
@@ -41,6 +41,17 @@ QString Field(QByteArray& bytes, const QString& without) {
     return field;
 }
 
+// A scheme as an address's grammar has it: letters, digits, "+", "-" and ".".
+QString Scheme(const QString& text) {
+    QString scheme;
+    for (const QChar c : text) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            c == '+' || c == '-' || c == '.')
+            scheme += c;
+    }
+    return scheme;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -73,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const QString schemes[] = {QStringLiteral("postgresql://"),
                                       QStringLiteral("postgres://"), QStringLiteral("mysql://")};
     const QString scheme =
-        form == 3 ? Field(bytes, mark) + QStringLiteral("://") : schemes[form - 1];
+        form == 3 ? Scheme(Field(bytes, mark)) + QStringLiteral("://") : schemes[form - 1];
     const QString user = Field(bytes, mark + QStringLiteral(":/?#@"));
     const QString rest = Field(bytes, mark);
     const QString parameter = Field(bytes, mark);
