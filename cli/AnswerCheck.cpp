@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <cstdint>
 
@@ -56,13 +57,13 @@ Table ReadTable(const QByteArray& bytes) {
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    // A line ends at CR LF, LF or CR alone (as older spreadsheets on a Mac write).
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    const QStringList lines = text.split(lineEnd);
     Table table;
     QChar separator = QLatin1Char(',');
     for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+        const QString& line = lines[i];
         if (line.trimmed().isEmpty())
             continue;
         if (table.header.isEmpty()) {
@@ -110,7 +111,9 @@ std::optional<Decimal> ReadDecimal(QString text) {
                     return std::nullopt;
                 fraction = fraction * 10 + digit;
             } else {
-                if (whole > 1000000000)
+                // At most nine digits before the point: in units of 10^-9 the number and a
+                // difference of two stay within 64 bits.
+                if (whole > 99999999)
                     return std::nullopt;
                 whole = whole * 10 + digit;
             }

@@ -426,10 +426,10 @@ QByteArray Indented(const QByteArray& json) {
 QString BatchOptionsRefusal(const BatchOptions& options) {
     if (!options.chartPath.isEmpty() && options.files.size() != 1)
         return QCoreApplication::translate("Batch",
-                                           "--chart потребує рівно одного файла вхідних даних\n");
+                                           "--chart потребує рівно одного файлу вхідних даних\n");
     if (!options.protocolPath.isEmpty() && options.files.size() != 1)
         return QCoreApplication::translate(
-            "Batch", "--protocol потребує рівно одного файла вхідних даних\n");
+            "Batch", "--protocol потребує рівно одного файлу вхідних даних\n");
     if (const QString clash = OutputClash(options); !clash.isEmpty())
         return clash + QLatin1Char('\n');
     return {};

@@ -61,7 +61,7 @@ struct CommandLine {
                            "-0,16\") без вікон; позначення замість файлів.")};
     QCommandLineOption chart{QStringLiteral("chart"),
                              QCoreApplication::translate(
-                                 "CommandLine", "Записати графік розрахунку одного файла в PNG."),
+                                 "CommandLine", "Записати графік розрахунку одного файлу в PNG."),
                              QCoreApplication::translate("CommandLine", "ФАЙЛ.png")};
     QCommandLineOption protocol{
         QStringLiteral("protocol"),
@@ -536,7 +536,7 @@ int RunAnswerCheckFromLine(const CommandLine& line, const JournalOption&) {
     const QCommandLineParser& p = line.parser;
     if (p.positionalArguments().size() != 1)
         return UsageError(QCoreApplication::translate(
-            "CommandLine", "--check-answers КЛЮЧ.csv потребує одного файла "
+            "CommandLine", "--check-answers КЛЮЧ.csv потребує одного файлу "
                            "відповідей ВІДПОВІДІ.csv"));
     return RunAnswerCheck(p.value(line.checkAnswers), p.positionalArguments().first(),
                           p.isSet(line.json), stdout, stderr);
@@ -679,7 +679,7 @@ int RunBatchFromLine(const CommandLine& line, const JournalOption& journal) {
     options.journal = journal;
     if (options.files.isEmpty())
         return UsageError(QCoreApplication::translate(
-            "CommandLine", "--batch потребує хоча б одного файла вхідних даних"));
+            "CommandLine", "--batch потребує хоча б одного файлу вхідних даних"));
     const int status = RunBatch(options, stdout, stderr);
     if (closedOutput) {
         Fail(QCoreApplication::translate("CommandLine",

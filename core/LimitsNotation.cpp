@@ -220,6 +220,9 @@ LimitsReading ReadCode(Cursor& cursor, std::int64_t nominal) {
     limits.toleranceNm = outcome.zone->toleranceNm;
     limits.upperDeviationNm = outcome.zone->upperNm;
     limits.lowerDeviationNm = outcome.zone->lowerNm;
+    // A nominal size below its zone's lower deviation ("0,000001 h1") leaves no part to make.
+    if (limits.lowerLimitNm() <= 0)
+        return RefusalAt(letterPosition, MessageId::LimitsLowerNotPositive);
     return Accepted(std::move(limits));
 }
 

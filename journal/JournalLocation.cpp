@@ -20,6 +20,38 @@ const QString kPasswordRefused = QCoreApplication::translate(
                        "postgresql://КОРИСТУВАЧ@СЕРВЕР:ПОРТ/БАЗА, а пароль — у ~/.pgpass або "
                        "PGPASSWORD");
 
+// A typed location as a message repeats it: without its parameters (a password may be among them)
+// and with "***" for whatever stands between "USER:" and "@" in its address.
+QString Shown(const QString& text) {
+    QString shown = text;
+    const int query = int(shown.indexOf(QLatin1Char('?')));
+    if (query >= 0)
+        shown = shown.left(query) + QStringLiteral("?…");
+    const int scheme = int(shown.indexOf(QStringLiteral("://")));
+    if (scheme < 0)
+        return shown;
+    const int start = scheme + 3;
+    const int at = int(shown.lastIndexOf(QLatin1Char('@')));
+    const int colon = int(shown.indexOf(QLatin1Char(':'), start));
+    if (at > start && colon >= 0 && colon < at)
+        shown = shown.left(colon + 1) + QStringLiteral("***") + shown.mid(at);
+    return shown;
+}
+
+// A part of the address as Describe writes it: what would end or split the part, or be decoded
+// when it is read again, percent-encoded; the rest (Cyrillic names too) as it is.
+QString Encoded(const QString& part) {
+    QString encoded;
+    for (const QChar c : part) {
+        static const QString special = QStringLiteral("%@:/?#&[]");
+        if (special.contains(c) || c.unicode() < 0x20 || c.unicode() == 0x7F)
+            encoded += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            encoded += c;
+    }
+    return encoded;
+}
+
 // One value in libpq's connection string: in single quotes, with backslashes and quotes escaped.
 QString Quoted(QString value) {
     value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
@@ -174,7 +206,7 @@ bool ParseServer(const QString& rest, const QString& text, JournalLocation& resu
             *error =
                 QCoreApplication::translate(
                     "JournalLocation", "«%1»: очікується postgresql://КОРИСТУВАЧ@СЕРВЕР:ПОРТ/БАЗА")
-                    .arg(text);
+                    .arg(Shown(text));
         return false;
     }
     result.host = host;
@@ -208,7 +240,7 @@ bool JournalLocation::Parse(const QString& text, JournalLocation* location, QStr
                              : QCoreApplication::translate(
                                    "JournalLocation", "«%1»: очікується файл журналу або "
                                                       "postgresql://КОРИСТУВАЧ@СЕРВЕР:ПОРТ/БАЗА")
-                                   .arg(text);
+                                   .arg(Shown(text));
             return false;
         }
         result.file = text;
@@ -220,8 +252,15 @@ bool JournalLocation::Parse(const QString& text, JournalLocation* location, QStr
 QString JournalLocation::Describe() const {
     if (kind == ThisComputer)
         return QDir::toNativeSeparators(File());
-    QString text =
-        QStringLiteral("postgresql://%1@%2:%3/%4").arg(user, host).arg(port).arg(database);
+    // User, host and database percent-encoded where they hold what would end or split them (a
+    // Unix socket's folder as the host: "%2Fvar%2Frun%2Fpostgresql").
+    // An IPv6 address in brackets: "[::1]".
+    const bool ipv6 = host.contains(QLatin1Char(':')) &&
+                      Encoded(host).count(QLatin1Char('%')) == host.count(QLatin1Char(':'));
+    // Joined, not with arg(): an encoded part holds "%2F" and the like.
+    QString text = QStringLiteral("postgresql://") + Encoded(user) + QLatin1Char('@') +
+                   (ipv6 ? QLatin1Char('[') + host + QLatin1Char(']') : Encoded(host)) +
+                   QLatin1Char(':') + QString::number(port) + QLatin1Char('/') + Encoded(database);
     QStringList query;
     if (!sslMode.isEmpty())
         query.append(kSslModeKey + QLatin1Char('=') + sslMode);

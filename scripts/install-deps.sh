@@ -43,6 +43,8 @@ if [ "${1:-}" = "--with-checks" ]; then
     packages+=(dpkg-dev ninja-build perl qt6-base-dev-tools nsis zip unzip xvfb xauth)
     # Its SQLite driver: SQLite's one-file source generated from Debian's sqlite3 source by tclsh.
     packages+=(tcl)
+    # The texts are spell-checked with hunspell: Ukrainian, and English in British spelling.
+    packages+=(hunspell hunspell-uk hunspell-en-gb)
     # The fake instrument's tests talk through pairs of pseudo-terminals made by socat.
     packages+=(socat)
 fi

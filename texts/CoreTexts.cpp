@@ -340,7 +340,7 @@ Words Source(Id id, int count) {
     case Id::LimitsGradeRange:
         return {QCoreApplication::translate("CoreTexts", "Квалітети — від IT01 до IT18")};
     case Id::LimitsUnknownLetter:
-        return {QCoreApplication::translate("CoreTexts", "Невідома основна відхилка «%1»")};
+        return {QCoreApplication::translate("CoreTexts", "Невідоме основне відхилення «%1»")};
     case Id::LimitsGradesOnly:
         return {
             QCoreApplication::translate("CoreTexts", "%1 визначено лише для квалітетів IT%2–IT8")};

@@ -145,13 +145,13 @@ Advice:
         <translation>--chart and --protocol name the same file “%1”; choose different names</translation>
     </message>
     <message>
-        <source>--chart потребує рівно одного файла вхідних даних
+        <source>--chart потребує рівно одного файлу вхідних даних
 </source>
         <translation>--chart needs exactly one input file
 </translation>
     </message>
     <message>
-        <source>--protocol потребує рівно одного файла вхідних даних
+        <source>--protocol потребує рівно одного файлу вхідних даних
 </source>
         <translation>--protocol needs exactly one input file
 </translation>
@@ -290,7 +290,7 @@ Advice:
         <translation>Print the limits of drawing notations (&quot;40 h11&quot;, &quot;Ø25 H7&quot;, &quot;40 -0,16&quot;) without windows; notations instead of files.</translation>
     </message>
     <message>
-        <source>Записати графік розрахунку одного файла в PNG.</source>
+        <source>Записати графік розрахунку одного файлу в PNG.</source>
         <translation>Write the chart of one file&apos;s calculation to a PNG.</translation>
     </message>
     <message>
@@ -524,7 +524,7 @@ without a display the windows open on a virtual one: xvfb-run -a kelvorn
         <translation>--variants and --check-answers are separate commands</translation>
     </message>
     <message>
-        <source>--check-answers КЛЮЧ.csv потребує одного файла відповідей ВІДПОВІДІ.csv</source>
+        <source>--check-answers КЛЮЧ.csv потребує одного файлу відповідей ВІДПОВІДІ.csv</source>
         <translation>--check-answers KEY.csv needs one answers file ANSWERS.csv</translation>
     </message>
     <message>
@@ -604,7 +604,7 @@ without a display the windows open on a virtual one: xvfb-run -a kelvorn
         <translation>--json works only with --batch or --limits</translation>
     </message>
     <message>
-        <source>--batch потребує хоча б одного файла вхідних даних</source>
+        <source>--batch потребує хоча б одного файлу вхідних даних</source>
         <translation>--batch needs at least one input file</translation>
     </message>
     <message>

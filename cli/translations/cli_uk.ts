@@ -145,15 +145,15 @@
             <translation>--chart і --protocol називають один файл «%1»; виберіть різні імена</translation>
         </message>
         <message>
-            <source>--chart потребує рівно одного файла вхідних даних
+            <source>--chart потребує рівно одного файлу вхідних даних
 </source>
-            <translation>--chart потребує рівно одного файла вхідних даних
+            <translation>--chart потребує рівно одного файлу вхідних даних
 </translation>
         </message>
         <message>
-            <source>--protocol потребує рівно одного файла вхідних даних
+            <source>--protocol потребує рівно одного файлу вхідних даних
 </source>
-            <translation>--protocol потребує рівно одного файла вхідних даних
+            <translation>--protocol потребує рівно одного файлу вхідних даних
 </translation>
         </message>
         <message>
@@ -290,8 +290,8 @@
             <translation>Вивести межі за позначеннями креслення ("40 h11", "Ø25 H7", "40 -0,16") без вікон; позначення замість файлів.</translation>
         </message>
         <message>
-            <source>Записати графік розрахунку одного файла в PNG.</source>
-            <translation>Записати графік розрахунку одного файла в PNG.</translation>
+            <source>Записати графік розрахунку одного файлу в PNG.</source>
+            <translation>Записати графік розрахунку одного файлу в PNG.</translation>
         </message>
         <message>
             <source>ФАЙЛ.png</source>
@@ -524,8 +524,8 @@
             <translation>--variants і --check-answers — окремі команди</translation>
         </message>
         <message>
-            <source>--check-answers КЛЮЧ.csv потребує одного файла відповідей ВІДПОВІДІ.csv</source>
-            <translation>--check-answers КЛЮЧ.csv потребує одного файла відповідей ВІДПОВІДІ.csv</translation>
+            <source>--check-answers КЛЮЧ.csv потребує одного файлу відповідей ВІДПОВІДІ.csv</source>
+            <translation>--check-answers КЛЮЧ.csv потребує одного файлу відповідей ВІДПОВІДІ.csv</translation>
         </message>
         <message>
             <source>--variants не бере файлів вхідних даних і --json</source>
@@ -604,8 +604,8 @@
             <translation>--json діє лише з --batch або --limits</translation>
         </message>
         <message>
-            <source>--batch потребує хоча б одного файла вхідних даних</source>
-            <translation>--batch потребує хоча б одного файла вхідних даних</translation>
+            <source>--batch потребує хоча б одного файлу вхідних даних</source>
+            <translation>--batch потребує хоча б одного файлу вхідних даних</translation>
         </message>
         <message>
             <source>Стандартний вивід закрито: результати не виведено</source>

@@ -232,6 +232,60 @@ private slots:
         QVERIFY(chart.Plot().height() >= 150);
     }
 
+    // A set-up that fails either condition is ringed in red, one that fails neither is not: the
+    // red around each point, for each of the four outcomes of the middle set-up.
+    void failedSetupsRinged_data() {
+        QTest::addColumn<bool>("qualityPass");
+        QTest::addColumn<bool>("accuracyPass");
+        QTest::newRow("neither fails") << true << true;
+        QTest::newRow("quality fails") << false << true;
+        QTest::newRow("accuracy fails") << true << false;
+        QTest::newRow("both fail") << false << false;
+    }
+    void failedSetupsRinged() {
+        QFETCH(bool, qualityPass);
+        QFETCH(bool, accuracyPass);
+        std::vector<TrendPoint> points;
+        for (int i = 0; i < 5; ++i)
+            points.push_back(Point(i * 120, "16К20 №1", "Вал", 39.90 + 0.01 * (i % 2)));
+        points[2].qualityPass = qualityPass;
+        points[2].accuracyPass = accuracyPass;
+        points[4].qualityPass = false; // a set-up that fails both, to compare with
+        points[4].accuracyPass = false;
+        const TrendModel m = MakeTrendModel(points);
+        QImage image(QSize(800, 400), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(QFont(CarriedFontFamily(), 9));
+        const TrendChart chart(m, QRectF(4, 4, 792, 392), QFontMetricsF(painter.font(), &image),
+                               QStringLiteral(","));
+        chart.Paint(painter);
+        painter.end();
+        // Red pixels within a few dots' radius of a point's place.
+        auto redAround = [&](int k) {
+            const QPoint at = chart.Place(k).toPoint();
+            int red = 0;
+            for (int y = at.y() - 12; y <= at.y() + 12; ++y) {
+                for (int x = at.x() - 12; x <= at.x() + 12; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    red += c.red() > 200 && c.green() < 90 && c.blue() < 90;
+                }
+            }
+            return red;
+        };
+        int shown = -1;
+        for (int k = 0; k < int(m.points.size()); ++k) {
+            if (m.points[size_t(k)].id == points[2].id)
+                shown = k;
+        }
+        QVERIFY(shown >= 0);
+        QVERIFY2(redAround(int(m.points.size()) - 1) > 10, "the failed set-up is not ringed");
+        QCOMPARE(redAround(0), 0);
+        const bool failed = !qualityPass || !accuracyPass;
+        QVERIFY2(failed ? redAround(shown) > 10 : redAround(shown) == 0,
+                 qPrintable(QStringLiteral("red pixels: %1").arg(redAround(shown))));
+    }
+
     // The picture: each machine's colour, the band's; one machine shows no second colour.
     void pictureShowsEachMachine() {
         const QImage three = Picture(ThreeMachines());

@@ -401,7 +401,7 @@ void TestCommandLine::commandRefusals_data() {
     QTest::newRow("answer check with two files")
         << QStringList{"--check-answers", "key.csv", "a.csv", "b.csv"}
         << QStringLiteral(
-               "--check-answers КЛЮЧ.csv потребує одного файла відповідей ВІДПОВІДІ.csv");
+               "--check-answers КЛЮЧ.csv потребує одного файлу відповідей ВІДПОВІДІ.csv");
     QTest::newRow("variants with json")
         << QStringList{"--variants", "3", "--out", "dir", "--json"} << variantsAlone;
     QTest::newRow("variants with a file")

@@ -37,6 +37,13 @@ std::vector<double> Repeat(std::vector<double> head, double value, int times) {
     return head;
 }
 
+std::string Text(const std::vector<double>& z) {
+    std::string text;
+    for (double v : z)
+        text += (text.empty() ? "" : " ") + std::to_string(v);
+    return text;
+}
+
 std::vector<double> Alternating(std::vector<double> head, int times) {
     for (int i = 0; i < times; ++i)
         head.push_back(i % 2 == 0 ? 1.5 : -1.5);
@@ -120,6 +127,93 @@ TEST_CASE("each run rule fires just inside and not just outside") {
     for (const Case& c : cases) {
         SUBCASE(c.name) {
             CHECK(LastHasRule(c.z, c.rules, c.rule) == c.fires);
+        }
+    }
+}
+
+// Every rule of both sets at the length of its window: a pattern that just fits in the window
+// fires, the same pattern one point longer does not, above and below the centre. So a rule that
+// looked one point further back, or one point less, fails here.
+TEST_CASE("every rule's window: just inside fires, one point longer does not") {
+    enum Kind { KOfN, SameSide, Trend, Alternate, Near, Away };
+    struct Rule {
+        RuleSet rules;
+        int rule;
+        Kind kind;
+        int k;    // the points beyond the limit (k of n)
+        int n;    // the window's length
+        double z; // the limit (k of n)
+    };
+    const RuleSet we = RuleSet::WesternElectric;
+    const RuleSet ne = RuleSet::Nelson;
+    const Rule table[] = {
+        {we, 2, KOfN, 2, 3, 2},     {we, 3, KOfN, 4, 5, 1},  {we, 4, SameSide, 0, 8, 0},
+        {ne, 2, SameSide, 0, 9, 0}, {ne, 3, Trend, 0, 6, 0}, {ne, 4, Alternate, 0, 14, 0},
+        {ne, 5, KOfN, 2, 3, 2},     {ne, 6, KOfN, 4, 5, 1},  {ne, 7, Near, 0, 15, 0},
+        {ne, 8, Away, 0, 8, 0},
+    };
+    // The pattern spread over `length` points, after the two baseline points at 0 and a point
+    // that breaks every run.
+    auto pattern = [](const Rule& r, int length, double side) {
+        std::vector<double> z{0, 0};
+        switch (r.kind) {
+        case KOfN: {
+            // The first and the last of `length` points beyond the limit, k in all; the rest at 0.
+            const double beyond = side * (r.z + 0.1);
+            z.push_back(beyond);
+            for (int i = 0; i < length - r.k; ++i)
+                z.push_back(0);
+            for (int i = 0; i < r.k - 1; ++i)
+                z.push_back(beyond);
+            break;
+        }
+        case SameSide:
+            z.push_back(-side * 0.5);
+            for (int i = 0; i < length; ++i)
+                z.push_back(side * 0.5);
+            break;
+        case Trend:
+            z.push_back(side * 2.5);
+            for (int i = 0; i < length; ++i)
+                z.push_back(side * (0.1 * i - 1));
+            break;
+        case Alternate:
+            // `length` points with length − 1 alternating steps; the step before them repeats
+            // the direction of the first.
+            z.push_back(side * -2.5);
+            z.push_back(side * -1.5);
+            for (int i = 1; i < length; ++i)
+                z.push_back(side * (i % 2 == 1 ? 1.5 : -1.5));
+            break;
+        case Near:
+            z.push_back(side * 1.5);
+            for (int i = 0; i < length; ++i)
+                z.push_back(side * 0.5);
+            break;
+        case Away:
+            z.push_back(side * 0.5);
+            for (int i = 0; i < length; ++i)
+                z.push_back((i % 2 == 0 ? side : -side) * 1.5);
+            break;
+        }
+        return z;
+    };
+    for (const Rule& r : table) {
+        for (const double side : {1.0, -1.0}) {
+            CAPTURE(control::RuleSetName(r.rules));
+            CAPTURE(r.rule);
+            CAPTURE(side);
+            // k of n spread over n + 1 points has only k − 1 in the window; a run of n − 1
+            // points after the breaking one is one short.
+            const std::vector<double> inside = pattern(r, r.n, side);
+            const std::vector<double> outside =
+                pattern(r, r.kind == KOfN ? r.n + 1 : r.n - 1, side);
+            const std::string insideText = Text(inside);
+            const std::string outsideText = Text(outside);
+            CAPTURE(insideText);
+            CAPTURE(outsideText);
+            CHECK(LastHasRule(inside, r.rules, r.rule));
+            CHECK_FALSE(LastHasRule(outside, r.rules, r.rule));
         }
     }
 }

@@ -6,7 +6,9 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
+#include <vector>
 
 using namespace variants;
 
@@ -59,6 +61,29 @@ TEST_CASE("the same seed gives the same variants; the first variant of seed 2026
     REQUIRE(other.ok());
     CHECK_FALSE(std::equal(first.variants.begin(), first.variants.end(), other.variants.begin(),
                            other.variants.end()));
+}
+
+// Each class's set has its own order of outcomes: the kinds are shuffled by the set's seed, so
+// that no two seeds give every class the same pattern (which students would pass on).
+TEST_CASE("different seeds give different orders of outcomes") {
+    std::set<std::vector<Failing>> patterns;
+    const std::uint64_t seeds[] = {1, 2, 3, 2026, 2027, 0x9E3779B97F4A7C15u};
+    for (const std::uint64_t seed : seeds) {
+        CAPTURE(seed);
+        Options options;
+        options.count = 16;
+        options.seed = seed;
+        const Generated generated = Generate(options);
+        REQUIRE(generated.ok());
+        std::vector<Failing> pattern;
+        for (const Variant& v : generated.variants)
+            pattern.push_back(v.failing);
+        // Four of each kind, whatever the order.
+        for (int kind = 0; kind < kFailingKinds; ++kind)
+            CHECK(std::count(pattern.begin(), pattern.end(), Failing(kind)) == 4);
+        CHECK(patterns.insert(pattern).second);
+    }
+    CHECK(patterns.size() == std::size(seeds));
 }
 
 TEST_CASE("the shares become counts by the largest remainders") {

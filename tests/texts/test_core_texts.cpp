@@ -10,11 +10,13 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTranslator>
 
 Q_DECLARE_METATYPE(Message)
 Q_DECLARE_METATYPE(variants::Options)
+Q_DECLARE_METATYPE(CalculationInput)
 
 namespace {
 
@@ -79,6 +81,8 @@ private slots:
     void variantsRefusals();
     void englishWords_data();
     void englishWords();
+    void englishSaysTheSame_data();
+    void englishSaysTheSame();
 };
 
 void TestCoreTexts::words_data() {
@@ -371,3 +375,100 @@ void TestCoreTexts::englishWords() {
 
 QTEST_GUILESS_MAIN(TestCoreTexts)
 #include "test_core_texts.moc"
+
+// What the advice and the warnings say, in Ukrainian and with the English catalogue, for runs that
+// need the cutter moved away from the part axis and towards it, on a shaft and in a bore, and for
+// runs with parts outside the drawing: the same direction of the move, the same Δ and the same
+// move, each part named with its own number and value. The direction is also the one the numbers
+// ask for: D̄ below D налаг (Δ > 0) means a larger diameter, the cutter away from the axis.
+void TestCoreTexts::englishSaysTheSame_data() {
+    QTest::addColumn<CalculationInput>("input");
+    QTest::addColumn<QString>("direction"); // "away", "towards" or "" (no move advised)
+    QTest::addColumn<int>("named");         // the parts named by their number and value
+    auto run = [](int surface, std::vector<const char*> parts) {
+        CalculationInput in = DefaultInput(parts);
+        if (surface == SurfaceInternal)
+            in.surface = {SurfaceInternal, "внутрішня", true};
+        return in;
+    };
+    const int shaft = SurfaceExternal;
+    const int bore = SurfaceInternal;
+    QTest::newRow("shaft, parts small: away")
+        << run(shaft, {"39,84", "39,85", "39,86", "39,85", "39,84", "39,86"}) << "away" << 0;
+    QTest::newRow("shaft, parts large: towards")
+        << run(shaft, {"39,99", "39,98", "40", "39,99", "39,98", "39,99"}) << "towards" << 0;
+    QTest::newRow("bore, parts small: away")
+        << run(bore, {"39,85", "39,86", "39,85", "39,86", "39,85"}) << "away" << 0;
+    QTest::newRow("bore, parts large: towards")
+        << run(bore, {"39,99", "39,98", "39,99", "39,99", "39,98", "39,99", "39,98"}) << "towards"
+        << 0;
+    QTest::newRow("shaft, two parts below the drawing: away")
+        << run(shaft, {"39,83", "39,85", "39,82", "39,85", "39,86"}) << "away" << 2;
+    QTest::newRow("bore, a part above the drawing: towards")
+        << run(bore, {"40,01", "39,99", "39,98", "39,99", "39,99"}) << "towards" << 1;
+    QTest::newRow("a typing slip: no move")
+        << run(shaft, {"39,87", "3995", "39,91", "39,89", "39,97", "39,96"}) << "" << 1;
+}
+
+void TestCoreTexts::englishSaysTheSame() {
+    QFETCH(CalculationInput, input);
+    QFETCH(QString, direction);
+    QFETCH(int, named);
+    const CalculationOutcome outcome = RunCalculation(TSetupData{}, input, ",");
+    QVERIFY(outcome.go);
+    const Report report = BuildReport(input, outcome, ",");
+    const QString ukrainian = CoreTexts::AdviceText(report);
+    QString english;
+    {
+        English catalogue;
+        QVERIFY(catalogue.loaded);
+        english = CoreTexts::AdviceText(report);
+    }
+    QVERIFY2(!english.contains(Cyrillic()), qPrintable(english));
+
+    // The move: its direction in words, Δ and |Δ| / 2 in their places.
+    static const QRegularExpression ukrainianMove(
+        QStringLiteral("Δ = D налаг − D̄ = (\\S+) мм на діаметр: перемістіть різець на \\|Δ\\| / "
+                       "2 = (\\S+) мм по радіусу (від|до) осі деталі\\."));
+    static const QRegularExpression englishMove(
+        QStringLiteral("Δ = D set − D̄ = (\\S+) mm on the diameter: move the cutter by \\|Δ\\| / "
+                       "2 = (\\S+) mm radially, (away from|towards) the part axis\\."));
+    const QRegularExpressionMatch uk = ukrainianMove.match(ukrainian);
+    const QRegularExpressionMatch en = englishMove.match(english);
+    QCOMPARE(uk.hasMatch(), !direction.isEmpty());
+    QCOMPARE(en.hasMatch(), !direction.isEmpty());
+    if (!direction.isEmpty()) {
+        const QString ukDirection = uk.captured(3) == QStringLiteral("від") ? "away" : "towards";
+        const QString enDirection =
+            en.captured(3) == QStringLiteral("away from") ? "away" : "towards";
+        QCOMPARE(ukDirection, direction);
+        QCOMPARE(enDirection, ukDirection);
+        QCOMPARE(en.captured(1), uk.captured(1)); // Δ
+        QCOMPARE(en.captured(2), uk.captured(2)); // the move
+        // Δ's sign agrees with the direction.
+        QCOMPARE(uk.captured(1).startsWith(QStringLiteral("−")), direction == "towards");
+    }
+
+    // Every part named: "D2 = 3995 мм" / "D2 = 3995 mm", the part's number and its typed value.
+    auto parts = [](const QString& text, const QString& unit) {
+        const QRegularExpression named(QStringLiteral("D(\\d+) = ([−-]?[\\d,.]+) ") + unit);
+        QList<std::pair<int, QString>> found;
+        for (auto m = named.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch next = m.next();
+            found.append({next.captured(1).toInt(), next.captured(2)});
+        }
+        return found;
+    };
+    const auto ukParts = parts(ukrainian, QStringLiteral("мм"));
+    const auto enParts = parts(english, QStringLiteral("mm"));
+    QCOMPARE(enParts, ukParts);
+    for (const auto& [number, value] : ukParts) {
+        QVERIFY(number >= 1 && number <= 10);
+        const QString typed = QString::fromStdString(input.d[size_t(number - 1)].text);
+        QCOMPARE(value.toStdString(), typed.toStdString());
+    }
+    QSet<int> numbers;
+    for (const auto& part : ukParts)
+        numbers.insert(part.first);
+    QVERIFY2(numbers.size() == named, qPrintable(ukrainian));
+}

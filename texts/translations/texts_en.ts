@@ -406,7 +406,7 @@
         <translation>Grades run from IT01 to IT18</translation>
     </message>
     <message>
-        <source>Невідома основна відхилка «%1»</source>
+        <source>Невідоме основне відхилення «%1»</source>
         <translation>Unknown fundamental deviation “%1”</translation>
     </message>
     <message>

@@ -408,8 +408,8 @@
             <translation>Квалітети — від IT01 до IT18</translation>
         </message>
         <message>
-            <source>Невідома основна відхилка «%1»</source>
-            <translation>Невідома основна відхилка «%1»</translation>
+            <source>Невідоме основне відхилення «%1»</source>
+            <translation>Невідоме основне відхилення «%1»</translation>
         </message>
         <message>
             <source>%1 визначено лише для квалітетів IT%2–IT8</source>
