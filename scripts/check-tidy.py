@@ -30,7 +30,7 @@ def tool(name):
     sys.exit(f"check-tidy: {name} is not installed (scripts/install-deps.sh --with-checks)")
 
 
-def preprocessed_key(entry, config):
+def preprocessed_key(relative, entry, config):
     """A digest of what clang-tidy would see: the source after the preprocessor, and the checks."""
     arguments = entry.get("arguments") or shlex.split(entry["command"])
     # Drop the output and the compile step; keep the flags and the source.
@@ -47,7 +47,8 @@ def preprocessed_key(entry, config):
         kept.append(argument)
     run = subprocess.run(kept + ["-E", "-P"], cwd=entry["directory"], capture_output=True)
     digest = hashlib.sha256(config)
-    digest.update(entry["file"].encode())
+    # The source's place in the tree, not on the disk: a clone elsewhere finds what passed here.
+    digest.update(relative.encode())
     digest.update(run.stdout if run.returncode == 0 else os.urandom(16))
     return digest.hexdigest()
 
@@ -77,7 +78,7 @@ def main():
 
     def check(item):
         relative, entry = item
-        key = preprocessed_key(entry, config)
+        key = preprocessed_key(relative, entry, config)
         mark = os.path.join(cache, key)
         if os.path.exists(mark):
             return relative, True, None
