@@ -10,7 +10,7 @@ class ControlNote : public QLabel {
 public:
     // `window`: the window whose controls are explained. The note is a window of its own, not one
     // of its controls: its owner deletes it.
-    explicit ControlNote(QWidget* window);
+    explicit ControlNote(QWidget* owner);
     ~ControlNote() override;
 
     // Shows `text` under `control`; an empty text shows nothing.
