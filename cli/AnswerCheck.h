@@ -47,7 +47,7 @@ struct AnswerCheck {
 
 // Checks the answers' bytes against the key's bytes; the names only go into messages.
 AnswerCheck CheckAnswers(const QByteArray& keyBytes, const QString& keyName,
-                         const QByteArray& answers, const QString& answersName);
+                         const QByteArray& answerBytes, const QString& answersName);
 
 QJsonObject AnswerCheckJson(const AnswerCheck& check);
 QString AnswerCheckText(const AnswerCheck& check);

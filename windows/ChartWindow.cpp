@@ -76,7 +76,7 @@ void ChartWindow::DrawSetup() {
     QImage drawing = std::move(DrawingBitmap);
     DrawingBitmap = QImage();
     CopyPicture(BackgroundCopy, drawing);
-    ui->workpieceImage->SetBitmap(std::move(drawing));
+    ui->workpieceImage->SetBitmap(drawing);
 
     const ChartSource drawn = source_ ? source_() : ChartSource{};
     const int surfaceKind = drawn.surfaceKind;
