@@ -77,6 +77,8 @@ void ChartWindow::DrawSetup() {
     DrawingBitmap = QImage();
     CopyPicture(BackgroundCopy, drawing);
     ui->workpieceImage->SetBitmap(drawing);
+    drawing =
+        QImage(); // the picture control holds the only reference: drawing on it copies nothing
 
     const ChartSource drawn = source_ ? source_() : ChartSource{};
     const int surfaceKind = drawn.surfaceKind;
