@@ -46,8 +46,8 @@ struct AnswerCheck {
 };
 
 // Checks the answers' bytes against the key's bytes; the names only go into messages.
-AnswerCheck CheckAnswers(const QByteArray& key, const QString& keyName, const QByteArray& answers,
-                         const QString& answersName);
+AnswerCheck CheckAnswers(const QByteArray& keyBytes, const QString& keyName,
+                         const QByteArray& answerBytes, const QString& answersName);
 
 QJsonObject AnswerCheckJson(const AnswerCheck& check);
 QString AnswerCheckText(const AnswerCheck& check);

@@ -44,7 +44,7 @@ struct BatchOptions {
 
 // Writes the journal's records that pass the filter to OUT.csv or OUT.jsonl. Returns a batch exit
 // status: 0 when written, 2 on a usage, file or journal error (message on `err`).
-int RunJournalExport(const std::optional<JournalLocation>& journal, const JournalFilter& filter,
+int RunJournalExport(const std::optional<JournalLocation>& location, const JournalFilter& filter,
                      const QString& path, std::FILE* out, std::FILE* err);
 // Reads the command line's "--from"/"--to" date (РРРР-ММ-ДД or the CSV's ДД.ММ.РРРР, this
 // computer's local day) into the filter: from the day's start, to the next day's start. Returns

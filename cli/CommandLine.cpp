@@ -645,8 +645,7 @@ QString RecordRefusal(const CommandLine& line) {
         {QStringLiteral("--part"), &line.part, kJournalNameLimit},
         {QStringLiteral("--note"), &line.note, kJournalNoteLimit}};
     for (const auto& [name, option, limit] : texts) {
-        const QString problem =
-            JournalTextProblem(name, p.value(*option), limit, option == &line.note);
+        QString problem = JournalTextProblem(name, p.value(*option), limit, option == &line.note);
         if (!problem.isEmpty())
             return problem;
     }

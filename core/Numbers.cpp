@@ -385,14 +385,15 @@ int RoundEven(Extended value, int limit) {
     long long magnitude = 0;
     if (parts.mantissa != 0) {
         if (parts.exponent >= 0) {
-            magnitude = static_cast<long long>(parts.mantissa << parts.exponent);
+            const std::uint64_t shifted = parts.mantissa << parts.exponent;
+            magnitude = static_cast<long long>(shifted);
         } else if (parts.exponent > -64) {
             const int shift = -parts.exponent;
             const std::uint64_t whole = parts.mantissa >> shift;
             const std::uint64_t rest = parts.mantissa & ((std::uint64_t(1) << shift) - 1);
             const std::uint64_t half = std::uint64_t(1) << (shift - 1);
-            magnitude =
-                static_cast<long long>(whole + (rest > half || (rest == half && (whole & 1))));
+            const std::uint64_t rounded = whole + (rest > half || (rest == half && (whole & 1)));
+            magnitude = static_cast<long long>(rounded);
         } else if (parts.exponent == -64) {
             magnitude = parts.mantissa > (std::uint64_t(1) << 63) ? 1 : 0; // [0.5, 1)
         }

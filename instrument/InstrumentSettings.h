@@ -31,4 +31,4 @@ constexpr int kMaxSpeed = 4000000;
 // The settings the program keeps (QSettings, group "instrument"); the defaults with no port when
 // none were kept. Values out of range read as the defaults.
 InstrumentSettings LoadInstrumentSettings();
-void SaveInstrumentSettings(const InstrumentSettings& settings);
+void SaveInstrumentSettings(const InstrumentSettings& kept);

@@ -100,7 +100,7 @@ bool RefusedForItsValues(const QSqlError& e) {
 // The diameters' column of a record (DiametersStep): the same text that the step makes of the
 // same details, or NULL.
 QVariant ControlDiameters(const QJsonObject& details) {
-    const QVariant none{QMetaType(QMetaType::QString)};
+    QVariant none{QMetaType(QMetaType::QString)};
     const QJsonObject values = details.value(QStringLiteral("values")).toObject();
     const QJsonValue n = values.value(QStringLiteral("N"));
     const QJsonValue d = values.value(QStringLiteral("D"));
@@ -151,7 +151,7 @@ QList<std::pair<QString, QVariant>> RowValues(const JournalRecord& r) {
 }
 
 // Up to `limit` records of the filter after `after`, in the order asked, with the columns asked.
-QList<JournalRecord> ReadPage(QSqlDatabase database, const JournalFilter& filter, int limit,
+QList<JournalRecord> ReadPage(const QSqlDatabase& database, const JournalFilter& filter, int limit,
                               const std::optional<JournalKey>& after, Columns columns,
                               bool ascending) {
     QVariantList values;

@@ -68,13 +68,17 @@ def main():
                          "tidy")
     os.makedirs(cache, exist_ok=True)
 
-    entries = []
+    entries, seen = [], set()
     for entry in database:
         relative = os.path.relpath(os.path.abspath(os.path.join(entry["directory"], entry["file"])),
                                    root)
-        if relative.split(os.sep)[0] in LIBRARIES and relative.endswith(".cpp"):
+        # A source built into two libraries (the core with the software number type) is checked
+        # once.
+        if relative.split(os.sep)[0] in LIBRARIES and relative.endswith(".cpp") \
+                and relative not in seen:
+            seen.add(relative)
             entries.append((relative, entry))
-    entries.sort()
+    entries.sort(key=lambda item: item[0])
 
     def check(item):
         relative, entry = item

@@ -610,18 +610,18 @@ QStringList Texts(const std::vector<Message>& messages, std::string_view decimal
     return texts;
 }
 
-QString StepText(const ReportStep& step, std::string_view sep) {
-    const QString formula = Text(step.formula, sep);
-    const QString result = Text(step.result, sep);
+QString StepText(const ReportStep& step, std::string_view decimalSeparator) {
+    const QString formula = Text(step.formula, decimalSeparator);
+    const QString result = Text(step.result, decimalSeparator);
     if (step.verdict)
         return formula + QStringLiteral(": ") + result + QStringLiteral(" — ") +
-               Text(step.verdict->text, sep);
+               Text(step.verdict->text, decimalSeparator);
     QString text = formula;
     if (!step.substituted.empty())
         text += QStringLiteral(" = ") + QString::fromStdString(step.substituted);
     text += QStringLiteral(" = ") + result;
     if (!step.note.empty())
-        text += QStringLiteral(" (") + Text(step.note, sep) + QLatin1Char(')');
+        text += QStringLiteral(" (") + Text(step.note, decimalSeparator) + QLatin1Char(')');
     return text;
 }
 

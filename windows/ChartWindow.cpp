@@ -76,7 +76,9 @@ void ChartWindow::DrawSetup() {
     QImage drawing = std::move(DrawingBitmap);
     DrawingBitmap = QImage();
     CopyPicture(BackgroundCopy, drawing);
-    ui->workpieceImage->SetBitmap(std::move(drawing));
+    ui->workpieceImage->SetBitmap(drawing);
+    drawing =
+        QImage(); // the picture control holds the only reference: drawing on it copies nothing
 
     const ChartSource drawn = source_ ? source_() : ChartSource{};
     const int surfaceKind = drawn.surfaceKind;

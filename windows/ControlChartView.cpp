@@ -94,8 +94,8 @@ ControlChartArea::ControlChartArea(QWidget* parent) : QWidget(parent) {
     setPalette(p);
 }
 
-void ControlChartArea::SetData(ControlChartData data, QList<ControlSetup> setups) {
-    data_ = std::move(data);
+void ControlChartArea::SetData(ControlChartData chart, QList<ControlSetup> setups) {
+    data_ = std::move(chart);
     setups_ = std::move(setups);
     selected_ = -1;
     update();

@@ -22,7 +22,7 @@ class ControlChartArea : public QWidget {
     Q_OBJECT
 public:
     explicit ControlChartArea(QWidget* parent = nullptr);
-    void SetData(ControlChartData data, QList<ControlSetup> setups);
+    void SetData(ControlChartData chart, QList<ControlSetup> setups);
     const ControlChartData& Data() const { return data_; }
     // The rectangle the chart is drawn in, and the text of the tooltip at a position (empty where
     // there is no point).

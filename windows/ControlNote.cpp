@@ -7,8 +7,8 @@
 #include <QStylePainter>
 #include <QToolTip>
 
-ControlNote::ControlNote(QWidget* window)
-    : QLabel(nullptr, Qt::ToolTip | Qt::BypassGraphicsProxyWidget), window(window) {
+ControlNote::ControlNote(QWidget* owner)
+    : QLabel(nullptr, Qt::ToolTip | Qt::BypassGraphicsProxyWidget), window(owner) {
     setObjectName(QStringLiteral("ControlNote"));
     // As the desktop draws its tooltips: their palette, font, frame and margin.
     setPalette(QToolTip::palette());

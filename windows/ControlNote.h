@@ -10,11 +10,11 @@ class ControlNote : public QLabel {
 public:
     // `window`: the window whose controls are explained. The note is a window of its own, not one
     // of its controls: its owner deletes it.
-    explicit ControlNote(QWidget* window);
+    explicit ControlNote(QWidget* owner);
     ~ControlNote() override;
 
-    // Shows `text` under `control`; an empty text shows nothing.
-    void ShowAt(QWidget* control, const QString& text);
+    // Shows `text` under the control `shown`; an empty text shows nothing.
+    void ShowAt(QWidget* shown, const QString& text);
     void Dismiss();
     // The control explained while the note is shown, else null.
     QWidget* Control() const { return isVisible() ? control.data() : nullptr; }

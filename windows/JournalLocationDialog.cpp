@@ -143,7 +143,7 @@ JournalLocationDialog::JournalLocationDialog(const JournalLocation& location, QW
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Зберегти"));
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("Скасувати"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::accepted, this, &JournalLocationDialog::Accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &JournalLocationDialog::AcceptLocation);
     layout->addWidget(buttons);
 }
 
@@ -213,7 +213,7 @@ bool JournalLocationDialog::CheckConnection() {
     return ok;
 }
 
-void JournalLocationDialog::Accept() {
+void JournalLocationDialog::AcceptLocation() {
     const QString problem = Problem();
     if (!problem.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kProgramName), problem,

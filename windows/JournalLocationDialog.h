@@ -44,7 +44,7 @@ public:
 private:
     // Why the controls' location cannot be used, or empty.
     QString Problem() const;
-    void Accept();
+    void AcceptLocation();
 
     QString file_;
 };

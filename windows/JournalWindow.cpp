@@ -567,25 +567,26 @@ QString JournalWindow::PeriodDescription(const QList<JournalRecord>& records) co
 bool JournalWindow::WritePeriodReport(const QString& path) {
     JournalDatabase& db = journal_->Reader();
     const JournalFilter filter = CurrentFilter();
-    PeriodReportData data;
-    data.total = db.Count(filter);
-    data.records = db.Page(filter, kTrendRecords);
-    data.period = PeriodDescription(data.records);
-    data.filter = FilterDescription();
-    data.made = QDateTime::currentDateTime();
-    data.decimalSeparator = QLocale().decimalPoint();
+    PeriodReportData report;
+    report.total = db.Count(filter);
+    report.records = db.Page(filter, kTrendRecords);
+    report.period = PeriodDescription(report.records);
+    report.filter = FilterDescription();
+    report.made = QDateTime::currentDateTime();
+    report.decimalSeparator = QLocale().decimalPoint();
     for (int c = 0; c < JournalModel::ColumnCount; ++c) {
-        data.headers.append(model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        report.headers.append(model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
         if ((c >= JournalModel::DNm && c <= JournalModel::DNalag) || c == JournalModel::Delta)
-            data.rightAligned.append(c);
+            report.rightAligned.append(c);
     }
-    for (const JournalRecord& r : data.records) {
+    for (const JournalRecord& r : report.records) {
         std::vector<PeriodReportCell> row;
         for (int c = 0; c < JournalModel::ColumnCount; ++c) {
-            PeriodReportCell cell{QString::fromStdString(ShortenedText(
-                                      JournalModel::Text(r, c, data.decimalSeparator).toStdString(),
-                                      kDocumentFieldMaxCharacters)),
-                                  Qt::black};
+            PeriodReportCell cell{
+                QString::fromStdString(
+                    ShortenedText(JournalModel::Text(r, c, report.decimalSeparator).toStdString(),
+                                  kDocumentFieldMaxCharacters)),
+                Qt::black};
             if (c == JournalModel::Quality || c == JournalModel::Accuracy) {
                 const Rgb rgb =
                     VerdictColour(c == JournalModel::Quality ? r.qualityPass : r.accuracyPass);
@@ -593,14 +594,14 @@ bool JournalWindow::WritePeriodReport(const QString& path) {
             }
             row.push_back(cell);
         }
-        data.rows.push_back(std::move(row));
+        report.rows.push_back(std::move(row));
     }
     std::vector<PeriodReportSection> sections = PeriodReportSections();
     // The control chart of the filter, when it names one machine and one part.
     if (std::optional<PeriodReportSection> control = ControlChartReportSection(db, filter))
         sections.push_back(std::move(*control));
     QString error;
-    if (!WritePeriodReportPdf(path, data, &error, sections)) {
+    if (!WritePeriodReportPdf(path, report, &error, sections)) {
         Warn(error);
         return false;
     }

@@ -175,7 +175,7 @@ void MainMenu::FillRecentMenu() {
     recentMenu->clear();
     const QStringList recent = InputFileSession::RecentFiles();
     for (int i = 0; i < recent.size(); ++i) {
-        const QString path = recent.at(i);
+        const QString& path = recent.at(i);
         QAction* action = recentMenu->addAction(
             QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
         action->setToolTip(QDir::toNativeSeparators(path));

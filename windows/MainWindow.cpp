@@ -689,36 +689,36 @@ void MainWindow::FillMeasurements(const std::vector<std::string>& cells) {
 }
 
 InputFileData MainWindow::inputs() const {
-    InputFileData data;
-    data.user = ui->userEdit->text();
+    InputFileData typed;
+    typed.user = ui->userEdit->text();
     // A file names the choices by their Ukrainian texts, whatever the language on screen.
-    data.surface = InputLists::SurfaceItems().value(ui->surfaceList->currentIndex());
-    data.dNm = ui->dMinEdit->text();
-    data.dNb = ui->dMaxEdit->text();
+    typed.surface = InputLists::SurfaceItems().value(ui->surfaceList->currentIndex());
+    typed.dNm = ui->dMinEdit->text();
+    typed.dNb = ui->dMaxEdit->text();
     const auto edits = partEdits();
     for (int i = 0; i < kMaxParts; ++i) {
         // The switched-on optional fields are a leading run D6, D7, ….
         if (i >= kMinParts && !edits[i]->isEnabledTo(this))
             break;
-        data.parts.append(edits[i]->text());
+        typed.parts.append(edits[i]->text());
     }
-    data.method = InputLists::MethodItems().value(ui->methodList->currentIndex());
+    typed.method = InputLists::MethodItems().value(ui->methodList->currentIndex());
     if (!ui->divisionList->isHidden() && ui->divisionList->currentIndex() >= 0)
-        data.division = ui->divisionList->currentText();
-    data.c = ui->divisionEdit->text();
-    return data;
+        typed.division = ui->divisionList->currentText();
+    typed.c = ui->divisionEdit->text();
+    return typed;
 }
 
-void MainWindow::setInputs(const InputFileData& data) {
-    ui->userEdit->setText(data.user);
-    Choose(ui->surfaceList, int(InputLists::SurfaceItems().indexOf(data.surface)));
-    ui->dMinEdit->setText(data.dNm);
-    ui->dMaxEdit->setText(data.dNb);
+void MainWindow::setInputs(const InputFileData& given) {
+    ui->userEdit->setText(given.user);
+    Choose(ui->surfaceList, int(InputLists::SurfaceItems().indexOf(given.surface)));
+    ui->dMinEdit->setText(given.dNm);
+    ui->dMaxEdit->setText(given.dNb);
 
     // The optional fields as the user switches them: the boxes after the last one in use off,
     // from the end; the ones in use on, from the start; then the chain as the boxes keep it.
     const auto boxes = partChecks();
-    const int optional = qBound(0, int(data.parts.size()) - kMinParts, int(boxes.size()));
+    const int optional = qBound(0, int(given.parts.size()) - kMinParts, int(boxes.size()));
     for (int k = int(boxes.size()) - 1; k >= optional; --k)
         boxes[k]->setChecked(false);
     for (int k = 0; k < optional; ++k) {
@@ -727,17 +727,17 @@ void MainWindow::setInputs(const InputFileData& data) {
     }
     chainPartChecks();
     const auto edits = partEdits();
-    for (int i = 0; i < kMaxParts && i < data.parts.size(); ++i)
-        edits[i]->setText(data.parts.at(i));
+    for (int i = 0; i < kMaxParts && i < given.parts.size(); ++i)
+        edits[i]->setText(given.parts.at(i));
 
-    const int method = int(InputLists::MethodItems().indexOf(data.method));
+    const int method = int(InputLists::MethodItems().indexOf(given.method));
     Choose(ui->methodList, method);
     if (method >= 0) {
         // Filled already when the choice changed the method; filled again, as choosing does.
         fillDivisionList();
         const QStringList divisions = InputLists::DivisionItems(method);
         if (!divisions.isEmpty())
-            Choose(ui->divisionList, int(divisions.indexOf(data.division)));
+            Choose(ui->divisionList, int(divisions.indexOf(given.division)));
     } else {
         // No method: the division list as at start, hidden and empty.
         ui->divisionList->setCurrentIndex(-1);
@@ -746,7 +746,7 @@ void MainWindow::setInputs(const InputFileData& data) {
         ui->divisionList->hide();
         ui->methodList->move(ui->methodList->x(), 40);
     }
-    ui->divisionEdit->setText(data.c);
+    ui->divisionEdit->setText(given.c);
     ResetResults();
 }
 

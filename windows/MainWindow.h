@@ -42,7 +42,7 @@ public:
     // Puts the data into the controls as the user would type and choose it: every change handler
     // fires, the optional check boxes follow the number of parts, the division list follows the
     // method, and the results are reset.
-    void setInputs(const InputFileData& data);
+    void setInputs(const InputFileData& given);
     // Writes a drawing's limits into D нм and D нб as the user would type them, every change
     // handler firing and the results reset, and for a tolerance code chooses the surface kind it
     // names (a shaft is external, a hole internal).

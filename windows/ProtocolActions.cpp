@@ -16,9 +16,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-ProtocolActions::ProtocolActions(ResultsWindow* results, QWidget* window,
-                                 std::function<QString()> inputFile)
-    : QObject(window), results(results), window(window), inputFile(std::move(inputFile)) {
+ProtocolActions::ProtocolActions(ResultsWindow* resultsWindow, QWidget* parentWindow,
+                                 std::function<QString()> inputFileName)
+    : QObject(parentWindow), results(resultsWindow), window(parentWindow),
+      inputFile(std::move(inputFileName)) {
     saveAction = new QAction(this);
     printAction = new QAction(this);
     FollowLanguage(window, this, [this] {

@@ -18,7 +18,8 @@ class ProtocolActions : public QObject {
     Q_OBJECT
 public:
     // `inputFile` gives the input file's path, or an empty text when the inputs were typed.
-    ProtocolActions(ResultsWindow* results, QWidget* window, std::function<QString()> inputFile);
+    ProtocolActions(ResultsWindow* resultsWindow, QWidget* parentWindow,
+                    std::function<QString()> inputFileName);
 
     QAction* saveAction;
     QAction* printAction;

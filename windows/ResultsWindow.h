@@ -33,7 +33,7 @@ public:
     // Out of date: the main window's inputs changed since the run this window shows. The content
     // stays, but the value lines and verdicts are greyed and a line asks for a new run. A complete
     // run makes it current again. Everything this window shows about a run follows this one switch.
-    void SetStale(bool stale);
+    void SetStale(bool value);
     bool IsStale() const { return stale; }
 
     // The line shown while out of date, between the two group boxes.

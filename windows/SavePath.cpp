@@ -47,10 +47,10 @@ SaveKind PdfKind() {
 }
 
 QString SaveFolder() {
-    const QString remembered = Settings().value(kSaveFolderKey).toString();
+    QString remembered = Settings().value(kSaveFolderKey).toString();
     if (IsFolder(remembered))
         return remembered;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (IsFolder(documents))
         return documents;
     return QDir::homePath();

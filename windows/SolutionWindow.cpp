@@ -18,9 +18,10 @@ namespace {
 // Takes Ctrl+C from a text that has no selection: the text itself would copy nothing.
 class CopyAllFilter : public QObject {
 public:
-    CopyAllFilter(QObject* parent, std::function<bool()> hasSelection,
-                  std::function<QString()> wholeText)
-        : QObject(parent), hasSelection(std::move(hasSelection)), wholeText(std::move(wholeText)) {}
+    CopyAllFilter(QObject* parent, std::function<bool()> selectionShown,
+                  std::function<QString()> shownText)
+        : QObject(parent), hasSelection(std::move(selectionShown)),
+          wholeText(std::move(shownText)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {

@@ -26,7 +26,7 @@ QImage& WorkpieceImage::Bitmap() {
     return bitmap_;
 }
 
-void WorkpieceImage::SetBitmap(QImage bitmap) {
+void WorkpieceImage::SetBitmap(const QImage& bitmap) {
     loaded_ = true;
     bitmap_ = bitmap.isNull() ? QImage() : bitmap.convertToFormat(QImage::Format_RGB32);
     shownCurrent_ = false;

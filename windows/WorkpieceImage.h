@@ -25,7 +25,7 @@ public:
 
     // The picture's bitmap, 32-bit RGB; call Changed() after drawing on it.
     QImage& Bitmap();
-    void SetBitmap(QImage bitmap);
+    void SetBitmap(const QImage& bitmap);
     void Changed();
 
 protected:

@@ -54,21 +54,21 @@ QString PdfText(const QString& path) {
 class DocumentsInEnglish : public QObject {
     Q_OBJECT
 
-    QTranslator english;
+    QTranslator englishCatalogue;
     QTranslator terms;
 
     bool InEnglish(bool on) {
         if (on)
-            return QCoreApplication::installTranslator(&english) &&
+            return QCoreApplication::installTranslator(&englishCatalogue) &&
                    QCoreApplication::installTranslator(&terms);
-        return QCoreApplication::removeTranslator(&english) &&
+        return QCoreApplication::removeTranslator(&englishCatalogue) &&
                QCoreApplication::removeTranslator(&terms);
     }
 
 private slots:
     void initTestCase() {
-        QVERIFY(
-            english.load(QStringLiteral("documents_en"), QStringLiteral(KELVORN_ENGLISH_QM_DIR)));
+        QVERIFY(englishCatalogue.load(QStringLiteral("documents_en"),
+                                      QStringLiteral(KELVORN_ENGLISH_QM_DIR)));
         QVERIFY(terms.load(QStringLiteral("texts_en"), QStringLiteral(KELVORN_ENGLISH_QM_DIR)));
     }
 

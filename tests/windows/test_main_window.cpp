@@ -1061,9 +1061,9 @@ void TestMainWindow::qtTextsAreUkrainian() {
     QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Скасувати"));
     // English is Qt's own language: switching to it takes Qt's Ukrainian away, and back brings it.
     const auto cancel = [] {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Kelvorn"), QStringLiteral("x"),
-                        QMessageBox::Ok | QMessageBox::Cancel);
-        return box.button(QMessageBox::Cancel)->text();
+        QMessageBox question(QMessageBox::Critical, QStringLiteral("Kelvorn"), QStringLiteral("x"),
+                             QMessageBox::Ok | QMessageBox::Cancel);
+        return question.button(QMessageBox::Cancel)->text();
     };
     SetLanguage(Language::English);
     QCOMPARE(cancel(), QStringLiteral("Cancel"));
