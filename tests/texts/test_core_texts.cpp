@@ -451,9 +451,9 @@ void TestCoreTexts::englishSaysTheSame() {
 
     // Every part named: "D2 = 3995 мм" / "D2 = 3995 mm", the part's number and its typed value.
     auto parts = [](const QString& text, const QString& unit) {
-        const QRegularExpression named(QStringLiteral("D(\\d+) = ([−-]?[\\d,.]+) ") + unit);
+        const QRegularExpression partValue(QStringLiteral("D(\\d+) = ([−-]?[\\d,.]+) ") + unit);
         QList<std::pair<int, QString>> found;
-        for (auto m = named.globalMatch(text); m.hasNext();) {
+        for (auto m = partValue.globalMatch(text); m.hasNext();) {
             const QRegularExpressionMatch next = m.next();
             found.append({next.captured(1).toInt(), next.captured(2)});
         }
