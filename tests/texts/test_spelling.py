@@ -3,16 +3,15 @@
 # a Ukrainian plural form, an English translation and a form's text, names the text, and passes
 # placeholders, markup, options, file names, formula letters and the accepted words.
 
-import importlib.util
 import sys
 import tempfile
 import unittest
 from pathlib import Path
 
 SCRIPT = Path(__file__).resolve().parents[2] / "scripts" / "spelling.py"
-spec = importlib.util.spec_from_file_location("spelling", SCRIPT)
-spelling = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(spelling)
+sys.dont_write_bytecode = True  # no compiled module left in the source tree
+sys.path.insert(0, str(SCRIPT.parent))
+import spelling  # noqa: E402  (scripts/spelling.py)
 
 UK = """<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
